@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/Tiles.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace lettrix {
+
+enum class GameMode : std::uint8_t { None = 0, Training = 1, Classic = 2, Duplicate = 3 };
+
+// Program-wide variables of the game, shared by every window.
+struct GameState {
+    GameMode gameMode = GameMode::None;
+    std::uint8_t currentPlayer = 0; // 1 or 2; always 1 in Training and Duplicate
+    std::string playerName1;        // at most 10 characters
+    std::string playerName2;
+    std::string firstPlayerName; // Classic: who began; a new draw starts when the turn comes back
+    std::int16_t drawNumber = 0;
+    std::array<std::uint8_t, kTileCount + 1> inBag{}; // per tile: 1 still in the bag
+    std::uint8_t unsavedChanges = 0;
+    std::uint8_t gameOver = 0;
+    std::uint8_t openSavedAtStart = 0;
+    std::uint8_t newGameRequested = 0;
+    std::int16_t historyCount = 0;
+    std::uint8_t manualDrawPlayer = 0;
+    std::int16_t manualDrawCount = 0;
+    std::uint8_t manualDrawOpen = 0;
+    std::uint8_t beforeGameWindow = 0;
+    std::string saveFolder;
+    std::string longWord;          // a string over 9 letters met by the last dictionary check
+    std::uint8_t dialogAnswer = 0; // last answer of the confirmation or Duplicate dialog
+};
+
+// Variables of the game window. Building the window for a new game resets the
+// fields that have a start value; the others keep their last value.
+struct GameWindowState {
+    std::uint8_t wordOnBoard = 0;
+    std::uint8_t turnPlayer = 0;
+    std::int16_t manualDrawGame = 0; // kept
+    std::uint8_t remainingLettersAsked = 0;
+    std::uint8_t clockRunning = 0;
+    int clockHours = 0;
+    int clockMinutes = 0;
+    int clockSeconds = 0;
+    std::string gameDuration = "00:00:00";
+    std::uint8_t movesPlayer1 = 0;
+    std::uint8_t movesPlayer2 = 0;
+    std::uint8_t missingWordNotices = 0;
+    std::int16_t dragTile = 0;       // kept
+    float grabX = 0;                 // kept
+    float grabY = 0;                 // kept
+    std::uint8_t saveCancelled = 0;  // kept
+    std::int16_t endCause = 0;       // kept: 11, 21, 22 or 31
+    std::string leftoverLetters;     // kept
+    std::int16_t leftoverPoints = 0; // kept
+
+    // Gives the fields that have a start value their start value.
+    void resetForNewWindow();
+};
+
+} // namespace lettrix

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/GameState.h"
+#include "records/ErrorReport.h"
+#include "records/History.h"
+#include "records/Options.h"
+#include "words/WordList.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace lettrix {
+
+// Everything that lives for the whole run of the program, created once by main()
+// and handed to each window.
+struct ProgramState {
+    GameState game;
+    GameWindowState window;
+    Options options;
+    std::uint8_t optionsWindowOpen = 0;
+    WordList words;
+    ErrorReport error;
+    ErrorCounters errorCounters;
+    History history;
+    // The program's directory: the current directory at start-up.
+    std::filesystem::path appDir;
+};
+
+} // namespace lettrix

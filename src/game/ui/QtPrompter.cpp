@@ -1,0 +1,179 @@
+#include "game/ui/QtPrompter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <cstdio>
+#include <unistd.h>
+
+namespace lettrix {
+
+QString displayText(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+QtPrompter::QtPrompter() = default;
+QtPrompter::~QtPrompter() = default;
+
+MessageAnswer QtPrompter::message(QWidget* parent, const Message& m) {
+    QMessageBox box(parent);
+    box.setWindowTitle(QString::fromStdString(m.title));
+    box.setText(displayText(m.text));
+    switch (m.icon) {
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MessageIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MessageIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    struct Choice {
+        MessageAnswer answer;
+        QMessageBox::ButtonRole role;
+        const char* caption;
+    };
+    std::vector<Choice> choices;
+    switch (m.buttons) {
+    case MessageButtons::Ok:
+        choices = {{MessageAnswer::Ok, QMessageBox::AcceptRole, "OK"}};
+        break;
+    case MessageButtons::OkCancel:
+        choices = {{MessageAnswer::Ok, QMessageBox::AcceptRole, "OK"},
+                   {MessageAnswer::Cancel, QMessageBox::RejectRole, "Annuler"}};
+        break;
+    case MessageButtons::YesNo:
+        choices = {{MessageAnswer::Yes, QMessageBox::YesRole, "Oui"}, {MessageAnswer::No, QMessageBox::NoRole, "Non"}};
+        break;
+    case MessageButtons::YesNoCancel:
+        choices = {{MessageAnswer::Yes, QMessageBox::YesRole, "Oui"},
+                   {MessageAnswer::No, QMessageBox::NoRole, "Non"},
+                   {MessageAnswer::Cancel, QMessageBox::RejectRole, "Annuler"}};
+        break;
+    }
+    std::vector<QPushButton*> buttons;
+    for (const Choice& c : choices) {
+        buttons.push_back(box.addButton(QString::fromUtf8(c.caption), c.role));
+    }
+    const MessageAnswer wanted = m.defaultButton.value_or(choices.front().answer);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i].answer == wanted) {
+            box.setDefaultButton(buttons[i]);
+        }
+    }
+    // Closing the box answers Cancel, or No, or OK, as the buttons allow.
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (box.clickedButton() == buttons[i]) {
+            return choices[i].answer;
+        }
+    }
+    return choices.back().answer;
+}
+
+std::optional<QString> QtPrompter::input(QWidget* parent, const QString& prompt, const QString& title,
+                                         const QString& defaultText, std::optional<QPoint> position) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    dialog.setTextValue(defaultText);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annuler"));
+    if (position) {
+        dialog.move(*position);
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue();
+}
+
+QString QtPrompter::openFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+QString QtPrompter::saveFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, folder, filter);
+}
+
+bool QtPrompter::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+void QtPrompter::playSound(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        return;
+    }
+    if (!m_sound) {
+        m_sound = std::make_unique<QSoundEffect>();
+    }
+    m_sound->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    m_sound->play();
+}
+
+void QtPrompter::setClipboardText(const QString& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(text);
+    }
+}
+
+bool QtPrompter::printPage(QWidget* parent, const QImage& page) {
+    QPrinter printer(QPrinterInfo::defaultPrinter());
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        Message offer{"Aucune imprimante n'est installée sur cet ordinateur.\r\n"
+                      "Voulez-vous enregistrer la page dans un fichier PDF ?",
+                      kProgramTitle, MessageIcon::Question, MessageButtons::YesNo};
+        if (message(parent, offer) != MessageAnswer::Yes) {
+            return false;
+        }
+        const QString file = saveFileName(parent, QStringLiteral("Enregistrer la page"), QString(),
+                                          QStringLiteral("Document PDF (*.pdf)"));
+        if (file.isEmpty()) {
+            return false;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const QRect area = painter.viewport();
+    const QSize scaled = page.size().scaled(area.size(), Qt::KeepAspectRatio);
+    painter.setViewport(area.x(), area.y(), scaled.width(), scaled.height());
+    painter.setWindow(page.rect());
+    painter.drawImage(0, 0, page);
+    return painter.end();
+}
+
+void QtPrompter::endProgram() {
+    if (m_beforeEnd) {
+        m_beforeEnd();
+    }
+    std::fflush(nullptr);
+    // At once: no window is closed one by one and nothing more is written.
+    ::_exit(0);
+}
+
+} // namespace lettrix

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace lettrix {
+
+// The last failure caught by a handler, overwritten by each report.
+struct ErrorReport {
+    std::string errorDescription;
+    int errorNumber = 0;
+    std::string locationCode; // three digits, the handler's own code
+};
+
+// Where a report comes from: each handler that can fail has its own code.
+namespace location {
+inline constexpr const char* kLoadWordList = "101";
+inline constexpr const char* kPass = "104";
+inline constexpr const char* kExchange = "105";
+inline constexpr const char* kTidyRack = "106";
+inline constexpr const char* kEndOfGame = "107";
+inline constexpr const char* kCountMove = "108";
+inline constexpr const char* kBuildGameWindow = "109";
+inline constexpr const char* kGameStartTimer = "110";
+inline constexpr const char* kDrawTiles = "112";
+inline constexpr const char* kSaveGame = "114";
+inline constexpr const char* kDeleteGame = "115";
+inline constexpr const char* kOpenGame = "116";
+inline constexpr const char* kTimeLimit = "117";
+inline constexpr const char* kAllWordsDriver = "118";
+inline constexpr const char* kPrintPreview = "135";
+} // namespace location
+
+// How many reports have been counted; the third counted report ends the program.
+struct ErrorCounters {
+    std::uint8_t windowClosedFlag = 0; // set when one of the listed windows closes
+    std::uint8_t errorReportCount = 0; // never reset
+};
+
+// Counts one report unless a window was just closed (the flag is then consumed).
+// Returns true when this report is the third counted one: the program must end.
+bool countReport(ErrorCounters& counters);
+
+// The text of the error window.
+std::string errorWindowText(const ErrorReport& report);
+
+} // namespace lettrix

@@ -1,0 +1,164 @@
+#include "records/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+namespace lettrix::text {
+namespace {
+
+// Code points of the bytes 0x80..0x9F in Windows-1252 (0 = unassigned).
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Decodes one UTF-8 character at s[i]; a malformed byte is taken as U+FFFD.
+char32_t decodeUtf8(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    if ((b0 & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = b0 & 0x07;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
+    if (i + extra >= s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    i += extra + 1;
+    return cp;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+char toCp1252Byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+        return static_cast<char>(cp);
+    }
+    for (std::size_t k = 0; k < kHighControls.size(); ++k) {
+        if (kHighControls[k] != 0 && kHighControls[k] == cp) {
+            return static_cast<char>(0x80 + k);
+        }
+    }
+    return '?';
+}
+
+} // namespace
+
+std::string toCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        out += toCp1252Byte(decodeUtf8(utf8, i));
+    }
+    return out;
+}
+
+std::string fromCp1252(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            out += c;
+        } else if (b < 0xA0) {
+            const char32_t cp = kHighControls[b - 0x80];
+            appendUtf8(out, cp == 0 ? char32_t{0xFFFD} : cp);
+        } else {
+            appendUtf8(out, b);
+        }
+    }
+    return out;
+}
+
+std::size_t charCount(std::string_view utf8) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        decodeUtf8(utf8, i);
+        ++n;
+    }
+    return n;
+}
+
+std::string leftChars(std::string_view utf8, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < n && i < utf8.size(); ++k) {
+        decodeUtf8(utf8, i);
+    }
+    return std::string(utf8.substr(0, i));
+}
+
+std::string padRight(std::string_view utf8, std::size_t width) {
+    std::string out(utf8);
+    const std::size_t n = charCount(utf8);
+    if (n < width) {
+        out.append(width - n, ' ');
+    }
+    return out;
+}
+
+std::string formatAverage(long long numerator, long long denominator) {
+    const bool negative = (numerator < 0) != (denominator < 0) && numerator != 0;
+    const unsigned long long num = static_cast<unsigned long long>(std::llabs(numerator));
+    const unsigned long long den = static_cast<unsigned long long>(std::llabs(denominator));
+    const unsigned long long cents = (num * 200 + den) / (2 * den);
+    std::string out = negative && cents != 0 ? "-" : "";
+    out += std::to_string(cents / 100);
+    out += ',';
+    const unsigned long long frac = cents % 100;
+    if (frac < 10) {
+        out += '0';
+    }
+    out += std::to_string(frac);
+    return out;
+}
+
+std::string upperAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return out;
+}
+
+} // namespace lettrix::text
