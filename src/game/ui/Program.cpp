@@ -1,0 +1,101 @@
+#include "game/ui/Program.h"
+
+#include "game/ui/FrmADem.h"
+#include "game/ui/FrmBDema.h"
+#include "game/ui/FrmMotrel.h"
+#include "records/RuntimeError.h"
+#include "records/ui/FrmAp.h"
+#include "records/ui/FrmErr.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace lettrix {
+
+Program::Program(ProgramState& state, Prompter& prompter, RandomSource& random, QStringList dataFolders)
+    : m_state(state), m_prompter(prompter), m_random(random), m_dataFolders(std::move(dataFolders)) {}
+
+Program::~Program() {
+    delete m_game;
+    delete m_gameType;
+    delete m_error;
+    delete m_about;
+}
+
+FrmBDema* Program::gameTypeWindow() const { return m_gameType; }
+FrmMotrel* Program::gameWindow() const { return m_game; }
+FrmErr* Program::errorWindow() const { return m_error; }
+
+QString Program::appDir() const { return QString::fromStdString(m_state.appDir.string()); }
+
+QString Program::appFile(const QString& name) const { return QDir(appDir()).filePath(name); }
+
+QString Program::dataFile(const QString& name) const {
+    QStringList folders{appDir()};
+    folders += m_dataFolders;
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo(path).isFile()) {
+            return path;
+        }
+    }
+    return {};
+}
+
+void Program::start() {
+    auto* splash = new FrmADem(*this);
+    splash->show();
+}
+
+void Program::showGameTypeWindow() {
+    if (!m_gameType) {
+        m_gameType = new FrmBDema(*this);
+    }
+    m_gameType->show();
+}
+
+void Program::openGameWindow() { m_game = new FrmMotrel(*this); }
+
+void Program::reportError(const char* locationCode, int errorNumber, const std::string& description) {
+    m_state.error.errorDescription = description;
+    m_state.error.errorNumber = errorNumber;
+    m_state.error.locationCode = locationCode;
+    if (m_error) {
+        m_error->raise();
+        return;
+    }
+    m_error = new FrmErr(*this);
+    m_error->show();
+}
+
+void Program::reportError(const char* locationCode, const std::exception& failure) {
+    if (const auto* known = dynamic_cast<const RuntimeError*>(&failure)) {
+        reportError(locationCode, known->number(), known->what());
+    } else if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) {
+        reportError(locationCode, errnum::kOutOfMemory, describeError(errnum::kOutOfMemory));
+    } else {
+        reportError(locationCode, errnum::kInvalidCall, describeError(errnum::kInvalidCall));
+    }
+}
+
+void Program::showHelp() {
+    const QString help = dataFile(QStringLiteral("AideMM.html"));
+    if (!help.isEmpty()) {
+        m_prompter.openUrl(QUrl::fromLocalFile(QFileInfo(help).absoluteFilePath()));
+    }
+}
+
+void Program::showAbout() {
+    if (m_about) {
+        m_about->raise();
+        return;
+    }
+    QWidget* game = m_game;
+    if (game) {
+        game->setEnabled(false);
+    }
+    m_about = new FrmAp(*this, game);
+    m_about->show();
+}
+
+} // namespace lettrix

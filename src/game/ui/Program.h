@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/ProgramState.h"
+#include "game/Random.h"
+#include "game/ui/Prompter.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <string>
+
+namespace lettrix {
+
+class FrmADem;
+class FrmAp;
+class FrmBDema;
+class FrmErr;
+class FrmMotrel;
+
+// The one object main() creates: the program-wide state, the seams, and the
+// windows that live for the whole run. Every window gets it in its constructor.
+class Program : public QObject {
+    Q_OBJECT
+public:
+    // dataFolders: where read-only data files are looked for after the program's
+    // directory (the executable's folder, then the installed data folder).
+    Program(ProgramState& state, Prompter& prompter, RandomSource& random, QStringList dataFolders);
+    ~Program() override;
+
+    ProgramState& state() { return m_state; }
+    Prompter& prompter() { return m_prompter; }
+    RandomSource& random() { return m_random; }
+
+    // The program's directory (the current directory at start-up).
+    QString appDir() const;
+    // A file the program writes or reads in its directory.
+    QString appFile(const QString& name) const;
+    // A read-only data file (Odmdic.ret, coucou.wav, AideMM.html): the program's
+    // directory first, then the data folders. Empty when it is nowhere.
+    QString dataFile(const QString& name) const;
+
+    // Start-up: the start-up window.
+    void start();
+    // The game-type window, created when needed, shown.
+    void showGameTypeWindow();
+    FrmBDema* gameTypeWindow() const;
+    // Builds a fresh game window for the game chosen in the game-type window.
+    void openGameWindow();
+    FrmMotrel* gameWindow() const;
+
+    // Fills the error report and opens the error window (or brings it to the front).
+    void reportError(const char* locationCode, int errorNumber, const std::string& description);
+    void reportError(const char* locationCode, const std::exception& failure);
+    FrmErr* errorWindow() const;
+
+    // One of the windows whose closing the error window leaves out of its count.
+    void noteWindowClosed() { m_state.errorCounters.windowClosedFlag = 1; }
+
+    // The help document in the default viewer; failures are not reported.
+    void showHelp();
+    // The about window (the game window is disabled while it is open).
+    void showAbout();
+
+    // Ends the program at once.
+    void endProgram() { m_prompter.endProgram(); }
+
+private:
+    ProgramState& m_state;
+    Prompter& m_prompter;
+    RandomSource& m_random;
+    QStringList m_dataFolders;
+    QPointer<FrmBDema> m_gameType;
+    QPointer<FrmMotrel> m_game;
+    QPointer<FrmErr> m_error;
+    QPointer<FrmAp> m_about;
+};
+
+} // namespace lettrix
