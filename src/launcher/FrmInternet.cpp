@@ -1,0 +1,101 @@
+#include "FrmInternet.h"
+
+#include "Browser.h"
+#include "LauncherPrompter.h"
+#include "WebPage.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+#include <QScreen>
+#include <QTimer>
+
+namespace webopen {
+
+namespace {
+
+constexpr int px(int twips) {
+    return twips / FrmInternet::kTwipsPerPixel;
+}
+
+} // namespace
+
+FrmInternet::FrmInternet(Browser& browser, LauncherPrompter& prompter, const QString& address,
+                         QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint), m_browser(browser), m_prompter(prompter) {
+    buildWindow(address.isEmpty() ? QString::fromUtf8(kWebPage) : address);
+
+    m_timConnect = new QTimer(this);
+    m_timConnect->setObjectName(QStringLiteral("TimConnect"));
+    m_timConnect->setSingleShot(true);
+    connect(m_timConnect, &QTimer::timeout, this, &FrmInternet::openWebPage);
+
+    m_timEnd = new QTimer(this);
+    m_timEnd->setObjectName(QStringLiteral("TimEnd"));
+    m_timEnd->setSingleShot(true);
+    connect(m_timEnd, &QTimer::timeout, this, &FrmInternet::endLauncher);
+
+    // Load: the window goes to a quarter of the free space and connects a moment later,
+    // once it has been shown.
+    placeOnScreen();
+    m_timConnect->start(kConnectDelayMs);
+}
+
+void FrmInternet::buildWindow(const QString& address) {
+    setObjectName(QStringLiteral("FrmInternet"));
+    setWindowTitle(QString());
+    setFixedSize(px(kWidthTwips), px(kHeightTwips));
+
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    m_fra = new QGroupBox(QStringLiteral("Connect to :"), this);
+    m_fra->setObjectName(QStringLiteral("Fra"));
+    m_fra->setGeometry(px(120), px(60), px(4200), px(930));
+
+    m_lblUrl = new QLabel(address, m_fra);
+    m_lblUrl->setObjectName(QStringLiteral("LblUrl"));
+    m_lblUrl->setGeometry(px(180), px(360), px(3840), px(360));
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(9.75);
+    font.setUnderline(true);
+    m_lblUrl->setFont(font);
+    QPalette blue = m_lblUrl->palette();
+    blue.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
+    m_lblUrl->setPalette(blue);
+}
+
+void FrmInternet::placeOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    move(area.left() + (area.width() - width()) / 4, area.top() + (area.height() - height()) / 4);
+}
+
+void FrmInternet::openWebPage() {
+    m_timConnect->stop();
+    // The address shown is the address opened.
+    const QString address = m_lblUrl->text();
+    const QString program = m_browser.find();
+    if (program.isEmpty()) {
+        m_prompter.warning(this, QStringLiteral("Could not your Browser"),
+                           QStringLiteral("Browser Not Found"));
+    } else if (!m_browser.start(program, address)) {
+        m_prompter.warning(this, QStringLiteral("Web Page not Opened"), QStringLiteral("URL Failed"));
+    }
+    // The wait before the end counts from here, after any message box was closed.
+    m_timEnd->start(kEndDelayMs);
+}
+
+void FrmInternet::endLauncher() {
+    m_timEnd->stop();
+    m_prompter.endProgram();
+}
+
+} // namespace webopen
