@@ -298,12 +298,16 @@ def main():
     words, origin, allowed = build(args.aff, args.dic)
     write_outputs(words, origin, allowed)
     counts = collections.Counter(len(w) for w in words)
-    print("Length  Words")
+    print("Words per length, as in data/README:")
+    print("| Length | Words | First index | Last index |")
+    print("|--------|-------|-------------|------------|")
+    first = 1
     for length in range(MIN_LENGTH, MAX_LENGTH + 1):
-        print("%6d  %6d" % (length, counts[length]))
-    print(" 2..5   %6d" % sum(counts[n] for n in range(2, 6)))
-    print(" 6..9   %6d" % sum(counts[n] for n in range(6, 10)))
-    print(" total  %6d" % len(words))
+        print("| %d | %d | %d | %d |" % (length, counts[length], first, first + counts[length] - 1))
+        first += counts[length]
+    print("2 to 5 letters: %d, 6 to 9 letters: %d, total: %d" % (
+        sum(counts[n] for n in range(MIN_LENGTH, SHORT_MAX_LENGTH + 1)),
+        sum(counts[n] for n in range(SHORT_MAX_LENGTH + 1, MAX_LENGTH + 1)), len(words)))
     if args.check and not check_with_hunspell(words, origin, allowed):
         sys.exit(1)
 
