@@ -1,6 +1,55 @@
+#include "game/ProgramState.h"
+#include "game/Random.h"
+#include "game/ui/Program.h"
+#include "game/ui/QtPrompter.h"
+#include "game/ui/SingleInstance.h"
+#include "lettrix/Version.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <chrono>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("lettrix"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Motrellographe"));
+    QApplication::setApplicationVersion(QString::fromLatin1(lettrix::version::kVersion));
+    QApplication::setDesktopFileName(QStringLiteral("lettrix"));
+    // Windows come and go (the game-type window closes before the game window shows):
+    // the program ends only when the player quits.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    // The windows are laid out for a small sans-serif, as on the desktops the game was designed for.
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+
+    // Qt's own dialogs in French.
+    QTranslator qtFrench;
+    if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtFrench);
+    }
+
+    lettrix::QtPrompter prompter;
+    lettrix::SingleInstance instance;
+    if (!instance.acquire()) {
+        prompter.message(nullptr, lettrix::Message{"Le programme est déja lancé.", lettrix::kProgramTitle,
+                                                   lettrix::MessageIcon::Warning, lettrix::MessageButtons::Ok});
+        return 0;
+    }
+    prompter.setBeforeEnd([&instance] { instance.release(); });
+
+    lettrix::ProgramState state;
+    const auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    lettrix::SeededRandom random(seed);
+    const QStringList dataFolders{QApplication::applicationDirPath(),
+                                  QString::fromUtf8(lettrix::version::kInstalledDataDir)};
+    lettrix::Program program(state, prompter, random, dataFolders);
+    program.start();
+    return QApplication::exec();
 }

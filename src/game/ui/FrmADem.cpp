@@ -1,7 +1,94 @@
 #include "game/ui/FrmADem.h"
 
-namespace lettrix {
+#include "game/ui/Program.h"
+#include "game/ui/Twips.h"
+#include "game/ui/WindowPlacement.h"
+#include "game/ui/WordListLoading.h"
+#include "records/Options.h"
 
-FrmADem::FrmADem(Program& program) : QWidget(nullptr), m_program(program) { setObjectName(QStringLiteral("FrmADem")); }
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+
+namespace lettrix {
+namespace {
+
+QLabel* whiteText(QWidget* parent, const QString& text, double points, bool bold) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    // White on light grey needs a soft shadow to stay readable.
+    auto* shadow = new QGraphicsDropShadowEffect(label);
+    shadow->setBlurRadius(4);
+    shadow->setOffset(1, 1);
+    shadow->setColor(QColor(60, 60, 60));
+    label->setGraphicsEffect(shadow);
+    return label;
+}
+
+} // namespace
+
+FrmADem::FrmADem(Program& program)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_program(program) {
+    setObjectName(QStringLiteral("FrmADem"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("   "));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(palette);
+    setFixedSize(twips::size(4980, 3660));
+    centreOnScreen(this);
+
+    QLabel* title = whiteText(this, QStringLiteral("Motrellographe"), 13.5, true);
+    title->setObjectName(QStringLiteral("LblTitre"));
+    title->setGeometry(twips::rect(0, 1000, 4980, 600));
+    QLabel* loading = whiteText(this, QStringLiteral("Chargement du programme ..."), 12, false);
+    loading->setObjectName(QStringLiteral("LblChargement"));
+    loading->setGeometry(twips::rect(0, 1900, 4980, 500));
+
+    ProgramState& state = m_program.state();
+    state.appDir = QDir::currentPath().toStdString();
+    state.game.saveFolder = state.appDir.string();
+    state.game.beforeGameWindow = 1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    readOptions();
+
+    m_timDeb.setObjectName(QStringLiteral("TimDeb"));
+    m_timDeb.setSingleShot(true);
+    connect(&m_timDeb, &QTimer::timeout, this, &FrmADem::loadingStep);
+    m_timDeb.start(300);
+}
+
+void FrmADem::readOptions() {
+    ProgramState& state = m_program.state();
+    if (!lettrix::readOptions(m_program.appFile(QString::fromUtf8(kOptionsFileName)).toStdString(), state.options)) {
+        QApplication::restoreOverrideCursor();
+        m_program.prompter().message(
+            this, Message{kOptionsLoadFailed, kProgramTitle, MessageIcon::Critical, MessageButtons::Ok});
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+}
+
+void FrmADem::loadingStep() {
+    m_timDeb.stop();
+    loadWordListAtStartUp(m_program, this);
+    QApplication::restoreOverrideCursor();
+    m_program.showGameTypeWindow();
+    close();
+}
+
+void FrmADem::closeEvent(QCloseEvent* event) {
+    m_program.noteWindowClosed();
+    event->accept();
+}
 
 } // namespace lettrix

@@ -1,7 +1,270 @@
 #include "game/ui/FrmBDema.h"
 
-namespace lettrix {
+#include "game/GameSetup.h"
+#include "game/ui/Program.h"
+#include "game/ui/Twips.h"
+#include "game/ui/WindowPlacement.h"
+#include "records/Text.h"
+#include "resources/CommandIcons.h"
 
-FrmBDema::FrmBDema(Program& program) : QWidget(nullptr), m_program(program) { setObjectName(QStringLiteral("FrmBDema")); }
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace lettrix {
+namespace {
+
+constexpr int kWidth = 5700;
+constexpr int kHeightBefore = 4560;
+constexpr int kHeightAfter = 6285;
+constexpr int kLowerTop = 3240; // the description box and the three frames share this place
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string ss(const QString& s) { return s.toStdString(); }
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(geometry);
+    return l;
+}
+
+} // namespace
+
+FrmBDema::FrmBDema(Program& program)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_program(program) {
+    setObjectName(QStringLiteral("FrmBDema"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("   "));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(palette);
+    setFixedSize(twips::size(kWidth, kHeightBefore));
+
+    buildChoice();
+    buildFrames();
+
+    const Options& o = m_program.state().options;
+    m_txtJSeul->setText(qs(o.soloName));
+    m_txtJ1->setText(qs(o.classicName1));
+    m_txtJ2->setText(qs(o.classicName2));
+    m_txtJBis1->setText(qs(o.duplicateName1));
+    m_txtJBis2->setText(qs(o.duplicateName2));
+    m_chk1->setChecked(o.manualDraw == 1);
+    // The one-player box always opens with this name; the remembered one is still written back.
+    m_txtJSeul->setText(QStringLiteral("Ilvan"));
+    centreOnScreen(this);
+}
+
+void FrmBDema::buildChoice() {
+    auto* title = label(this, "LblTitre", QStringLiteral("Motrellographe"), twips::rect(0, 90, kWidth, 540));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(16);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("color: #800000;"));
+
+    auto* choose = label(this, "Lbl(5)", QStringLiteral("Sélectionnez un type de partie à jouer"),
+                         twips::rect(240, 690, 5220, 300));
+    QFont bold = choose->font();
+    bold.setBold(true);
+    choose->setFont(bold);
+
+    struct Kind {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        GameMode mode;
+    };
+    const Kind kinds[] = {
+        {"Opt1", "Entraînement.", "Entraînement personnel au jeu de motrelle.", GameMode::Training},
+        {"Opt2", "Classique", "Partie de motrelle classique à deux joueurs.", GameMode::Classic},
+        {"Opt3", "Duplicate", "Partie de motrelle duplicate à deux joueurs.", GameMode::Duplicate},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* opt = new QRadioButton(QString::fromUtf8(kinds[i].caption), this);
+        opt->setObjectName(QString::fromLatin1(kinds[i].name));
+        opt->setToolTip(QString::fromUtf8(kinds[i].tip));
+        opt->setGeometry(twips::rect(420, 1080 + i * 360, 2700, 330));
+        const GameMode mode = kinds[i].mode;
+        connect(opt, &QRadioButton::clicked, this, [this, mode] { chooseKind(mode); });
+        m_opt[i] = opt;
+    }
+
+    auto* info = new QPushButton(QStringLiteral("Info"), this);
+    info->setObjectName(QStringLiteral("CmdInfo"));
+    info->setToolTip(QStringLiteral("Plus d'informations"));
+    info->setGeometry(twips::rect(3900, 1080, 1440, 375));
+    connect(info, &QPushButton::clicked, this, &FrmBDema::showInfo);
+
+    auto* quit = new QPushButton(QStringLiteral("Quitter"), this);
+    quit->setObjectName(QStringLiteral("CmdQuitter"));
+    quit->setToolTip(QStringLiteral("Quitter le jeu"));
+    quit->setGeometry(twips::rect(3900, 1530, 1440, 375));
+    connect(quit, &QPushButton::clicked, this, [this] { m_program.endProgram(); });
+
+    auto* open = new QPushButton(this);
+    open->setObjectName(QStringLiteral("CmdOuvre"));
+    open->setToolTip(QStringLiteral("Ouvrir une partie enregistrée"));
+    open->setIcon(commandIcon(QStringLiteral("CmdOuvre")));
+    open->setIconSize(QSize(22, 22));
+    open->setGeometry(twips::rect(420, 2250, 480, 450));
+    connect(open, &QPushButton::clicked, this, &FrmBDema::openSavedGame);
+    label(this, "Lbl(6)", QStringLiteral("Ouvrir une partie enregistrée"), twips::rect(1020, 2310, 3000, 330));
+
+    m_chk1 = new QCheckBox(QStringLiteral("Tirage manuel des jetons"), this);
+    m_chk1->setObjectName(QStringLiteral("Chk1"));
+    m_chk1->setGeometry(twips::rect(420, 2790, 4000, 330));
+    connect(m_chk1, &QCheckBox::clicked, this, [this](bool checked) {
+        m_program.state().options.manualDraw = checked ? 1 : 0;
+        if (isVisible()) {
+            m_foc->setFocus();
+        }
+    });
+
+    m_pic = new QFrame(this);
+    m_pic->setObjectName(QStringLiteral("Pic"));
+    m_pic->setFrameShape(QFrame::StyledPanel);
+    m_pic->setFrameShadow(QFrame::Sunken);
+    m_pic->setAutoFillBackground(true);
+    QPalette white = m_pic->palette();
+    white.setColor(QPalette::Window, QColor(0xF4, 0xF1, 0xE6));
+    m_pic->setPalette(white);
+    m_pic->setGeometry(twips::rect(240, kLowerTop + 120, kWidth - 480, 960));
+    label(m_pic, "LblJeu(1)", QStringLiteral("Le Motrelle est un jeu de lettres qui consiste à former des mots"),
+          twips::rect(60, 180, kWidth - 600, 300))
+        ->setAlignment(Qt::AlignCenter);
+    label(m_pic, "LblJeu(2)",
+          QStringLiteral("entrecroisés sur une grille avec des lettres de valeurs différentes."),
+          twips::rect(60, 480, kWidth - 600, 300))
+        ->setAlignment(Qt::AlignCenter);
+
+    m_foc = new QPushButton(QStringLiteral("Foc"), this);
+    m_foc->setObjectName(QStringLiteral("Foc"));
+    m_foc->setGeometry(twips::rect(-3000, -3000, 300, 300));
+}
+
+QLineEdit* FrmBDema::nameBox(QWidget* parent, const char* name, const QString& text, int top) {
+    label(parent, "", text, twips::rect(240, top, 2400, 285));
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(twips::rect(240, top + 285, 2600, 345));
+    box->installEventFilter(this);
+    return box;
+}
+
+void FrmBDema::buildFrames() {
+    struct Frame {
+        const char* name;
+        const char* caption;
+        const char* button;
+        GameMode mode;
+    };
+    const Frame frames[] = {
+        {"Fra1", "Motrelle de type classique, un seul joueur ", "CmdJeu1", GameMode::Training},
+        {"Fra2", "Motrelle de type classique, deux joueurs ", "CmdJeu2", GameMode::Classic},
+        {"Fra3", "Motrelle de type duplicate, deux joueurs ", "CmdJeu3", GameMode::Duplicate},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* frame = new QGroupBox(QString::fromUtf8(frames[i].caption), this);
+        frame->setObjectName(QString::fromLatin1(frames[i].name));
+        frame->setGeometry(twips::rect(240, kLowerTop, kWidth - 480, 2760));
+        frame->hide();
+        auto* playButton = new QPushButton(QStringLiteral("Jouer..."), frame);
+        playButton->setObjectName(QString::fromLatin1(frames[i].button));
+        playButton->setGeometry(twips::rect(3420, 1920, 1440, 420));
+        const GameMode mode = frames[i].mode;
+        connect(playButton, &QPushButton::clicked, this, [this, mode] { play(mode); });
+        m_frames[i] = frame;
+    }
+    m_txtJSeul = nameBox(m_frames[0], "TxtJSeul", QStringLiteral("Quel est votre nom ?"), 420);
+    m_frames[0]->findChild<QLabel*>(QString())->setObjectName(QStringLiteral("Lbl(2)"));
+    m_txtJ1 = nameBox(m_frames[1], "TxtJ1", QStringLiteral("Nom du 1er joueur:"), 420);
+    m_txtJ2 = nameBox(m_frames[1], "TxtJ2", QStringLiteral("Nom du 2eme joueur:"), 1170);
+    m_txtJBis1 = nameBox(m_frames[2], "TxtJBis1", QStringLiteral("Nom du 1er joueur:"), 420);
+    m_txtJBis2 = nameBox(m_frames[2], "TxtJBis2", QStringLiteral("Nom du 2eme joueur:"), 1170);
+}
+
+bool FrmBDema::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            // Selecting right away would be undone by the click that gave the focus.
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmBDema::chooseKind(GameMode mode) {
+    setFixedSize(twips::size(kWidth, kHeightAfter));
+    m_pic->hide();
+    for (int i = 0; i < 3; ++i) {
+        m_frames[i]->setVisible(static_cast<int>(mode) == i + 1);
+        m_opt[i]->setChecked(static_cast<int>(mode) == i + 1);
+    }
+    m_foc->setFocus();
+}
+
+void FrmBDema::showInfo() {
+    m_foc->setFocus();
+    const std::string nl = text::kCrLf;
+    const std::string nbsp = "\u00A0";
+    const std::string message =
+        nl + "Ce programme vous propose de jouer au motrelle de trois façons différentes :  " + nl + nl +
+        "ENTRAINEMENT" + nbsp + ": partie de motrelle, à un seul joueur, pour     " + nl +
+        "un perfectionnement individuel." + nl + nl + "CLASSIQUE" + nbsp +
+        ": partie de motrelle de type classique à deux" + nl + "joueurs." + nl + nl +
+        "DUPLICATE: partie de motrelle de type duplicate à deux" + nl + "joueurs.      " + nl + nl +
+        "Si vous cochez la case '' Tirage manuel des jetons '', les joueurs pourront" + nl +
+        "sélectionner eux-même  leurs  lettres. Sinon le tirage des  jetons se fera" + nl +
+        "de façon automatique.";
+    m_program.prompter().message(this, Message{message, kProgramTitle, MessageIcon::Information});
+}
+
+void FrmBDema::play(GameMode mode) {
+    const NameBoxes names{ss(m_txtJSeul->text()), ss(m_txtJ1->text()), ss(m_txtJ2->text()),
+                          ss(m_txtJBis1->text()), ss(m_txtJBis2->text())};
+    const int emptyBox = startGame(m_program.state(), mode, names, m_program.random());
+    if (emptyBox != 0) {
+        QLineEdit* boxes[3][2] = {{m_txtJSeul, m_txtJSeul}, {m_txtJ1, m_txtJ2}, {m_txtJBis1, m_txtJBis2}};
+        boxes[static_cast<int>(mode) - 1][emptyBox - 1]->setFocus();
+        return;
+    }
+    commonStart();
+}
+
+void FrmBDema::openSavedGame() {
+    const NameBoxes names{ss(m_txtJSeul->text()), ss(m_txtJ1->text()), ss(m_txtJ2->text()),
+                          ss(m_txtJBis1->text()), ss(m_txtJBis2->text())};
+    startGameToOpenSaved(m_program.state(), names);
+    m_chk1->setChecked(false);
+    commonStart();
+}
+
+void FrmBDema::commonStart() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_starting = true;
+    m_program.openGameWindow();
+    QApplication::restoreOverrideCursor();
+    close();
+}
+
+void FrmBDema::closeEvent(QCloseEvent* event) {
+    m_program.state().game.newGameRequested = 0;
+    m_program.noteWindowClosed();
+    event->accept();
+    if (!m_starting) {
+        // Closed by the desktop rather than by a game starting: same as "Quitter".
+        m_program.endProgram();
+    }
+}
 
 } // namespace lettrix

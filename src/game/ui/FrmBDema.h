@@ -1,18 +1,55 @@
 #pragma once
 
+#include "game/GameState.h"
+
 #include <QWidget>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace lettrix {
 
 class Program;
 
+// The game-type window: the kind of game, the players' names, the manual draw,
+// or opening a saved game.
 class FrmBDema : public QWidget {
     Q_OBJECT
 public:
     explicit FrmBDema(Program& program);
 
+    // "Jouer..." of each kind of game, and "Ouvrir une partie enregistrée".
+    void play(GameMode mode);
+    void openSavedGame();
+    void showInfo();
+    void chooseKind(GameMode mode);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void buildChoice();
+    void buildFrames();
+    QLineEdit* nameBox(QWidget* parent, const char* name, const QString& text, int top);
+    void commonStart();
+
     Program& m_program;
+    QRadioButton* m_opt[3]{};
+    QGroupBox* m_frames[3]{};
+    QFrame* m_pic = nullptr;
+    QCheckBox* m_chk1 = nullptr;
+    QLineEdit* m_txtJSeul = nullptr;
+    QLineEdit* m_txtJ1 = nullptr;
+    QLineEdit* m_txtJ2 = nullptr;
+    QLineEdit* m_txtJBis1 = nullptr;
+    QLineEdit* m_txtJBis2 = nullptr;
+    QPushButton* m_foc = nullptr;
+    bool m_starting = false;
 };
 
 } // namespace lettrix

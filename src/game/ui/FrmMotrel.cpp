@@ -1,7 +1,392 @@
 #include "game/ui/FrmMotrel.h"
 
-namespace lettrix {
+#include "game/GameSetup.h"
+#include "game/ui/BoardWidget.h"
+#include "game/ui/Colours.h"
+#include "game/ui/Guarded.h"
+#include "game/ui/Program.h"
+#include "game/ui/ScorePanel.h"
+#include "game/ui/TileWidget.h"
+#include "game/ui/Twips.h"
+#include "game/ui/WindowPlacement.h"
+#include "records/Options.h"
+#include "records/RuntimeError.h"
+#include "records/Text.h"
+#include "resources/CommandIcons.h"
+#include "resources/Pictures.h"
 
-FrmMotrel::FrmMotrel(Program& program) : QWidget(nullptr), m_program(program) { setObjectName(QStringLiteral("FrmMotrel")); }
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace lettrix {
+namespace {
+
+constexpr int kWindowWidth = 11800;
+constexpr int kWindowHeight = 8550;
+constexpr int kRightLeft = 8010;
+constexpr int kRightWidth = 3720;
+
+const QString kLeaveQuestion = QStringLiteral("Voulez-vous enregistrer la partie avant de quitter ?      ");
+
+QColor boardColourOf(int boardColour, bool frame) {
+    switch (boardColour) {
+    case 1:
+        return bgr(0x808000);
+    case 2:
+        return bgr(0x808080);
+    case 3:
+        return bgr(0x008000);
+    case 4:
+        return bgr(0xC00000);
+    default:
+        return frame ? bgr(0x008000) : bgr(0x808000);
+    }
+}
+
+} // namespace
+
+FrmMotrel::FrmMotrel(Program& program)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      m_program(program) {
+    setObjectName(QStringLiteral("FrmMotrel"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Motrellographe"));
+    guarded(m_program, location::kBuildGameWindow, [this] { buildGameWindow(m_program.state(), m_table); });
+    guarded(m_program, location::kBuildGameWindow, [this] { buildWindow(); });
+    guarded(m_program, location::kBuildGameWindow, [this] { applyBoardColour(); });
+    guarded(m_program, location::kBuildGameWindow, [this] { loadSquares(); });
+    guarded(m_program, location::kBuildGameWindow, [this] { loadPictures(); });
+    refresh();
+
+    m_timerEpie.setObjectName(QStringLiteral("TimerEpie"));
+    m_timerEpie.setInterval(1000);
+    m_timerEpie.start();
+
+    m_timJeton.setObjectName(QStringLiteral("TimJeton"));
+    m_timJeton.setSingleShot(true);
+    connect(&m_timJeton, &QTimer::timeout, this, &FrmMotrel::drawStep);
+
+    m_timDeb.setObjectName(QStringLiteral("TimDeb"));
+    m_timDeb.setSingleShot(true);
+    connect(&m_timDeb, &QTimer::timeout, this, &FrmMotrel::setUpStep);
+    m_timDeb.start(500);
+}
+
+FrmMotrel::~FrmMotrel() = default;
+
+void FrmMotrel::buildWindow() {
+    setFixedSize(twips::size(kWindowWidth, kWindowHeight));
+    centreOnScreen(this);
+    setAutoFillBackground(true);
+
+    m_board = new BoardWidget(this);
+
+    auto* logo = new QLabel(QStringLiteral("Motrellographe"), this);
+    logo->setObjectName(QStringLiteral("LblLogo"));
+    QFont logoFont = logo->font();
+    logoFont.setPointSizeF(18);
+    logoFont.setBold(true);
+    logoFont.setItalic(true);
+    logo->setFont(logoFont);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setStyleSheet(QStringLiteral("color: white;"));
+    logo->setGeometry(twips::rect(kRightLeft, 90, kRightWidth, 540));
+
+    m_info = new QLabel(this);
+    m_info->setObjectName(QStringLiteral("Info"));
+    m_info->setAlignment(Qt::AlignCenter);
+    m_info->setWordWrap(true);
+    m_info->setAttribute(Qt::WA_TranslucentBackground);
+    m_info->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_info->setGeometry(twips::rect(kRightLeft + (kRightWidth - 3435) / 2, 720, 3435, 975));
+
+    for (int player = 1; player <= 2; ++player) {
+        for (int k = 1; k <= kRackSize; ++k) {
+            auto* slot = new QLabel(this);
+            slot->setObjectName(QStringLiteral("Boite%1(%2)").arg(player).arg(k));
+            const Place at = place::slot(player, k);
+            slot->setGeometry(twips::rect(at.left, at.top, place::kTileSize, place::kTileSize));
+            slot->hide();
+            m_slots[static_cast<std::size_t>(player)][static_cast<std::size_t>(k)] = slot;
+        }
+    }
+
+    m_scores = new ScorePanel(this);
+    m_scores->move(twips::point(kRightLeft, 2450));
+
+    buildCommands();
+
+    for (int t = 1; t <= kTileCount; ++t) {
+        auto* tile = new TileWidget(t, this);
+        tile->hide();
+        m_tiles[static_cast<std::size_t>(t)] = tile;
+    }
+
+    // The focus sink, out of sight, so that no button keeps a focus frame.
+    m_foc = new QPushButton(QStringLiteral("Focus"), this);
+    m_foc->setObjectName(QStringLiteral("Foc"));
+    m_foc->setGeometry(twips::rect(-3000, -3000, 300, 300));
+}
+
+QPushButton* FrmMotrel::textButton(const char* name, const QString& caption, const QString& tip, int left,
+                                   int top, int width) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tip);
+    button->setGeometry(twips::rect(left, top, width, 390));
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QPushButton* FrmMotrel::pictureButton(const char* name, const QString& tip, QWidget* group, int index) {
+    auto* button = new QPushButton(group);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tip);
+    button->setIcon(commandIcon(button->objectName()));
+    button->setIconSize(QSize(22, 22));
+    button->setGeometry(twips::rect(90 + index * 480, 300, 450, 450));
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+void FrmMotrel::buildCommands() {
+    const int half = (kRightWidth - 60) / 2;
+    const int right = kRightLeft + half + 60;
+    QPushButton* point = textButton("CmdPoint", QStringLiteral("Compter les points"),
+                                    QStringLiteral("Compter les points du mot réalisé"), kRightLeft, 4020, kRightWidth);
+    QFont bold = point->font();
+    bold.setBold(true);
+    point->setFont(bold);
+    textButton("CmdRange", QStringLiteral("Ranger les jetons"),
+               QStringLiteral("Ranger les jetons déplacés dans le chevalet"), kRightLeft, 4470, half);
+    textButton("CmdReste", QStringLiteral("Lettres restantes"), QStringLiteral("Lettres non encore tirées"), right,
+               4470, half);
+    textButton("CmdEchange", QStringLiteral("Echanger lettres"), QStringLiteral("Echanger une ou plusieurs lettres"),
+               kRightLeft, 4920, half);
+    textButton("CmdPasse", QStringLiteral("Passer son tour"), QStringLiteral("Le joueur passe son tour"), right, 4920,
+               half);
+    textButton("CmdRecap1", QStringLiteral("Historique"), QStringLiteral("Historique de la partie"), kRightLeft, 5370,
+               half);
+    QPushButton* newGame = textButton("CmdNew", QStringLiteral("Nouvelle partie"),
+                                      QStringLiteral("Débuter une nouvelle partie"), right, 5370, half);
+    connect(newGame, &QPushButton::clicked, this, &FrmMotrel::newGame);
+
+    struct Group {
+        const char* title;
+        int left, top, count;
+    };
+    struct Picture {
+        const char* name;
+        const char* tip;
+        int group;
+    };
+    const Group groups[] = {{"Utilitaires", kRightLeft, 5940, 4},
+                            {"Parties", kRightLeft + 2070, 5940, 3},
+                            {"Aide-Impression", kRightLeft, 6990, 3},
+                            {"Programme", kRightLeft + 2070, 6990, 3}};
+    const Picture pictures[] = {
+        {"CmdCherche", "Tous les mots possibles", 0},
+        {"CmdDico", "Dictionnaire", 0},
+        {"CmdUtilit", "Utilitaire de recherche de mots", 0},
+        {"CmdDures", "Les \"dures\" du motrelle", 0},
+        {"CmdOuvre", "Ouvrir une partie enregistrée", 1},
+        {"CmdEnreg", "Enregistrer une partie", 1},
+        {"CmdSupp", "Supprimer une partie enregistrée", 1},
+        {"CmdAide", "Aide du programme", 2},
+        {"CmdAp", "A propos de Motrellographe", 2},
+        {"CmdPrint", "Imprimer la grille", 2},
+        {"CmdMeilleur", "Meilleurs scores", 3},
+        {"CmdOp", "Options du programme", 3},
+        {"CmdQuitte", "Quitter le programme", 3},
+    };
+    QGroupBox* boxes[4]{};
+    for (int g = 0; g < 4; ++g) {
+        boxes[g] = new QGroupBox(QString::fromUtf8(groups[g].title), this);
+        boxes[g]->setObjectName(QStringLiteral("Grp%1").arg(g + 1));
+        boxes[g]->setGeometry(twips::rect(groups[g].left, groups[g].top, 180 + groups[g].count * 480, 870));
+        boxes[g]->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"));
+    }
+    int index[4] = {0, 0, 0, 0};
+    for (const Picture& p : pictures) {
+        pictureButton(p.name, QString::fromUtf8(p.tip), boxes[p.group], index[p.group]++);
+    }
+    auto* sco = new QPushButton(QStringLiteral("Fin de partie"), this);
+    sco->setObjectName(QStringLiteral("CmdSco"));
+    sco->hide();
+
+    connect(findChild<QPushButton*>(QStringLiteral("CmdQuitte")), &QPushButton::clicked, this, &FrmMotrel::quit);
+    connect(findChild<QPushButton*>(QStringLiteral("CmdAide")), &QPushButton::clicked, this, [this] {
+        m_foc->setFocus();
+        m_program.showHelp();
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("CmdAp")), &QPushButton::clicked, this, [this] {
+        m_foc->setFocus();
+        m_program.showAbout();
+    });
+}
+
+void FrmMotrel::applyBoardColour() {
+    const int colour = m_program.state().options.boardColour;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, boardColourOf(colour, false));
+    setPalette(palette);
+    m_board->setBackground(boardColourOf(colour, true));
+}
+
+void FrmMotrel::loadSquares() { m_board->loadSquares(m_program.state().options.squareColour); }
+
+void FrmMotrel::loadTiles() {
+    const Options& o = m_program.state().options;
+    const int pattern = o.rackPattern >= 1 && o.rackPattern <= 3 ? o.rackPattern : 1;
+    const QPixmap rack = Pictures::named(QStringLiteral("10%1CHEVALET").arg(pattern), twips::px(place::kTileSize));
+    for (int player = 1; player <= 2; ++player) {
+        for (int k = 1; k <= kRackSize; ++k) {
+            m_slots[static_cast<std::size_t>(player)][static_cast<std::size_t>(k)]->setPixmap(rack);
+        }
+    }
+    refreshTiles();
+}
+
+void FrmMotrel::loadPictures() {
+    // The square tags are fixed by the board's layout; only the pictures remain to load.
+    loadTiles();
+}
+
+void FrmMotrel::refresh() {
+    const GameState& g = m_program.state().game;
+    setWindowTitle(QString::fromStdString(m_table.caption));
+    m_info->setText(QString::fromStdString(m_table.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_scores->showScores(m_table, QString::fromStdString(g.playerName1), QString::fromStdString(g.playerName2),
+                         g.drawNumber);
+    refreshRacks();
+    refreshTiles();
+    refreshControls();
+}
+
+void FrmMotrel::refreshTiles() {
+    const Options& o = m_program.state().options;
+    const int aspect = o.tileAspect >= 1 && o.tileAspect <= 3 ? o.tileAspect : 1;
+    for (int t = 1; t <= kTileCount; ++t) {
+        if (TileWidget* tile = m_tiles[static_cast<std::size_t>(t)]) {
+            tile->showTile(m_table.tiles[t], aspect, o.boldValues == 1);
+        }
+    }
+}
+
+void FrmMotrel::refreshRacks() {
+    for (int k = 1; k <= kRackSize; ++k) {
+        m_slots[1][static_cast<std::size_t>(k)]->setVisible(m_table.rack1Shown);
+        m_slots[2][static_cast<std::size_t>(k)]->setVisible(m_table.rack2Shown);
+    }
+}
+
+void FrmMotrel::refreshControls() {
+    const Controls& c = m_table.controls;
+    const auto enable = [this](const char* name, bool on) {
+        if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name))) {
+            b->setEnabled(on);
+        }
+    };
+    enable("CmdPoint", c.countEnabled);
+    enable("CmdRange", c.tidyEnabled);
+    enable("CmdEchange", c.exchangeEnabled);
+    enable("CmdPasse", c.passEnabled);
+    enable("CmdEnreg", c.saveEnabled);
+}
+
+void FrmMotrel::setUpStep() {
+    m_timDeb.stop();
+    std::optional<Message> announcement;
+    guarded(m_program, location::kGameStartTimer,
+            [this, &announcement] { announcement = setUpGame(m_program.state(), m_table); });
+    if (announcement) {
+        m_program.prompter().message(nullptr, *announcement);
+    }
+    refresh();
+    m_timJeton.start(100);
+}
+
+void FrmMotrel::drawStep() {
+    m_timJeton.stop();
+    if (!m_table.visible) {
+        m_table.visible = true;
+        refresh();
+        show();
+    }
+}
+
+void FrmMotrel::newGame() {
+    ProgramState& state = m_program.state();
+    if (state.game.unsavedChanges == 1) {
+        m_foc->setFocus();
+        const MessageAnswer answer = m_program.prompter().message(
+            this, Message{kLeaveQuestion.toStdString(), kProgramTitle, MessageIcon::Question, MessageButtons::YesNo});
+        if (answer == MessageAnswer::Yes) {
+            saveBeforeLeaving();
+            state.game.unsavedChanges = 0;
+        }
+    }
+    m_program.showGameTypeWindow();
+    state.game.newGameRequested = 1;
+    close();
+}
+
+void FrmMotrel::quit() {
+    m_foc->setFocus();
+    close();
+}
+
+void FrmMotrel::writeOptions() {
+    try {
+        lettrix::writeOptions(m_program.appFile(QString::fromLatin1(kOptionsFileName)).toStdString(),
+                              m_program.state().options);
+    } catch (const RuntimeError& failure) {
+        m_program.prompter().message(this, Message{std::string("Impossible d'enregistrer le fichier Option.ret.") +
+                                                       text::kCrLf + failure.what(),
+                                                   kProgramTitle, MessageIcon::Critical, MessageButtons::Ok});
+    }
+}
+
+bool FrmMotrel::saveBeforeLeaving() { return true; }
+
+void FrmMotrel::closeEvent(QCloseEvent* event) {
+    ProgramState& state = m_program.state();
+    writeOptions();
+    if (state.game.newGameRequested == 1) {
+        state.history.clear();
+        state.game.drawNumber = 0;
+        event->accept();
+        return;
+    }
+    Prompter& prompter = m_program.prompter();
+    if (state.game.unsavedChanges == 1) {
+        const MessageAnswer answer = prompter.message(this, Message{kLeaveQuestion.toStdString(), kProgramTitle,
+                                                                    MessageIcon::Question,
+                                                                    MessageButtons::YesNoCancel});
+        if (answer == MessageAnswer::Cancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == MessageAnswer::Yes && !saveBeforeLeaving()) {
+            state.window.saveCancelled = 0;
+            state.game.unsavedChanges = 1;
+            event->ignore();
+            return;
+        }
+        event->ignore();
+        m_program.endProgram();
+        return;
+    }
+    const MessageAnswer answer = prompter.message(
+        this, Message{"Quitter le programme ?            ", "", MessageIcon::Question, MessageButtons::OkCancel});
+    event->ignore();
+    if (answer == MessageAnswer::Ok) {
+        m_program.endProgram();
+    }
+}
 
 } // namespace lettrix

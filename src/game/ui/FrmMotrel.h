@@ -1,18 +1,78 @@
 #pragma once
 
+#include "game/Table.h"
+
+#include <QPoint>
+#include <QTimer>
 #include <QWidget>
+#include <array>
+
+class QLabel;
+class QPushButton;
 
 namespace lettrix {
 
+class BoardWidget;
 class Program;
+class ScorePanel;
+class TileWidget;
 
+// The game window: the board, the tiles, the rack of the player to move, the
+// scores and the commands. It shows the game's Table and turns clicks, drags and
+// timers into calls of the rules.
 class FrmMotrel : public QWidget {
     Q_OBJECT
 public:
     explicit FrmMotrel(Program& program);
+    ~FrmMotrel() override;
+
+    Table& table() { return m_table; }
+    BoardWidget* board() const { return m_board; }
+
+    // The work of the timers, callable directly.
+    void setUpStep(); // TimDeb, 500 ms after building
+    void drawStep();  // TimJeton
+
+    // Appearance: square pictures and strips, rack and tile pictures, tags, colours.
+    void loadSquares();  // SubChargeCases
+    void loadTiles();    // SubChargeJetons
+    void loadPictures(); // SubLoadPicture
+    void applyBoardColour();
+
+    // Commands.
+    void newGame(); // "Nouvelle partie"
+    void quit();    // the quit button: closes the window, which asks what to do
+
+    // Redraws everything from the table.
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildWindow();
+    void buildCommands();
+    QPushButton* textButton(const char* name, const QString& caption, const QString& tip, int left, int top,
+                            int width);
+    QPushButton* pictureButton(const char* name, const QString& tip, QWidget* group, int index);
+    void refreshTiles();
+    void refreshRacks();
+    void refreshControls();
+    void writeOptions();
+    // Saves the game when the player asks to before leaving; false when the save was cancelled.
+    bool saveBeforeLeaving();
+
     Program& m_program;
+    Table m_table;
+    BoardWidget* m_board = nullptr;
+    ScorePanel* m_scores = nullptr;
+    QLabel* m_info = nullptr;
+    QPushButton* m_foc = nullptr;
+    std::array<TileWidget*, kTileCount + 1> m_tiles{};
+    std::array<std::array<QLabel*, kRackSize + 1>, 3> m_slots{};
+    QTimer m_timDeb;
+    QTimer m_timJeton;
+    QTimer m_timerEpie;
 };
 
 } // namespace lettrix

@@ -1,0 +1,69 @@
+#include "game/ui/BoardWidget.h"
+
+#include "game/Board.h"
+#include "game/Places.h"
+#include "game/ui/Twips.h"
+#include "resources/Pictures.h"
+
+#include <QPainter>
+
+namespace lettrix {
+namespace {
+
+constexpr int kFrameWidth = 7965;
+constexpr int kFrameHeight = 8295;
+constexpr int kStripLength = 7665;
+
+} // namespace
+
+BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent), m_background(0x00, 0x80, 0x00) {
+    setObjectName(QStringLiteral("Fra1"));
+    setGeometry(twips::rect(place::kBoardFrameLeft, place::kBoardFrameTop, kFrameWidth, kFrameHeight));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardWidget::loadSquares(int squareColour) {
+    m_squareColour = squareColour;
+    m_stripStyle = squareColour <= 1 ? 1 : (squareColour <= 3 ? 2 : 3);
+    update();
+}
+
+void BoardWidget::setBackground(const QColor& colour) {
+    m_background = colour;
+    update();
+}
+
+QString BoardWidget::squarePicture(int n) const {
+    const QString set = QString::number(m_squareColour);
+    switch (squareKind(n)) {
+    case SquareKind::TripleWord:
+        return QStringLiteral("COULR") + set;
+    case SquareKind::DoubleWord:
+        return QStringLiteral("COULV") + set;
+    case SquareKind::TripleLetter:
+        return QStringLiteral("COULBF") + set;
+    case SquareKind::DoubleLetter:
+        return QStringLiteral("COULBC") + set;
+    case SquareKind::Centre:
+        return m_squareColour == 1   ? QStringLiteral("ETOILE2")
+               : m_squareColour == 4 ? QStringLiteral("ETOILE4")
+                                     : QStringLiteral("ETOILE3");
+    case SquareKind::Plain:
+        break;
+    }
+    return QStringLiteral("FOND") + set;
+}
+
+void BoardWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), m_background);
+    const int side = twips::px(place::kTileSize);
+    p.drawPixmap(twips::point(0, 420), Pictures::borderStrip(m_stripStyle, twips::size(255, kStripLength)));
+    p.drawPixmap(twips::point(240, 180), Pictures::borderStrip(m_stripStyle + 3, twips::size(kStripLength, 270)));
+    for (int n = 1; n <= kSquareCount; ++n) {
+        p.drawPixmap(twips::point(place::squarePictureLeft(n), place::squarePictureTop(n)),
+                     Pictures::named(squarePicture(n), side));
+    }
+}
+
+} // namespace lettrix

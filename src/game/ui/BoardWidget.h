@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace lettrix {
+
+// The board frame (`Fra1`): the 225 square pictures and the row and column
+// strips, in the colour set the options choose.
+class BoardWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoardWidget(QWidget* parent);
+
+    // Square pictures and strips for a square colour set (1..4).
+    void loadSquares(int squareColour);
+    void setBackground(const QColor& colour);
+
+    int squareColour() const { return m_squareColour; }
+    // The picture name shown on square n, e.g. "COULR1", "ETOILE3", "FOND2".
+    QString squarePicture(int n) const;
+    // Which strip style shows (1..3).
+    int stripStyle() const { return m_stripStyle; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_squareColour = 1;
+    int m_stripStyle = 1;
+    QColor m_background;
+};
+
+} // namespace lettrix
