@@ -1,14 +1,137 @@
 #include "records/ui/FrmAp.h"
 
+#include "game/ui/Colours.h"
 #include "game/ui/Program.h"
+#include "game/ui/Twips.h"
+#include "lettrix/Version.h"
+#include "records/Message.h"
 
 #include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 
 namespace lettrix {
 
-FrmAp::FrmAp(Program& program, QWidget* gameWindow) : QWidget(nullptr), m_program(program), m_gameWindow(gameWindow) {
+namespace {
+
+constexpr int kWidth = 6600;
+constexpr int kHeight = 3720;
+constexpr int kMargin = 240;
+constexpr int kInnerWidth = kWidth - 2 * kMargin;
+
+QFont pointFont(const QWidget* widget, double points, bool bold) {
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                   Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    // Plain text keeps the doubled spaces of the program's texts.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setAlignment(alignment);
+    label->setGeometry(place);
+    label->setFont(pointFont(parent, 8.25, false));
+    return label;
+}
+
+} // namespace
+
+FrmAp::FrmAp(Program& program, QWidget* gameWindow)
+    : QWidget(nullptr), m_program(program), m_gameWindow(gameWindow) {
     setObjectName(QStringLiteral("FrmAp"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("  "));
+    setFixedSize(twips::size(kWidth, kHeight));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, bgr(0xE0E0E0));
+    setPalette(background);
+
+    auto* title = plainLabel(this, QStringLiteral("LblTitre"), QString::fromUtf8(kProgramTitle),
+                             twips::rect(0, 0, kWidth, 570), Qt::AlignCenter);
+    title->setFont(pointFont(this, 13.5, true));
+    title->setAutoFillBackground(true);
+    QPalette strip = title->palette();
+    strip.setColor(QPalette::Window, Qt::white);
+    strip.setColor(QPalette::WindowText, bgr(0x000080));
+    title->setPalette(strip);
+
+    plainLabel(this, QStringLiteral("LblVersion"),
+               QStringLiteral("Version ") + QString::fromUtf8(version::kVersion),
+               twips::rect(kMargin, 690, kInnerWidth, 240), Qt::AlignCenter);
+
+    static const char* const kOffer[] = {
+        "Jeu  de  motrelle  pour un  ou  deux  joueurs",
+        "Mode entraînement  - Classique  - Duplicate",
+        "Outils de recherche - Enregistrement parties",
+    };
+    int top = 1050;
+    int n = 1;
+    for (const char* line : kOffer) {
+        auto* label = plainLabel(this, QStringLiteral("LblJeu%1").arg(n++), QString::fromUtf8(line),
+                                 twips::rect(kMargin, top, kInnerWidth, 240), Qt::AlignCenter);
+        label->setFont(pointFont(this, 8.25, true));
+        top += 240;
+    }
+
+    auto* rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("Line1"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(twips::rect(kMargin, 1830, kInnerWidth, 30));
+
+    static const char* const kWordList[] = {
+        "Le dictionnaire français fait  réfèrence à l ' ODM4 ( Officiel Du",
+        "Motrelle ). Version 4, entrée en vigueur au 1er janvier 2004. ",
+    };
+    top = 1950;
+    n = 1;
+    for (const char* line : kWordList) {
+        plainLabel(this, QStringLiteral("LblDico%1").arg(n++), QString::fromUtf8(line),
+                   twips::rect(kMargin, top, kInnerWidth, 240), Qt::AlignLeft | Qt::AlignVCenter);
+        top += 240;
+    }
+
+    auto* web = new QLineEdit(QString::fromUtf8(version::kWebPage), this);
+    web->setObjectName(QStringLiteral("TxtWeb"));
+    web->setReadOnly(true);
+    web->setAlignment(Qt::AlignCenter);
+    web->setFont(pointFont(this, 8.25, false));
+    web->setGeometry(twips::rect(kMargin, 2535, kInnerWidth, 315));
+    web->setCursorPosition(0);
+
+    auto* ferme = new QPushButton(QStringLiteral("Fermer"), this);
+    ferme->setObjectName(QStringLiteral("CmdFerme"));
+    ferme->setFont(pointFont(this, 8.25, false));
+    ferme->setGeometry(twips::rect((kWidth - 1335) / 2, 3060, 1335, 390));
+    ferme->setDefault(true);
+    ferme->setFocus();
+    connect(ferme, &QPushButton::clicked, this, &QWidget::close);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void FrmAp::keyPressEvent(QKeyEvent* event) {
+    // Fermer is the default button: Enter closes the window wherever the focus is.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* ferme = findChild<QPushButton*>(QStringLiteral("CmdFerme"))) {
+            ferme->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FrmAp::closeEvent(QCloseEvent* event) {

@@ -1,23 +1,27 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 namespace lettrix {
 
 class Program;
 
-// The about window. The game window is disabled while it is open.
+// The about window: the program's title and version, what it offers and where
+// its word list comes from. The game window is disabled while it is open and
+// enabled again when it closes.
 class FrmAp : public QWidget {
     Q_OBJECT
 public:
     FrmAp(Program& program, QWidget* gameWindow);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     Program& m_program;
-    QWidget* m_gameWindow;
+    QPointer<QWidget> m_gameWindow;
 };
 
 } // namespace lettrix

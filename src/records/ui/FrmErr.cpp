@@ -1,21 +1,275 @@
 #include "records/ui/FrmErr.h"
 
+#include "game/ui/Colours.h"
+#include "game/ui/FrmBDema.h"
 #include "game/ui/Program.h"
+#include "game/ui/Twips.h"
+#include "lettrix/Version.h"
 
 #include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
 
 namespace lettrix {
 
-FrmErr::FrmErr(Program& program) : QWidget(nullptr), m_program(program) {
+namespace {
+
+constexpr int kWidth = 5325;
+constexpr int kHeight = 5100;
+// The damaged-file offer needs less room.
+constexpr int kDamagedHeight = 5000;
+constexpr int kMargin = 240;
+constexpr int kInnerWidth = kWidth - 2 * kMargin;
+
+// Where T1 and the frame that covers it lie.
+constexpr int kReportTop = 1050;
+constexpr int kReportHeight = 2925;
+
+// The word list could not be read at start-up.
+bool dictionaryUnavailable(const ProgramState& state) {
+    return state.words.dictionaryUnavailable();
+}
+
+// Every step of the error window ignores its own failure: a failing error
+// window must never raise a second error.
+template <typename Step> void ignoringFailure(Step&& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+QFont pointFont(const QWidget* widget, double points, bool bold) {
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    // Plain text keeps the doubled spaces of the program's texts.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setAlignment(alignment);
+    label->setGeometry(place);
+    label->setFont(pointFont(parent, 8.25, false));
+    return label;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
+    auto* cmd = new QPushButton(caption, parent);
+    cmd->setObjectName(name);
+    cmd->setGeometry(place);
+    cmd->setFont(pointFont(parent, 8.25, false));
+    return cmd;
+}
+
+} // namespace
+
+FrmErr::FrmErr(Program& program)
+    : QWidget(nullptr), m_program(program), m_report(program.state().error), m_timDeb(this) {
     setObjectName(QStringLiteral("FrmErr"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Above every window, without taking the focus from the one in use.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral(" ERROR"));
+    ignoringFailure([this] {
+        setFixedSize(twips::size(kWidth, kHeight));
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - rect().center());
+        }
+        buildTitle();
+        buildReportPart();
+        buildDamagedFileFrame();
+    });
+
+    m_timDeb.setObjectName(QStringLiteral("TimDeb"));
     m_timDeb.setSingleShot(true);
     connect(&m_timDeb, &QTimer::timeout, this, &FrmErr::startStep);
     m_timDeb.start(100);
 }
 
-void FrmErr::startStep() {}
+void FrmErr::buildTitle() {
+    auto* title = plainLabel(this, QStringLiteral("LblTitre"), QString::fromUtf8(kProgramTitle),
+                             twips::rect(0, 0, kWidth, 570), Qt::AlignCenter);
+    title->setFont(pointFont(this, 13.5, true));
+    title->setAutoFillBackground(true);
+    QPalette strip = title->palette();
+    strip.setColor(QPalette::Window, Qt::white);
+    strip.setColor(QPalette::WindowText, bgr(0x000080));
+    title->setPalette(strip);
 
-void FrmErr::closeEvent(QCloseEvent* event) { event->accept(); }
+    auto* heading = plainLabel(this, QStringLiteral("LblErreur"), QStringLiteral("Erreur programme"),
+                               twips::rect(kMargin, 660, kInnerWidth, 330), Qt::AlignCenter);
+    heading->setFont(pointFont(this, 12, true));
+    QPalette red = heading->palette();
+    red.setColor(QPalette::WindowText, bgr(0x0000FF));
+    heading->setPalette(red);
+}
+
+void FrmErr::buildReportPart() {
+    m_t1 = new QPlainTextEdit(this);
+    m_t1->setObjectName(QStringLiteral("T1"));
+    m_t1->setReadOnly(true);
+    m_t1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_t1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_t1->setGeometry(twips::rect(kMargin, kReportTop, kInnerWidth, 1380));
+    m_t1->setFont(pointFont(this, 8.25, true));
+    QPalette grey = m_t1->palette();
+    grey.setColor(QPalette::Text, bgr(0x404040));
+    m_t1->setPalette(grey);
+
+    static const char* const kLines[] = {
+        "Une erreur s'est produite dans le déroulement",
+        "du  programme.  Si celle-ci se  renouvelle  trop",
+        "fréquemment, et dans le but de faire évoluer le",
+        "logiciel,  merci  d' en informer  les  auteurs.",
+    };
+    int top = 2520;
+    int n = 1;
+    for (const char* line : kLines) {
+        m_textLines << plainLabel(this, QStringLiteral("LblTexte%1").arg(n++), QString::fromUtf8(line),
+                                  twips::rect(kMargin, top, kInnerWidth, 240));
+        top += 225;
+    }
+
+    auto* web = plainLabel(this, QStringLiteral("LblWeb"),
+                           QStringLiteral("Site : ") + QString::fromUtf8(version::kWebPage),
+                           twips::rect(kMargin, 3510, kInnerWidth, 240));
+    auto* contact =
+        plainLabel(this, QStringLiteral("LblContact"), QStringLiteral("Contact : voir la page du projet"),
+                   twips::rect(kMargin, 3735, kInnerWidth, 240));
+    for (QLabel* label : {web, contact}) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QPalette blue = label->palette();
+        blue.setColor(QPalette::WindowText, bgr(0x800000));
+        label->setPalette(blue);
+        m_contacts << label;
+    }
+
+    m_cmdCopier = button(this, QStringLiteral("CmdCopier"),
+                         QStringLiteral("Copier le message d'erreur dans le presse-papiers"),
+                         twips::rect(kMargin, 4080, kInnerWidth, 390));
+    m_cmdFerme = button(this, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"),
+                        twips::rect((kWidth - 1335) / 2, 4545, 1335, 390));
+    // The focus sink lies beyond the right edge: it takes the focus after a copy.
+    m_foc =
+        button(this, QStringLiteral("Foc"), QStringLiteral("Foc"), twips::rect(kWidth + 600, 4545, 600, 390));
+
+    connect(m_cmdCopier, &QPushButton::clicked, this, &FrmErr::copyReport);
+    connect(m_cmdFerme, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_foc, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void FrmErr::buildDamagedFileFrame() {
+    m_fra1 = new QFrame(this);
+    m_fra1->setObjectName(QStringLiteral("Fra1"));
+    m_fra1->setFrameShape(QFrame::StyledPanel);
+    m_fra1->setFrameShadow(QFrame::Raised);
+    m_fra1->setGeometry(twips::rect(kMargin, kReportTop, kInnerWidth, kReportHeight));
+    m_fra1->setAutoFillBackground(true);
+
+    static const char* const kLines[] = {
+        "Suite au téléchargement,  le fichier",  "'' vovuduv.ret '' est détérioré . Pour que le",
+        "programme fonctionne correctement, ce", "fichier doit-être remplacé. Voulez - vous",
+        "vous connecter à Internet pour télé -", "charger automatiquement le fichier ?",
+    };
+    int top = 180;
+    int n = 1;
+    for (const char* line : kLines) {
+        plainLabel(m_fra1, QStringLiteral("LblTel%1").arg(n++), QString::fromUtf8(line),
+                   twips::rect(0, top, kInnerWidth, 240), Qt::AlignCenter);
+        top += 240;
+    }
+
+    m_cmdTel =
+        button(m_fra1, QStringLiteral("CmdTel"), QStringLiteral("Télécharger le fichier (recommandé)."),
+               twips::rect(360, 1800, kInnerWidth - 720, 390));
+    auto* annule = button(m_fra1, QStringLiteral("CmdAnnule"), QStringLiteral("Continuer sans le fichier"),
+                          twips::rect(360, 2310, 2250, 390));
+    auto* quitte = button(m_fra1, QStringLiteral("CmdQuitte"), QStringLiteral("Quitter"),
+                          twips::rect(kInnerWidth - 360 - 1710, 2310, 1710, 390));
+
+    connect(m_cmdTel, &QPushButton::clicked, this, &FrmErr::openDownloadPage);
+    connect(annule, &QPushButton::clicked, this, &QWidget::close);
+    connect(quitte, &QPushButton::clicked, this, [this] { m_program.endProgram(); });
+    m_fra1->hide();
+}
+
+void FrmErr::startStep() {
+    m_timDeb.stop();
+    ProgramState& state = m_program.state();
+
+    ignoringFailure([this] {
+        if (QWidget* gameType = m_program.gameTypeWindow()) {
+            gameType->hide();
+        }
+    });
+    ignoringFailure([this, &state] {
+        if (dictionaryUnavailable(state) && state.game.beforeGameWindow == 1) {
+            showDamagedFileOffer();
+        }
+    });
+
+    bool third = false;
+    ignoringFailure([&state, &third] { third = countReport(state.errorCounters); });
+    if (third) {
+        // Too many failures: the program stops here, before the text is shown.
+        m_program.endProgram();
+        return;
+    }
+
+    ignoringFailure([this] {
+        QString text = QString::fromStdString(errorWindowText(m_report));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        m_t1->setPlainText(text);
+    });
+}
+
+void FrmErr::showDamagedFileOffer() {
+    m_fra1->show();
+    m_fra1->raise();
+    setFixedSize(width(), twips::px(kDamagedHeight));
+    for (QLabel* line : m_textLines) {
+        line->hide();
+    }
+    for (QLabel* contact : m_contacts) {
+        contact->hide();
+    }
+    m_t1->hide();
+    m_cmdTel->setFocus();
+}
+
+void FrmErr::copyReport() {
+    ignoringFailure([this] {
+        m_foc->setFocus();
+        m_program.prompter().setClipboardText(m_t1->toPlainText());
+    });
+}
+
+void FrmErr::openDownloadPage() {
+    m_cmdFerme->setFocus();
+    // Our word list is published on the project's page; failures are not reported.
+    ignoringFailure([this] { m_program.prompter().openUrl(QUrl(QString::fromUtf8(version::kWebPage))); });
+}
+
+void FrmErr::closeEvent(QCloseEvent* event) {
+    // The player is still choosing a kind of game: give that window back.
+    if (m_program.state().game.beforeGameWindow == 1) {
+        ignoringFailure([this] { m_program.showGameTypeWindow(); });
+    }
+    event->accept();
+}
 
 } // namespace lettrix
