@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <new>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lettrix {
@@ -58,37 +58,6 @@ int errorNumberForOpen(int err) {
     }
 }
 
-// The whole file in one read; a missing file throws 53.
-std::string readWholeFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw RuntimeError(errorNumberForOpen(errno));
-    }
-    std::string bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    }
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int err = errno;
-            ::close(fd);
-            throw RuntimeError(err == EISDIR ? errnum::kPathFileAccess : errnum::kDeviceIo);
-        }
-        if (n == 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return bytes;
-}
-
 // A line quoted in an error message: Windows-1252 shown as UTF-8, control
 // characters as '?', cut to a readable length.
 std::string quoteLine(std::string_view line) {
@@ -110,6 +79,75 @@ std::string quoteLine(std::string_view line) {
 }
 
 } // namespace
+
+// Reads a text file line by line through a small buffer, so that the file is
+// never held whole in memory. Opening a missing file throws 53.
+class WordList::LineReader {
+public:
+    explicit LineReader(const std::filesystem::path& path)
+        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (m_fd < 0) {
+            throw RuntimeError(errorNumberForOpen(errno));
+        }
+    }
+    ~LineReader() { ::close(m_fd); }
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // The next line without its line end (CR LF or LF), valid until the next
+    // call; false at the end of the file. A line longer than the buffer comes
+    // back cut (no word is that long).
+    bool next(std::string_view& line) {
+        for (;;) {
+            const char* begin = m_buffer.get() + m_begin;
+            const std::size_t available = m_end - m_begin;
+            const void* newline = std::memchr(begin, '\n', available);
+            if (newline != nullptr || m_atEnd || available == kBufferSize) {
+                if (available == 0) {
+                    return false;
+                }
+                std::size_t length = newline != nullptr
+                                         ? static_cast<std::size_t>(static_cast<const char*>(newline) - begin)
+                                         : available;
+                m_begin += newline != nullptr ? length + 1 : length;
+                if (length > 0 && begin[length - 1] == '\r') {
+                    --length;
+                }
+                line = std::string_view(begin, length);
+                return true;
+            }
+            std::memmove(m_buffer.get(), begin, available);
+            m_begin = 0;
+            m_end = available;
+            readMore();
+        }
+    }
+
+private:
+    void readMore() {
+        for (;;) {
+            const ssize_t n = ::read(m_fd, m_buffer.get() + m_end, kBufferSize - m_end);
+            if (n > 0) {
+                m_end += static_cast<std::size_t>(n);
+                return;
+            }
+            if (n == 0) {
+                m_atEnd = true;
+                return;
+            }
+            if (errno != EINTR) {
+                throw RuntimeError(errno == EISDIR ? errnum::kPathFileAccess : errnum::kDeviceIo);
+            }
+        }
+    }
+
+    static constexpr std::size_t kBufferSize = std::size_t{1} << 16;
+    int m_fd;
+    std::unique_ptr<char[]> m_buffer{new char[kBufferSize]};
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+    bool m_atEnd = false;
+};
 
 WordList WordList::fromWords(const std::vector<std::string>& words) {
     std::vector<std::string> sorted;
@@ -136,7 +174,7 @@ WordList WordList::fromWords(const std::vector<std::string>& words) {
         }
         ++stored.count;
         ++index;
-        list.m_letters += word;
+        list.m_letters.insert(list.m_letters.end(), word.begin(), word.end());
         if (length <= kShortMaxLength) {
             list.m_shortWordCount = index;
         }
@@ -152,6 +190,62 @@ WordList WordList::fromWords(const std::vector<std::string>& words) {
     return list;
 }
 
+// Fills the open-addressing table of packed words. The slots are scattered
+// over a table larger than the caches: each key's slot is fetched as soon as
+// the key is known and the key is stored kAhead keys later, so that the waits
+// for memory overlap instead of adding up.
+class WordList::IndexFiller {
+public:
+    IndexFiller(Index& table, std::size_t entries) : m_table(table) {
+        // A power of two at least 1.5 times the entries keeps the probe runs short.
+        std::size_t size = 16;
+        while (size < entries + entries / 2) {
+            size *= 2;
+        }
+        m_table = Index(size, 0); // a new block: a smaller list also gives back the old one
+        m_mask = size - 1;
+    }
+
+    void add(std::uint64_t key) {
+        __builtin_prefetch(&m_table[slotOf(key, m_mask)], 1);
+        std::uint64_t& cell = m_pending[m_added % kAhead];
+        if (m_added >= kAhead) {
+            store(cell);
+        }
+        cell = key;
+        ++m_added;
+    }
+
+    void addWords(std::string_view letters, int length) {
+        for (std::size_t at = 0; at < letters.size(); at += static_cast<std::size_t>(length)) {
+            add(packWord(letters.substr(at, static_cast<std::size_t>(length))));
+        }
+    }
+
+    void finish() {
+        for (std::size_t k = m_added > kAhead ? m_added - kAhead : 0; k < m_added; ++k) {
+            store(m_pending[k % kAhead]);
+        }
+        m_added = 0;
+    }
+
+private:
+    static constexpr std::size_t kAhead = 16;
+
+    void store(std::uint64_t key) {
+        std::size_t slot = slotOf(key, m_mask);
+        while (m_table[slot] != 0 && m_table[slot] != key) {
+            slot = (slot + 1) & m_mask;
+        }
+        m_table[slot] = key;
+    }
+
+    Index& m_table;
+    std::size_t m_mask = 0;
+    std::array<std::uint64_t, kAhead> m_pending{};
+    std::size_t m_added = 0;
+};
+
 WordListLoadResult WordList::load(const std::filesystem::path& file) {
     *this = WordList();
     m_wordCount = data::kWordCount;
@@ -160,8 +254,14 @@ WordListLoadResult WordList::load(const std::filesystem::path& file) {
 
     WordListLoadResult result;
     try {
-        const std::string bytes = readWholeFile(file);
-        readLongWords(bytes, file.filename().string());
+        IndexFiller index(m_index, static_cast<std::size_t>(data::kWordCount));
+        for (int length = kMinLength; length <= kShortMaxLength; ++length) {
+            const Stored& stored = m_stored[length];
+            index.addWords(letters().substr(stored.offset, stored.count * length), length);
+        }
+        LineReader reader(file);
+        readLongWords(reader, file.filename().string(), index);
+        index.finish();
     } catch (const RuntimeError& e) {
         result.error = ErrorReport{e.what(), e.number(), location::kLoadWordList};
     } catch (const std::bad_alloc&) {
@@ -176,6 +276,7 @@ WordListLoadResult WordList::load(const std::filesystem::path& file) {
         for (int length = kShortMaxLength + 1; length <= kMaxLength; ++length) {
             m_stored[length] = {};
         }
+        buildIndex();
         if (result.error->errorNumber == errnum::kFileNotFound) {
             Message message;
             message.text = "Erreur n\xC2\xB0 " + std::to_string(errnum::kFileNotFound) + " - " +
@@ -192,14 +293,17 @@ WordListLoadResult WordList::load(const std::filesystem::path& file) {
             m_bands[length] = {data::kBandFirst[length - kMinLength], data::kBandLast[length - kMinLength]};
         }
     }
-    buildIndex();
     return result;
 }
 
 void WordList::storeShortWords() {
-    m_letters.reserve(data::kShortWordLettersSize +
-                      static_cast<std::size_t>(data::kWordCount - data::kShortWordCount) * kMaxLength);
-    m_letters.assign(data::kShortWordLetters, data::kShortWordLettersSize);
+    std::size_t letterCount = 0;
+    for (int length = kMinLength; length <= kMaxLength; ++length) {
+        const int count = data::kBandLast[length - kMinLength] - data::kBandFirst[length - kMinLength] + 1;
+        letterCount += static_cast<std::size_t>(count) * static_cast<std::size_t>(length);
+    }
+    m_letters.reserve(letterCount);
+    m_letters.assign(data::kShortWordLetters, data::kShortWordLetters + data::kShortWordLettersSize);
     std::size_t offset = 0;
     for (int length = kMinLength; length <= kShortMaxLength; ++length) {
         const int first = data::kBandFirst[length - kMinLength];
@@ -209,10 +313,10 @@ void WordList::storeShortWords() {
     }
 }
 
-// Reads the entries after the short words, one line each (CR LF or LF), and
-// checks each against the band its index falls in. Throws on the first fault.
-void WordList::readLongWords(std::string_view bytes, const std::string& fileName) {
-    std::size_t pos = 0;
+// Reads the entries after the short words, one line each (CR LF or LF), checks
+// each against the band its index falls in and adds it to the index. Throws on
+// the first fault.
+void WordList::readLongWords(LineReader& reader, const std::string& fileName, IndexFiller& index) {
     long lineNumber = 0;
     for (int length = kShortMaxLength + 1; length <= kMaxLength; ++length) {
         const int first = data::kBandFirst[length - kMinLength];
@@ -220,30 +324,25 @@ void WordList::readLongWords(std::string_view bytes, const std::string& fileName
         const std::size_t offset = m_letters.size();
         m_letters.resize(offset + static_cast<std::size_t>(count) * static_cast<std::size_t>(length));
         char* out = m_letters.data() + offset;
-        const char* previous = nullptr;
+        std::uint64_t previous = 0;
         for (int k = 0; k < count; ++k) {
             ++lineNumber;
-            if (pos >= bytes.size()) {
+            std::string_view word;
+            if (!reader.next(word)) {
                 throw RuntimeError(errnum::kPastEndOfFile);
             }
-            const std::size_t newline = bytes.find('\n', pos);
-            const std::size_t lineEnd = newline == std::string_view::npos ? bytes.size() : newline;
-            std::size_t wordEnd = lineEnd;
-            if (wordEnd > pos && bytes[wordEnd - 1] == '\r') {
-                --wordEnd;
-            }
-            const std::string_view word = bytes.substr(pos, wordEnd - pos);
-            pos = newline == std::string_view::npos ? bytes.size() : newline + 1;
-
-            if (word.size() != static_cast<std::size_t>(length) || !isWord(word)) {
+            // Packing keeps the A-Z order of the words of one length.
+            const std::uint64_t key = word.size() == static_cast<std::size_t>(length) ? packWord(word) : 0;
+            if (key == 0) {
                 damaged(fileName, lineNumber, word,
                         "n'est pas un mot de " + std::to_string(length) + " lettres majuscules.");
             }
-            if (previous != nullptr && std::memcmp(previous, word.data(), word.size()) > 0) {
+            if (key < previous) {
                 damaged(fileName, lineNumber, word, "n'est pas dans l'ordre alphab\xC3\xA9tique.");
             }
+            previous = key;
+            index.add(key);
             std::memcpy(out, word.data(), word.size());
-            previous = out;
             out += length;
         }
         m_stored[length] = {first, count, offset};
@@ -251,29 +350,16 @@ void WordList::readLongWords(std::string_view bytes, const std::string& fileName
 }
 
 void WordList::buildIndex() {
-    int filled = 0;
+    std::size_t entries = 0;
     for (const Stored& stored : m_stored) {
-        filled += stored.count;
+        entries += static_cast<std::size_t>(stored.count);
     }
-    // A power of two at least 1.5 times the entries keeps the probe runs short.
-    std::size_t size = 16;
-    while (size < static_cast<std::size_t>(filled) + static_cast<std::size_t>(filled) / 2) {
-        size *= 2;
-    }
-    m_index.assign(size, 0);
-    const std::size_t mask = size - 1;
+    IndexFiller index(m_index, entries);
     for (int length = kMinLength; length <= kMaxLength; ++length) {
         const Stored& stored = m_stored[length];
-        for (int k = 0; k < stored.count; ++k) {
-            const std::uint64_t key = packWord(std::string_view(
-                m_letters.data() + stored.offset + static_cast<std::size_t>(k) * length, length));
-            std::size_t slot = slotOf(key, mask);
-            while (m_index[slot] != 0 && m_index[slot] != key) {
-                slot = (slot + 1) & mask;
-            }
-            m_index[slot] = key;
-        }
+        index.addWords(letters().substr(stored.offset, stored.count * length), length);
     }
+    index.finish();
 }
 
 WordLengthBand WordList::band(int length) const {
@@ -290,8 +376,8 @@ std::string_view WordList::entry(int index) const {
     for (int length = kMinLength; length <= kMaxLength; ++length) {
         const Stored& stored = m_stored[length];
         if (index >= stored.first && index < stored.first + stored.count) {
-            return std::string_view(m_letters).substr(
-                stored.offset + static_cast<std::size_t>(index - stored.first) * length, length);
+            return letters().substr(stored.offset + static_cast<std::size_t>(index - stored.first) * length,
+                                    length);
         }
     }
     return {};
@@ -302,7 +388,7 @@ std::string_view WordList::bandLetters(int length) const {
         return {};
     }
     const Stored& stored = m_stored[length];
-    return std::string_view(m_letters).substr(stored.offset, static_cast<std::size_t>(stored.count) * length);
+    return letters().substr(stored.offset, static_cast<std::size_t>(stored.count) * length);
 }
 
 bool WordList::contains(std::string_view word) const {

@@ -2,6 +2,7 @@
 
 #include "records/ErrorReport.h"
 #include "records/Message.h"
+#include "words/HugePageAllocator.h"
 
 #include <array>
 #include <cstdint>
@@ -62,8 +63,10 @@ public:
 
     // Loads the list at start-up from the word-list file (Odmdic.ret): the
     // words of 2 to 5 letters held in the program, then the file's lines, each
-    // checked to be a word of its band's length, in A-Z order. Lines after the
-    // expected count are never read. On success every band is set. On failure
+    // checked to be a word of its band's length, in A-Z order (a word may repeat
+    // the one before it). Lines after the expected count are ignored. The file
+    // is read through a small buffer, never held whole. On success every band
+    // is set. On failure
     // the words of 2 to 5 letters stay usable, the longer entries stay empty, the
     // bands stay 0 and the result says what to report (location code "101"):
     //  - missing file: error 53, the "Motrel" message, dictionaryUnavailable() set;
@@ -105,18 +108,26 @@ private:
         std::size_t offset = 0;
     };
 
+    class IndexFiller;
+    class LineReader;
+    // Filled once at start-up and kept: allocated so that first touching them is cheap.
+    using Letters = std::vector<char, HugePageAllocator<char>>;
+    using Index = std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>>;
+
+    std::string_view letters() const { return {m_letters.data(), m_letters.size()}; }
     void storeShortWords();
-    void readLongWords(std::string_view bytes, const std::string& fileName);
+    void readLongWords(LineReader& reader, const std::string& fileName, IndexFiller& index);
     void buildIndex();
 
-    std::string m_letters;
+    // Every entry's letters, length after length, each length's words run together.
+    Letters m_letters;
     std::array<Stored, kMaxLength + 1> m_stored{};
     std::array<WordLengthBand, kMaxLength + 1> m_bands{};
     int m_wordCount = 0;
     int m_shortWordCount = 0;
     bool m_dictionaryUnavailable = false;
     // Open-addressing hash set of the words packed 5 bits a letter; 0 is a free slot.
-    std::vector<std::uint64_t> m_index;
+    Index m_index;
 };
 
 } // namespace lettrix

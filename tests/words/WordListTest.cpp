@@ -339,6 +339,10 @@ std::size_t quotedWord(std::vector<std::string>& lines) {
     lines[1000] = "\"" + lines[1000].substr(1) + "\"";
     return 1001;
 }
+std::size_t overlongLine(std::vector<std::string>& lines) {
+    lines[3] = std::string(100000, 'A'); // longer than any buffer a reader would use
+    return 4;
+}
 std::size_t swappedLines(std::vector<std::string>& lines) {
     std::swap(lines[2000], lines[2001]);
     return 2002; // the first line found smaller than the one before it
@@ -359,6 +363,7 @@ const DamagedCase kDamagedCases[] = {
     {"TrailingBlank", trailingBlank, "n'est pas un mot de 6 lettres majuscules."},
     {"EmptyLine", emptyLine, "n'est pas un mot de 6 lettres majuscules."},
     {"Quoted", quotedWord, "n'est pas un mot de 6 lettres majuscules."},
+    {"Overlong", overlongLine, "n'est pas un mot de 6 lettres majuscules."},
     {"OutOfOrder", swappedLines, "n'est pas dans l'ordre alphab\xC3\xA9tique."},
     {"BandOverrun", sixLetterWordAfterTheBand, "n'est pas un mot de 7 lettres majuscules."},
 };
