@@ -38,8 +38,9 @@ int main(int argc, char** argv) {
     lettrix::QtPrompter prompter;
     lettrix::SingleInstance instance;
     if (!instance.acquire()) {
-        prompter.message(nullptr, lettrix::Message{"Le programme est déja lancé.", lettrix::kProgramTitle,
-                                                   lettrix::MessageIcon::Warning, lettrix::MessageButtons::Ok});
+        prompter.message(nullptr,
+                         lettrix::Message{"Le programme est déja lancé.", lettrix::kProgramTitle,
+                                          lettrix::MessageIcon::Warning, lettrix::MessageButtons::Ok});
         return 0;
     }
     prompter.setBeforeEnd([&instance] { instance.release(); });

@@ -59,7 +59,8 @@ void BoardWidget::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), m_background);
     const int side = twips::px(place::kTileSize);
     p.drawPixmap(twips::point(0, 420), Pictures::borderStrip(m_stripStyle, twips::size(255, kStripLength)));
-    p.drawPixmap(twips::point(240, 180), Pictures::borderStrip(m_stripStyle + 3, twips::size(kStripLength, 270)));
+    p.drawPixmap(twips::point(240, 180),
+                 Pictures::borderStrip(m_stripStyle + 3, twips::size(kStripLength, 270)));
     for (int n = 1; n <= kSquareCount; ++n) {
         p.drawPixmap(twips::point(place::squarePictureLeft(n), place::squarePictureTop(n)),
                      Pictures::named(squarePicture(n), side));

@@ -70,7 +70,8 @@ FrmADem::FrmADem(Program& program)
 
 void FrmADem::readOptions() {
     ProgramState& state = m_program.state();
-    if (!lettrix::readOptions(m_program.appFile(QString::fromUtf8(kOptionsFileName)).toStdString(), state.options)) {
+    if (!lettrix::readOptions(m_program.appFile(QString::fromUtf8(kOptionsFileName)).toStdString(),
+                              state.options)) {
         QApplication::restoreOverrideCursor();
         m_program.prompter().message(
             this, Message{kOptionsLoadFailed, kProgramTitle, MessageIcon::Critical, MessageButtons::Ok});

@@ -25,8 +25,12 @@ constexpr int kHeightBefore = 4560;
 constexpr int kHeightAfter = 6285;
 constexpr int kLowerTop = 3240; // the description box and the three frames share this place
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string ss(const QString& s) { return s.toStdString(); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string ss(const QString& s) {
+    return s.toStdString();
+}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
     auto* l = new QLabel(text, parent);
@@ -118,7 +122,8 @@ void FrmBDema::buildChoice() {
     open->setIconSize(QSize(22, 22));
     open->setGeometry(twips::rect(420, 2250, 480, 450));
     connect(open, &QPushButton::clicked, this, &FrmBDema::openSavedGame);
-    label(this, "Lbl(6)", QStringLiteral("Ouvrir une partie enregistrée"), twips::rect(1020, 2310, 3000, 330));
+    label(this, "Lbl(6)", QStringLiteral("Ouvrir une partie enregistrée"),
+          twips::rect(1020, 2310, 3000, 330));
 
     m_chk1 = new QCheckBox(QStringLiteral("Tirage manuel des jetons"), this);
     m_chk1->setObjectName(QStringLiteral("Chk1"));
@@ -139,7 +144,8 @@ void FrmBDema::buildChoice() {
     white.setColor(QPalette::Window, QColor(0xF4, 0xF1, 0xE6));
     m_pic->setPalette(white);
     m_pic->setGeometry(twips::rect(240, kLowerTop + 120, kWidth - 480, 960));
-    label(m_pic, "LblJeu(1)", QStringLiteral("Le Motrelle est un jeu de lettres qui consiste à former des mots"),
+    label(m_pic, "LblJeu(1)",
+          QStringLiteral("Le Motrelle est un jeu de lettres qui consiste à former des mots"),
           twips::rect(60, 180, kWidth - 600, 300))
         ->setAlignment(Qt::AlignCenter);
     label(m_pic, "LblJeu(2)",

@@ -1,8 +1,11 @@
 #include "game/ui/FrmMotrel.h"
 
+#include "game/DrawStep.h"
 #include "game/GameSetup.h"
+#include "game/Placing.h"
 #include "game/ui/BoardWidget.h"
 #include "game/ui/Colours.h"
+#include "game/ui/FrmLettres.h"
 #include "game/ui/Guarded.h"
 #include "game/ui/Program.h"
 #include "game/ui/ScorePanel.h"
@@ -49,8 +52,8 @@ QColor boardColourOf(int boardColour, bool frame) {
 } // namespace
 
 FrmMotrel::FrmMotrel(Program& program)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_program(program) {
     setObjectName(QStringLiteral("FrmMotrel"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -69,6 +72,10 @@ FrmMotrel::FrmMotrel(Program& program)
     m_timJeton.setObjectName(QStringLiteral("TimJeton"));
     m_timJeton.setSingleShot(true);
     connect(&m_timJeton, &QTimer::timeout, this, &FrmMotrel::drawStep);
+
+    m_timRAZLv.setObjectName(QStringLiteral("TimRAZLv"));
+    m_timRAZLv.setSingleShot(true);
+    connect(&m_timRAZLv, &QTimer::timeout, this, &FrmMotrel::rebuildValues);
 
     m_timDeb.setObjectName(QStringLiteral("TimDeb"));
     m_timDeb.setSingleShot(true);
@@ -123,6 +130,10 @@ void FrmMotrel::buildWindow() {
     for (int t = 1; t <= kTileCount; ++t) {
         auto* tile = new TileWidget(t, this);
         tile->hide();
+        connect(tile, &TileWidget::dragStarted, this, [this](int number) {
+            m_program.state().window.dragTile = static_cast<std::int16_t>(number);
+        });
+        connect(tile, &TileWidget::dropped, this, &FrmMotrel::dropTile);
         m_tiles[static_cast<std::size_t>(t)] = tile;
     }
 
@@ -156,24 +167,27 @@ QPushButton* FrmMotrel::pictureButton(const char* name, const QString& tip, QWid
 void FrmMotrel::buildCommands() {
     const int half = (kRightWidth - 60) / 2;
     const int right = kRightLeft + half + 60;
-    QPushButton* point = textButton("CmdPoint", QStringLiteral("Compter les points"),
-                                    QStringLiteral("Compter les points du mot réalisé"), kRightLeft, 4020, kRightWidth);
+    QPushButton* point =
+        textButton("CmdPoint", QStringLiteral("Compter les points"),
+                   QStringLiteral("Compter les points du mot réalisé"), kRightLeft, 4020, kRightWidth);
     QFont bold = point->font();
     bold.setBold(true);
     point->setFont(bold);
     textButton("CmdRange", QStringLiteral("Ranger les jetons"),
                QStringLiteral("Ranger les jetons déplacés dans le chevalet"), kRightLeft, 4470, half);
-    textButton("CmdReste", QStringLiteral("Lettres restantes"), QStringLiteral("Lettres non encore tirées"), right,
-               4470, half);
-    textButton("CmdEchange", QStringLiteral("Echanger lettres"), QStringLiteral("Echanger une ou plusieurs lettres"),
-               kRightLeft, 4920, half);
-    textButton("CmdPasse", QStringLiteral("Passer son tour"), QStringLiteral("Le joueur passe son tour"), right, 4920,
-               half);
-    textButton("CmdRecap1", QStringLiteral("Historique"), QStringLiteral("Historique de la partie"), kRightLeft, 5370,
-               half);
+    textButton("CmdReste", QStringLiteral("Lettres restantes"), QStringLiteral("Lettres non encore tirées"),
+               right, 4470, half);
+    textButton("CmdEchange", QStringLiteral("Echanger lettres"),
+               QStringLiteral("Echanger une ou plusieurs lettres"), kRightLeft, 4920, half);
+    textButton("CmdPasse", QStringLiteral("Passer son tour"), QStringLiteral("Le joueur passe son tour"),
+               right, 4920, half);
+    textButton("CmdRecap1", QStringLiteral("Historique"), QStringLiteral("Historique de la partie"),
+               kRightLeft, 5370, half);
     QPushButton* newGame = textButton("CmdNew", QStringLiteral("Nouvelle partie"),
                                       QStringLiteral("Débuter une nouvelle partie"), right, 5370, half);
     connect(newGame, &QPushButton::clicked, this, &FrmMotrel::newGame);
+    connect(button("CmdRange"), &QPushButton::clicked, this, &FrmMotrel::tidyRack);
+    connect(button("CmdReste"), &QPushButton::clicked, this, &FrmMotrel::remainingLetters);
 
     struct Group {
         const char* title;
@@ -218,7 +232,8 @@ void FrmMotrel::buildCommands() {
     sco->setObjectName(QStringLiteral("CmdSco"));
     sco->hide();
 
-    connect(findChild<QPushButton*>(QStringLiteral("CmdQuitte")), &QPushButton::clicked, this, &FrmMotrel::quit);
+    connect(findChild<QPushButton*>(QStringLiteral("CmdQuitte")), &QPushButton::clicked, this,
+            &FrmMotrel::quit);
     connect(findChild<QPushButton*>(QStringLiteral("CmdAide")), &QPushButton::clicked, this, [this] {
         m_foc->setFocus();
         m_program.showHelp();
@@ -229,6 +244,10 @@ void FrmMotrel::buildCommands() {
     });
 }
 
+QPushButton* FrmMotrel::button(const char* name) const {
+    return findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
 void FrmMotrel::applyBoardColour() {
     const int colour = m_program.state().options.boardColour;
     QPalette palette = this->palette();
@@ -237,12 +256,15 @@ void FrmMotrel::applyBoardColour() {
     m_board->setBackground(boardColourOf(colour, true));
 }
 
-void FrmMotrel::loadSquares() { m_board->loadSquares(m_program.state().options.squareColour); }
+void FrmMotrel::loadSquares() {
+    m_board->loadSquares(m_program.state().options.squareColour);
+}
 
 void FrmMotrel::loadTiles() {
     const Options& o = m_program.state().options;
     const int pattern = o.rackPattern >= 1 && o.rackPattern <= 3 ? o.rackPattern : 1;
-    const QPixmap rack = Pictures::named(QStringLiteral("10%1CHEVALET").arg(pattern), twips::px(place::kTileSize));
+    const QPixmap rack =
+        Pictures::named(QStringLiteral("10%1CHEVALET").arg(pattern), twips::px(place::kTileSize));
     for (int player = 1; player <= 2; ++player) {
         for (int k = 1; k <= kRackSize; ++k) {
             m_slots[static_cast<std::size_t>(player)][static_cast<std::size_t>(k)]->setPixmap(rack);
@@ -259,9 +281,10 @@ void FrmMotrel::loadPictures() {
 void FrmMotrel::refresh() {
     const GameState& g = m_program.state().game;
     setWindowTitle(QString::fromStdString(m_table.caption));
-    m_info->setText(QString::fromStdString(m_table.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    m_scores->showScores(m_table, QString::fromStdString(g.playerName1), QString::fromStdString(g.playerName2),
-                         g.drawNumber);
+    m_info->setText(
+        QString::fromStdString(m_table.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_scores->showScores(m_table, QString::fromStdString(g.playerName1),
+                         QString::fromStdString(g.playerName2), g.drawNumber);
     refreshRacks();
     refreshTiles();
     refreshControls();
@@ -287,7 +310,7 @@ void FrmMotrel::refreshRacks() {
 void FrmMotrel::refreshControls() {
     const Controls& c = m_table.controls;
     const auto enable = [this](const char* name, bool on) {
-        if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name))) {
+        if (QPushButton* b = button(name)) {
             b->setEnabled(on);
         }
     };
@@ -312,10 +335,114 @@ void FrmMotrel::setUpStep() {
 
 void FrmMotrel::drawStep() {
     m_timJeton.stop();
-    if (!m_table.visible) {
-        m_table.visible = true;
-        refresh();
+    DrawOutcome outcome;
+    guarded(m_program, location::kDrawTiles, [this, &outcome] {
+        outcome = lettrix::drawStep(m_table, m_program.state(), m_program.random());
+    });
+    refresh();
+    if (outcome.showWindow) {
         show();
+    }
+    if (outcome.remainingLettersStep) {
+        runRemainingLettersStep();
+    }
+    if (outcome.endOfGame) {
+        endOfGame();
+    }
+}
+
+void FrmMotrel::endOfGame() {
+    // The announcement of the winner and the best scores take over from here.
+    m_program.state().game.gameOver = 1;
+    refresh();
+}
+
+void FrmMotrel::rebuildValues() {
+    m_timRAZLv.stop();
+    lettrix::rebuildValues(m_table);
+}
+
+void FrmMotrel::dropTile(int tile, QPoint windowPoint) {
+    ProgramState& state = m_program.state();
+    const int x = twips::fromPx(windowPoint.x());
+    const int y = twips::fromPx(windowPoint.y());
+    const auto inside = [x, y](const Place& at) {
+        return x >= at.left && x < at.left + place::kTileSize && y >= at.top && y < at.top + place::kTileSize;
+    };
+    int square = 0;
+    for (int n = 1; n <= kSquareCount && square == 0; ++n) {
+        if (inside(place::onSquare(n))) {
+            square = n;
+        }
+    }
+    if (square != 0) {
+        const Drop drop = dropOnSquare(m_table, tile, square);
+        if (drop != Drop::Ignored) {
+            refreshTiles();
+            if (drop == Drop::NeedsBlankLetter) {
+                askBlankLetter(tile);
+            }
+            finishBoardDrop(m_table, state, state.window.dragTile != 0 ? state.window.dragTile : tile,
+                            square);
+            m_timRAZLv.start(10);
+        }
+        refresh();
+        return;
+    }
+    // Only the slots of the rack of the player to move are shown, so only they take a tile.
+    const int player = m_table.rack1Shown ? 1 : (m_table.rack2Shown ? 2 : 0);
+    for (int k = 1; player != 0 && k <= kRackSize; ++k) {
+        if (inside(place::slot(player, k))) {
+            if (dropOnSlot(m_table, tile, player, k) == Drop::Placed) {
+                m_timRAZLv.start(10);
+            }
+            break;
+        }
+    }
+    refresh();
+}
+
+void FrmMotrel::askBlankLetter(int tile) {
+    // There is no way out but giving a letter.
+    for (;;) {
+        const std::optional<QString> answer =
+            m_program.prompter().input(this, QString::fromUtf8(kBlankLetterPrompt),
+                                       QString::fromUtf8(kProgramTitle), QString(), std::nullopt);
+        const BlankLetterAnswer checked = checkBlankLetter(answer.value_or(QString()).toStdString());
+        if (checked.letter) {
+            giveBlankLetter(m_table, tile, *checked.letter);
+            return;
+        }
+        m_program.prompter().message(this, *checked.error);
+    }
+}
+
+void FrmMotrel::tidyRack() {
+    m_foc->setFocus();
+    if (!guarded(m_program, location::kTidyRack,
+                 [this] { lettrix::tidyRack(m_table, m_program.state().game); })) {
+        m_table.controls.countEnabled = false;
+        m_table.controls.tidyEnabled = false;
+    }
+    refresh();
+}
+
+void FrmMotrel::remainingLetters() {
+    m_foc->setFocus();
+    m_program.state().window.remainingLettersAsked = 1;
+    runRemainingLettersStep();
+}
+
+void FrmMotrel::runRemainingLettersStep() {
+    const RemainingOutcome outcome = remainingLettersStep(m_table, m_program.state());
+    refresh();
+    if (outcome.allDrawn) {
+        m_program.prompter().message(this, *outcome.allDrawn);
+        return;
+    }
+    if (outcome.openLettersWindow) {
+        setEnabled(false);
+        new FrmLettres(outcome.letters, this);
     }
 }
 
@@ -323,8 +450,9 @@ void FrmMotrel::newGame() {
     ProgramState& state = m_program.state();
     if (state.game.unsavedChanges == 1) {
         m_foc->setFocus();
-        const MessageAnswer answer = m_program.prompter().message(
-            this, Message{kLeaveQuestion.toStdString(), kProgramTitle, MessageIcon::Question, MessageButtons::YesNo});
+        const MessageAnswer answer =
+            m_program.prompter().message(this, Message{kLeaveQuestion.toStdString(), kProgramTitle,
+                                                       MessageIcon::Question, MessageButtons::YesNo});
         if (answer == MessageAnswer::Yes) {
             saveBeforeLeaving();
             state.game.unsavedChanges = 0;
@@ -345,13 +473,16 @@ void FrmMotrel::writeOptions() {
         lettrix::writeOptions(m_program.appFile(QString::fromLatin1(kOptionsFileName)).toStdString(),
                               m_program.state().options);
     } catch (const RuntimeError& failure) {
-        m_program.prompter().message(this, Message{std::string("Impossible d'enregistrer le fichier Option.ret.") +
-                                                       text::kCrLf + failure.what(),
-                                                   kProgramTitle, MessageIcon::Critical, MessageButtons::Ok});
+        m_program.prompter().message(this,
+                                     Message{std::string("Impossible d'enregistrer le fichier Option.ret.") +
+                                                 text::kCrLf + failure.what(),
+                                             kProgramTitle, MessageIcon::Critical, MessageButtons::Ok});
     }
 }
 
-bool FrmMotrel::saveBeforeLeaving() { return true; }
+bool FrmMotrel::saveBeforeLeaving() {
+    return true;
+}
 
 void FrmMotrel::closeEvent(QCloseEvent* event) {
     ProgramState& state = m_program.state();
@@ -364,9 +495,9 @@ void FrmMotrel::closeEvent(QCloseEvent* event) {
     }
     Prompter& prompter = m_program.prompter();
     if (state.game.unsavedChanges == 1) {
-        const MessageAnswer answer = prompter.message(this, Message{kLeaveQuestion.toStdString(), kProgramTitle,
-                                                                    MessageIcon::Question,
-                                                                    MessageButtons::YesNoCancel});
+        const MessageAnswer answer =
+            prompter.message(this, Message{kLeaveQuestion.toStdString(), kProgramTitle, MessageIcon::Question,
+                                           MessageButtons::YesNoCancel});
         if (answer == MessageAnswer::Cancel) {
             event->ignore();
             return;
@@ -381,8 +512,9 @@ void FrmMotrel::closeEvent(QCloseEvent* event) {
         m_program.endProgram();
         return;
     }
-    const MessageAnswer answer = prompter.message(
-        this, Message{"Quitter le programme ?            ", "", MessageIcon::Question, MessageButtons::OkCancel});
+    const MessageAnswer answer =
+        prompter.message(this, Message{"Quitter le programme ?            ", "", MessageIcon::Question,
+                                       MessageButtons::OkCancel});
     event->ignore();
     if (answer == MessageAnswer::Ok) {
         m_program.endProgram();

@@ -30,8 +30,14 @@ public:
     BoardWidget* board() const { return m_board; }
 
     // The work of the timers, callable directly.
-    void setUpStep(); // TimDeb, 500 ms after building
-    void drawStep();  // TimJeton
+    void setUpStep();     // TimDeb, 500 ms after building
+    void drawStep();      // TimJeton
+    void rebuildValues(); // TimRAZLv, 10 ms after a drop
+
+    // Placing tiles: a tile let go at a point of the window (pixels).
+    void dropTile(int tile, QPoint windowPoint);
+    void tidyRack();         // "Ranger les jetons"
+    void remainingLetters(); // "Lettres restantes"
 
     // Appearance: square pictures and strips, rack and tile pictures, tags, colours.
     void loadSquares();  // SubChargeCases
@@ -58,6 +64,10 @@ private:
     void refreshTiles();
     void refreshRacks();
     void refreshControls();
+    void askBlankLetter(int tile);
+    void runRemainingLettersStep();
+    void endOfGame();
+    QPushButton* button(const char* name) const;
     void writeOptions();
     // Saves the game when the player asks to before leaving; false when the save was cancelled.
     bool saveBeforeLeaving();
@@ -73,6 +83,7 @@ private:
     QTimer m_timDeb;
     QTimer m_timJeton;
     QTimer m_timerEpie;
+    QTimer m_timRAZLv;
 };
 
 } // namespace lettrix

@@ -22,13 +22,23 @@ Program::~Program() {
     delete m_about;
 }
 
-FrmBDema* Program::gameTypeWindow() const { return m_gameType; }
-FrmMotrel* Program::gameWindow() const { return m_game; }
-FrmErr* Program::errorWindow() const { return m_error; }
+FrmBDema* Program::gameTypeWindow() const {
+    return m_gameType;
+}
+FrmMotrel* Program::gameWindow() const {
+    return m_game;
+}
+FrmErr* Program::errorWindow() const {
+    return m_error;
+}
 
-QString Program::appDir() const { return QString::fromStdString(m_state.appDir.string()); }
+QString Program::appDir() const {
+    return QString::fromStdString(m_state.appDir.string());
+}
 
-QString Program::appFile(const QString& name) const { return QDir(appDir()).filePath(name); }
+QString Program::appFile(const QString& name) const {
+    return QDir(appDir()).filePath(name);
+}
 
 QString Program::dataFile(const QString& name) const {
     QStringList folders{appDir()};
@@ -54,7 +64,9 @@ void Program::showGameTypeWindow() {
     m_gameType->show();
 }
 
-void Program::openGameWindow() { m_game = new FrmMotrel(*this); }
+void Program::openGameWindow() {
+    m_game = new FrmMotrel(*this);
+}
 
 void Program::reportError(const char* locationCode, int errorNumber, const std::string& description) {
     m_state.error.errorDescription = description;
@@ -66,6 +78,10 @@ void Program::reportError(const char* locationCode, int errorNumber, const std::
     }
     m_error = new FrmErr(*this);
     m_error->show();
+}
+
+void Program::reportError(const ErrorReport& report) {
+    reportError(report.locationCode.c_str(), report.errorNumber, report.errorDescription);
 }
 
 void Program::reportError(const char* locationCode, const std::exception& failure) {

@@ -53,6 +53,7 @@ public:
     // Fills the error report and opens the error window (or brings it to the front).
     void reportError(const char* locationCode, int errorNumber, const std::string& description);
     void reportError(const char* locationCode, const std::exception& failure);
+    void reportError(const ErrorReport& report);
     FrmErr* errorWindow() const;
 
     // One of the windows whose closing the error window leaves out of its count.

@@ -62,7 +62,8 @@ MessageAnswer QtPrompter::message(QWidget* parent, const Message& m) {
                    {MessageAnswer::Cancel, QMessageBox::RejectRole, "Annuler"}};
         break;
     case MessageButtons::YesNo:
-        choices = {{MessageAnswer::Yes, QMessageBox::YesRole, "Oui"}, {MessageAnswer::No, QMessageBox::NoRole, "Non"}};
+        choices = {{MessageAnswer::Yes, QMessageBox::YesRole, "Oui"},
+                   {MessageAnswer::No, QMessageBox::NoRole, "Non"}};
         break;
     case MessageButtons::YesNoCancel:
         choices = {{MessageAnswer::Yes, QMessageBox::YesRole, "Oui"},
@@ -118,7 +119,9 @@ QString QtPrompter::saveFileName(QWidget* parent, const QString& title, const QS
     return QFileDialog::getSaveFileName(parent, title, folder, filter);
 }
 
-bool QtPrompter::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtPrompter::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
 
 void QtPrompter::playSound(const QString& path) {
     if (!QFileInfo::exists(path)) {

@@ -66,7 +66,8 @@ ScorePanel::ScorePanel(QWidget* parent) : QWidget(parent) {
     m_tps1 = add("LblTps1", QStringLiteral("00:00"), QStringLiteral("Durée de la partie en cours"), 0, 0);
     m_tps2 = add("LblTps2", QStringLiteral("00:00:00"), QStringLiteral("Durée totale de la partie"), 1, 0);
     m_moyenne = add("LblMoyenne", QStringLiteral("0,00"), QStringLiteral("Moyenne des deux joueurs"), 2, 0);
-    m_grandTotal = add("LblTotal", QStringLiteral("0"), QStringLiteral("Points des deux joueurs réunis"), 3, 0);
+    m_grandTotal =
+        add("LblTotal", QStringLiteral("0"), QStringLiteral("Points des deux joueurs réunis"), 3, 0);
     for (QLabel* l : {m_tirage, m_tps1, m_tps2, m_moyenne}) {
         paint(l, kValue);
     }

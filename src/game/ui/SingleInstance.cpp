@@ -19,9 +19,13 @@ SingleInstance::SingleInstance(const QString& folder) {
     m_lock->setStaleLockTime(0); // a lock left by a copy that died is taken over
 }
 
-SingleInstance::~SingleInstance() { release(); }
+SingleInstance::~SingleInstance() {
+    release();
+}
 
-bool SingleInstance::acquire() { return m_lock->tryLock(0); }
+bool SingleInstance::acquire() {
+    return m_lock->tryLock(0);
+}
 
 void SingleInstance::release() {
     if (m_lock && m_lock->isLocked()) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/DrawStep.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace lettrix {
+
+// "Lettres restantes": how many tiles of each letter are still in the bag.
+// The game window is disabled while it is open.
+class FrmLettres : public QWidget {
+    Q_OBJECT
+public:
+    FrmLettres(const RemainingLetters& letters, QWidget* gameWindow);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPointer<QWidget> m_gameWindow;
+    QTimer m_timDeb;
+};
+
+} // namespace lettrix

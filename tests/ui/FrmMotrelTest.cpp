@@ -1,0 +1,277 @@
+#include "game/ui/FrmMotrel.h"
+
+#include "game/Placing.h"
+#include "game/ui/BoardWidget.h"
+#include "game/ui/TileWidget.h"
+#include "game/ui/Twips.h"
+#include "records/Options.h"
+#include "ui/GameWindowFixture.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+namespace lettrix {
+namespace {
+
+class FrmMotrelTest : public GameWindowFixture {
+protected:
+    TileWidget* tileWidget(FrmMotrel* w, int t) {
+        return part<TileWidget>(w, QStringLiteral("Jet(%1)").arg(t));
+    }
+    QString labelText(FrmMotrel* w, const char* name) {
+        return part<QLabel>(w, QString::fromLatin1(name))->text();
+    }
+
+    // Drags tile t with the mouse and lets it go over the middle of a place of the window.
+    void drag(FrmMotrel* w, int t, const Place& target) {
+        TileWidget* tile = tileWidget(w, t);
+        const QPoint grab(12, 14);
+        QTest::mousePress(tile, Qt::LeftButton, {}, grab);
+        const QPoint over = twips::point(target.left, target.top) + QPoint(17, 17);
+        QTest::mouseMove(tile, over - tile->pos());
+        QTest::mouseRelease(tile, Qt::LeftButton, {}, over - tile->pos());
+        w->rebuildValues();
+    }
+    // The tile on slot k of player 1's rack.
+    int onSlot(FrmMotrel* w, int k, int player = 1) { return w->table().tiles.tileOnSlot(player, k); }
+
+    // Puts a given tile on player 1's rack in place of the one on slot k.
+    void putOnRack(FrmMotrel* w, int t, int k) {
+        Table& table = w->table();
+        const int old = table.tiles.tileOnSlot(1, k);
+        if (old != 0 && old != t) {
+            table.tiles[old].place = place::home(old);
+            table.tiles[old].shown = false;
+            state.game.inBag[old] = 1;
+        }
+        table.tiles[t].place = place::slot(1, k);
+        table.tiles[t].shown = true;
+        state.game.inBag[t] = 0;
+        w->refresh();
+    }
+};
+
+TEST_F(FrmMotrelTest, EachKindOfGameSetsUpItsWindow) {
+    struct Case {
+        GameMode mode;
+        const char* caption;
+        bool player2Shown;
+        bool passEnabled, exchangeEnabled;
+    };
+    const Case cases[] = {
+        {GameMode::Training, "Motrellographe - Mode Entraînement", false, false, true},
+        {GameMode::Classic, "Motrellographe - Mode Classique", true, true, true},
+        {GameMode::Duplicate, "Motrellographe - Mode Duplicate", true, false, false},
+    };
+    for (const Case& c : cases) {
+        random.push(0.1); // Classic: player 1 starts
+        FrmMotrel* w = startGame(c.mode);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(w->size(), twips::size(11800, 8550));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(part<QLabel>(w, QStringLiteral("LblTotJ2"))->isVisible(), c.player2Shown);
+        EXPECT_EQ(button(w, "CmdPasse")->isEnabled(), c.passEnabled);
+        EXPECT_EQ(button(w, "CmdEchange")->isEnabled(), c.exchangeEnabled);
+        EXPECT_FALSE(button(w, "CmdPoint")->isEnabled());
+        EXPECT_FALSE(button(w, "CmdRange")->isEnabled());
+        EXPECT_EQ(button(w, "CmdPoint")->text(), "Compter les points");
+        EXPECT_EQ(button(w, "CmdNew")->toolTip(), QStringLiteral("Débuter une nouvelle partie"));
+        EXPECT_EQ(labelText(w, "LblTirage"), "1");
+        // The first draw fills the rack of the player to move and shows it.
+        for (int k = 1; k <= kRackSize; ++k) {
+            const int t = onSlot(w, k);
+            ASSERT_NE(t, 0);
+            EXPECT_TRUE(tileWidget(w, t)->isVisible());
+            EXPECT_TRUE(part<QLabel>(w, QStringLiteral("Boite1(%1)").arg(k))->isVisible());
+        }
+        w->close(); // answered OK by the prompter: the program "ends"
+        state.game.newGameRequested = 1;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        prompter.clearRecords();
+    }
+}
+
+TEST_F(FrmMotrelTest, ClassicAnnouncesTheRandomFirstPlayerBeforeTheWindowShows) {
+    random.push(0.75); // player 2 starts
+    bool visibleDuringMessage = true;
+    prompter.setOnPrompt([this, &visibleDuringMessage](const PromptRecord&) {
+        visibleDuringMessage = program.gameWindow() && program.gameWindow()->isVisible();
+    });
+    FrmMotrel* w = startGame(GameMode::Classic);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(
+        prompter.lastMessage().text,
+        QStringLiteral(
+            "\r\n    Après tirage aléatoire par l'ordinateur,      \r\n\r\n    Piet commence la partie."));
+    EXPECT_EQ(prompter.lastMessage().title, QString());
+    EXPECT_FALSE(visibleDuringMessage);
+    // Only the rack of the player to move shows; both racks were filled.
+    for (int k = 1; k <= kRackSize; ++k) {
+        EXPECT_NE(onSlot(w, k, 1), 0);
+        EXPECT_FALSE(tileWidget(w, onSlot(w, k, 1))->isVisible());
+        EXPECT_TRUE(tileWidget(w, onSlot(w, k, 2))->isVisible());
+    }
+}
+
+TEST_F(FrmMotrelTest, DraggingATileToTheCentreMarksItInRed) {
+    FrmMotrel* w = startGame(GameMode::Training);
+    const int t = 53; // M
+    putOnRack(w, t, 3);
+    drag(w, t, place::onSquare(kCentreSquare));
+    const Tile& tile = w->table().tiles[t];
+    EXPECT_EQ(tile.place, place::onSquare(kCentreSquare));
+    ASSERT_TRUE(tile.mark.has_value());
+    EXPECT_EQ(premiumMarkColour(*tile.mark), 0x0000FFu);
+    EXPECT_EQ(w->table().lv[kCentreSquare], tile.value);
+    EXPECT_EQ(tileWidget(w, t)->pos(), twips::point(3840, 3870));
+    EXPECT_TRUE(button(w, "CmdPoint")->isEnabled());
+    EXPECT_TRUE(button(w, "CmdRange")->isEnabled());
+    EXPECT_EQ(part<QLabel>(w, QStringLiteral("Info"))->text(),
+              QStringLiteral(
+                  "Une fois que le mot est formé sur le tableau, validez-le en cliquant sur ''Compter les "
+                  "points''."));
+    // Back to the rack: the mark goes.
+    drag(w, t, place::slot(1, 3));
+    EXPECT_EQ(w->table().tiles[t].place, place::slot(1, 3));
+    EXPECT_FALSE(w->table().tiles[t].mark.has_value());
+    EXPECT_EQ(w->table().lv[kCentreSquare], 0);
+}
+
+TEST_F(FrmMotrelTest, ADropOnAnOccupiedSquareOrNowhereChangesNothing) {
+    FrmMotrel* w = startGame(GameMode::Training);
+    const int first = 1, second = 17;
+    putOnRack(w, first, 1);
+    putOnRack(w, second, 2);
+    drag(w, first, place::onSquare(kCentreSquare));
+    drag(w, second, place::onSquare(kCentreSquare));
+    EXPECT_EQ(w->table().tiles[first].place, place::onSquare(kCentreSquare));
+    EXPECT_EQ(w->table().tiles[second].place, place::slot(1, 2));
+    EXPECT_EQ(tileWidget(w, second)->pos(), twips::point(place::slot(1, 2).left, place::slot(1, 2).top));
+    drag(w, second, Place{9000, 6500}); // over the buttons
+    EXPECT_EQ(w->table().tiles[second].place, place::slot(1, 2));
+    drag(w, second, place::slot(1, 1)); // the slot left free by the first tile
+    EXPECT_EQ(w->table().tiles[second].place, place::slot(1, 1));
+}
+
+TEST_F(FrmMotrelTest, ABlankAsksItsLetterUntilOneLetterIsGiven) {
+    FrmMotrel* w = startGame(GameMode::Training);
+    putOnRack(w, kFirstBlank, 4);
+    prompter.answerInput(QString())
+        .answerInput(QStringLiteral("é"))
+        .answerInput(QStringLiteral("1"))
+        .answerInput(QStringLiteral("ab"))
+        .answerInput(QStringLiteral("e"));
+    drag(w, kFirstBlank, place::onSquare(kCentreSquare));
+    EXPECT_EQ(w->table().tiles[kFirstBlank].letter, 'E');
+    const auto inputs = prompter.prompts(PromptKind::Input);
+    ASSERT_EQ(inputs.size(), 5u);
+    EXPECT_EQ(inputs[0].text,
+              QStringLiteral("Quelle lettre de l'alphabet voulez-\r\nvous attribuer au joker ?"));
+    EXPECT_EQ(inputs[0].title, QStringLiteral("Motrellographe"));
+    const QStringList errors = prompter.messageTexts();
+    ASSERT_EQ(errors.size(), 4);
+    EXPECT_EQ(errors[0], QStringLiteral("Mauvaise saisie de lettre, recommencez."));
+    EXPECT_EQ(errors[1], QStringLiteral("''é''\r\nMauvaise saisie de lettre, recommencez."));
+    EXPECT_EQ(errors[2], QStringLiteral("''1''\r\nMauvaise saisie de lettre, recommencez."));
+    EXPECT_EQ(errors[3], QStringLiteral("''ab''\r\nMauvaise saisie de lettre, recommencez."));
+    EXPECT_EQ(prompter.lastMessage().icon, MessageIcon::Critical);
+    // Back on the rack it is a "?" again.
+    drag(w, kFirstBlank, place::slot(1, 4));
+    EXPECT_EQ(w->table().tiles[kFirstBlank].letter, '?');
+}
+
+TEST_F(FrmMotrelTest, TidyingPutsTheTilesOfTheMoveBackOnTheFirstFreeSlots) {
+    FrmMotrel* w = startGame(GameMode::Training);
+    const int a = 1, b = 17, c = 71; // A, E, R
+    putOnRack(w, a, 1);
+    putOnRack(w, b, 2);
+    putOnRack(w, c, 3);
+    putOnRack(w, kSecondBlank, 5);
+    drag(w, a, place::onSquare(112));
+    drag(w, b, place::onSquare(113));
+    drag(w, c, place::onSquare(114));
+    prompter.answerInput(QStringLiteral("s"));
+    drag(w, kSecondBlank, place::onSquare(115));
+    button(w, "CmdRange")->click();
+    for (int t : {a, b, c, static_cast<int>(kSecondBlank)}) {
+        EXPECT_NE(place::slotExactly(1, w->table().tiles[t].place), 0) << t;
+        EXPECT_FALSE(w->table().tiles[t].mark.has_value()) << t;
+    }
+    EXPECT_EQ(w->table().tiles[kSecondBlank].letter, '?');
+    EXPECT_FALSE(button(w, "CmdRange")->isEnabled());
+    EXPECT_FALSE(button(w, "CmdPoint")->isEnabled());
+}
+
+TEST_F(FrmMotrelTest, ClosingWritesTheOptionsFirstEvenWhenTheClosingIsCancelled) {
+    FrmMotrel* w = startGame(GameMode::Training);
+    state.game.unsavedChanges = 1;
+    state.options.sevenTileBonus = 70;
+    prompter.answerMessage(MessageAnswer::Cancel);
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(prompter.programEnded());
+    EXPECT_EQ(prompter.lastMessage().text,
+              QStringLiteral("Voulez-vous enregistrer la partie avant de quitter ?      "));
+    EXPECT_EQ(prompter.lastMessage().buttons, MessageButtons::YesNoCancel);
+    QFile file(folder() + QStringLiteral("/option.ret"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), optionsFileBytes(state.options));
+}
+
+TEST_F(FrmMotrelTest, QuittingWithoutChangesAsksOnce) {
+    FrmMotrel* w = startGame(GameMode::Training);
+    prompter.answerMessage(MessageAnswer::Cancel);
+    button(w, "CmdQuitte")->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(prompter.lastMessage().text, QStringLiteral("Quitter le programme ?            "));
+    EXPECT_EQ(prompter.lastMessage().buttons, MessageButtons::OkCancel);
+    EXPECT_FALSE(prompter.programEnded());
+    prompter.answerMessage(MessageAnswer::Ok);
+    button(w, "CmdQuitte")->click();
+    EXPECT_TRUE(prompter.programEnded());
+}
+
+TEST_F(FrmMotrelTest, NewGameAsksNothingWithoutChangesAndShowsTheGameTypeWindow) {
+    FrmMotrel* w = startGame(GameMode::Training);
+    prompter.clearRecords();
+    button(w, "CmdNew")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(prompter.messages().size(), 0u);
+    EXPECT_EQ(program.gameWindow(), nullptr);
+    ASSERT_NE(program.gameTypeWindow(), nullptr);
+    EXPECT_TRUE(program.gameTypeWindow()->isVisible());
+    EXPECT_EQ(state.game.drawNumber, 0);
+    EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/option.ret")));
+}
+
+TEST_F(FrmMotrelTest, RemainingLettersShowsTheCountsOfTheBag) {
+    FrmMotrel* w = startGame(GameMode::Training);
+    button(w, "CmdReste")->click();
+    EXPECT_FALSE(w->isEnabled());
+    QWidget* letters = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("FrmLettres")) {
+            letters = top;
+        }
+    }
+    ASSERT_NE(letters, nullptr);
+    const int blanksOnRack = (place::slotExactly(1, w->table().tiles[101].place) != 0) +
+                             (place::slotExactly(1, w->table().tiles[102].place) != 0);
+    const char* tails[] = {" lettres plus les 2 jokers", " lettres plus un joker", " lettres sur 100"};
+    EXPECT_EQ(part<QLabel>(letters, QStringLiteral("LblTotal"))->text(),
+              QStringLiteral("95") + QString::fromUtf8(tails[blanksOnRack]));
+    int total = 0;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        total += part<QLabel>(letters, QStringLiteral("Lbl") + QChar(QLatin1Char(c)))->text().toInt();
+    }
+    EXPECT_EQ(total, 95 - (2 - blanksOnRack));
+    part<QPushButton>(letters, QStringLiteral("CmdAnnuler"))->click();
+    EXPECT_TRUE(w->isEnabled());
+}
+
+} // namespace
+} // namespace lettrix
