@@ -39,7 +39,9 @@ const std::array<SquareKind, kSquareCount + 1> kKinds = buildKinds();
 
 } // namespace
 
-SquareKind squareKind(int n) { return (n >= 1 && n <= kSquareCount) ? kKinds[n] : SquareKind::Plain; }
+SquareKind squareKind(int n) {
+    return (n >= 1 && n <= kSquareCount) ? kKinds[n] : SquareKind::Plain;
+}
 
 const char* squareTag(SquareKind kind) {
     switch (kind) {

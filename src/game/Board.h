@@ -13,9 +13,15 @@ inline constexpr int kCentreSquare = 113;
 
 enum class SquareKind : std::uint8_t { Plain, DoubleLetter, TripleLetter, DoubleWord, Centre, TripleWord };
 
-constexpr int squareRow(int n) { return (n - 1) / kBoardSize + 1; }
-constexpr int squareColumn(int n) { return (n - 1) % kBoardSize + 1; }
-constexpr int squareAt(int row, int column) { return (row - 1) * kBoardSize + column; }
+constexpr int squareRow(int n) {
+    return (n - 1) / kBoardSize + 1;
+}
+constexpr int squareColumn(int n) {
+    return (n - 1) % kBoardSize + 1;
+}
+constexpr int squareAt(int row, int column) {
+    return (row - 1) * kBoardSize + column;
+}
 
 SquareKind squareKind(int n);
 // The tag a square picture carries: "Jau", "Ble", "Mar", "Ros", "Pou" or "Rou".

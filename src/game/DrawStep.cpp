@@ -40,7 +40,8 @@ int tilesInBag(const GameState& game) {
 
 // Fills one rack at random until it holds 7 tiles or the bag is empty.
 // Returns false when the bag ran out.
-bool fillRack(Table& table, GameState& game, RandomSource& random, RackScan& scan, int player, bool& fewLeft) {
+bool fillRack(Table& table, GameState& game, RandomSource& random, RackScan& scan, int player,
+              bool& fewLeft) {
     while (scan.count[player] != kRackSize) {
         const int g = random.pick(kTileCount);
         if (game.inBag[g] == 1) {
@@ -171,7 +172,8 @@ DrawOutcome drawStep(Table& table, ProgramState& state, RandomSource& random) {
             table.controls.exchangeEnabled = false;
             table.controls.passEnabled = false;
             if (g.gameMode == GameMode::Classic) {
-                goToEndTest = !((scan.count[1] != 0 && scan.count[2] != 0) || w.wordOnBoard == 0 || scan.bagAreaUsed);
+                goToEndTest =
+                    !((scan.count[1] != 0 && scan.count[2] != 0) || w.wordOnBoard == 0 || scan.bagAreaUsed);
             } else {
                 goToEndTest = scan.count[1] == 0 && w.wordOnBoard == 1 && !scan.bagAreaUsed;
             }
@@ -201,8 +203,9 @@ DrawOutcome drawStep(Table& table, ProgramState& state, RandomSource& random) {
 }
 
 std::string RemainingLetters::totalText() const {
-    const char* tail = hiddenBlanks == 0 ? " lettres sur 100" : hiddenBlanks == 1 ? " lettres plus un joker"
-                                                                                  : " lettres plus les 2 jokers";
+    const char* tail = hiddenBlanks == 0   ? " lettres sur 100"
+                       : hiddenBlanks == 1 ? " lettres plus un joker"
+                                           : " lettres plus les 2 jokers";
     return std::to_string(total) + tail;
 }
 
@@ -248,7 +251,8 @@ RemainingOutcome remainingLettersStep(Table& table, ProgramState& state) {
         if (w.remainingLettersAsked == 1) {
             w.remainingLettersAsked = 0;
             const std::string nl = text::kCrLf;
-            outcome.allDrawn = Message{"Toutes les lettres ont été tirées.  " + nl + nl, "", MessageIcon::Information};
+            outcome.allDrawn =
+                Message{"Toutes les lettres ont été tirées.  " + nl + nl, "", MessageIcon::Information};
         }
         return outcome;
     }

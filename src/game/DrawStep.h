@@ -13,10 +13,10 @@ namespace lettrix {
 
 // What the draw step leaves for the window to do next.
 struct DrawOutcome {
-    bool endOfGame = false;        // endCause is set: run the end of the game
+    bool endOfGame = false;            // endCause is set: run the end of the game
     bool remainingLettersStep = false; // manual draw: run the remaining-letters step
-    bool showWindow = false;       // first draw of the game: the window becomes visible
-    bool openSavedGame = false;    // the window was built to open a saved game
+    bool showWindow = false;           // first draw of the game: the window becomes visible
+    bool openSavedGame = false;        // the window was built to open a saved game
 };
 
 // The draw step that runs after the set-up of a game, after every validated move
@@ -37,10 +37,10 @@ RemainingLetters remainingLetters(const Table& table, const GameState& game);
 
 // What the remaining-letters step leaves for the window.
 struct RemainingOutcome {
-    std::optional<Message> allDrawn;    // the bag is empty and the button asked
-    bool openLettersWindow = false;     // "Lettres restantes" window with the counts
-    bool openManualDraw = false;        // manual draw window for manualDrawPlayer
-    int blanksInBagArea = 0;            // for the manual draw window
+    std::optional<Message> allDrawn; // the bag is empty and the button asked
+    bool openLettersWindow = false;  // "Lettres restantes" window with the counts
+    bool openManualDraw = false;     // manual draw window for manualDrawPlayer
+    int blanksInBagArea = 0;         // for the manual draw window
     RemainingLetters letters;
 };
 

@@ -6,7 +6,8 @@ namespace lettrix {
 namespace {
 
 constexpr std::size_t kNameLength = 10;
-const std::string kDragHint = "Pour composer un mot, faire glisser les jetons du chevalet vers le tableau de jeu.";
+const std::string kDragHint =
+    "Pour composer un mot, faire glisser les jetons du chevalet vers le tableau de jeu.";
 
 void rememberNames(Options& options, const NameBoxes& names) {
     options.soloName = names.solo;
@@ -89,8 +90,9 @@ void buildGameWindow(ProgramState& state, Table& table) {
         table.controls.exchangeEnabled = false;
         table.controls.passEnabled = false;
         table.secondRowGap = 585;
-        table.info = "Le joueur qui réalise le placement le plus élevé en points, place son mot sur le plateau, "
-                     "puis clique sur ''Compter les points''.";
+        table.info =
+            "Le joueur qui réalise le placement le plus élevé en points, place son mot sur le plateau, "
+            "puis clique sur ''Compter les points''.";
         table.player2Shown = true;
     }
     if (state.options.timingOn == 0) {
@@ -123,8 +125,8 @@ std::optional<Message> setUpGame(ProgramState& state, Table& table) {
         w.turnPlayer = g.currentPlayer;
         const std::string& starter = g.currentPlayer == 1 ? g.playerName1 : g.playerName2;
         const std::string nl = text::kCrLf;
-        announcement = Message{nl + "    Après tirage aléatoire par l'ordinateur,      " + nl + nl + "    " + starter +
-                                   " commence la partie.",
+        announcement = Message{nl + "    Après tirage aléatoire par l'ordinateur,      " + nl + nl + "    " +
+                                   starter + " commence la partie.",
                                "", MessageIcon::Information, MessageButtons::Ok};
         table.info = starter + " commence la partie." + nl + kDragHint;
         g.firstPlayerName = starter;

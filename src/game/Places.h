@@ -27,8 +27,12 @@ inline constexpr int kBoardFrameTop = -120;
 inline constexpr Place kExchangeReturn{12660, 1860};
 
 // Square pictures, inside the board frame.
-constexpr int squarePictureLeft(int n) { return (squareColumn(n) - 1) * kSquarePitch + 240; }
-constexpr int squarePictureTop(int n) { return (squareRow(n) - 1) * kSquarePitch + 420; }
+constexpr int squarePictureLeft(int n) {
+    return (squareColumn(n) - 1) * kSquarePitch + 240;
+}
+constexpr int squarePictureTop(int n) {
+    return (squareRow(n) - 1) * kSquarePitch + 420;
+}
 
 // A tile on square n, in the window.
 constexpr Place onSquare(int n) {
@@ -41,10 +45,16 @@ constexpr Place slot(int player, int k) {
 }
 
 // Where tile t (1..102) waits in the bag when a game starts.
-constexpr Place home(int t) { return {12600 + ((t - 1) % 5) * 540, -60 + ((t - 1) / 5) * 540}; }
+constexpr Place home(int t) {
+    return {12600 + ((t - 1) % 5) * 540, -60 + ((t - 1) / 5) * 540};
+}
 
-constexpr bool inBoardArea(const Place& p) { return p.left < kLimite; }
-constexpr bool inBagArea(const Place& p) { return p.left > kLimite2; }
+constexpr bool inBoardArea(const Place& p) {
+    return p.left < kLimite;
+}
+constexpr bool inBagArea(const Place& p) {
+    return p.left > kLimite2;
+}
 
 // The square a tile lies exactly on, or 0.
 int squareOf(const Place& p);

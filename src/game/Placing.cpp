@@ -53,7 +53,8 @@ void finishBoardDrop(Table& table, const ProgramState& state, int tile, int squa
             table.info.clear();
         }
     } else {
-        table.info = "Une fois que le mot est formé sur le tableau, validez-le en cliquant sur ''Compter les points''.";
+        table.info = "Une fois que le mot est formé sur le tableau, validez-le en cliquant sur ''Compter les "
+                     "points''.";
     }
     table.controls.countEnabled = true;
     table.controls.tidyEnabled = true;
@@ -98,7 +99,9 @@ Drop dropOnSlot(Table& table, int tile, int player, int slot) {
     return Drop::Placed;
 }
 
-void rebuildValues(Table& table) { table.lv = table.tiles.values(); }
+void rebuildValues(Table& table) {
+    table.lv = table.tiles.values();
+}
 
 int rackOfPlayerToMove(const GameState& game) {
     return game.gameMode == GameMode::Classic && game.currentPlayer == 2 ? 2 : 1;

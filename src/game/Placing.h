@@ -21,7 +21,8 @@ Drop dropOnSquare(Table& table, int tile, int square);
 void finishBoardDrop(Table& table, const ProgramState& state, int tile, int square);
 
 // The question asked for a blank's letter.
-inline constexpr const char* kBlankLetterPrompt = "Quelle lettre de l'alphabet voulez-\r\nvous attribuer au joker ?";
+inline constexpr const char* kBlankLetterPrompt =
+    "Quelle lettre de l'alphabet voulez-\r\nvous attribuer au joker ?";
 // The answer to the question: the letter in upper case, or the error message to
 // show before asking again.
 struct BlankLetterAnswer {

@@ -9,9 +9,9 @@ namespace lettrix {
 
 // The points and averages shown in the score table.
 struct ScoreBoard {
-    int total1 = 0; // LblTotJ1
-    int total2 = 0; // LblTotJ2
-    int total = 0;  // LblTotal: both players together
+    int total1 = 0;                // LblTotJ1
+    int total2 = 0;                // LblTotJ2
+    int total = 0;                 // LblTotal: both players together
     std::string average1 = "0,00"; // LblMoyJ1
     std::string average2 = "0,00"; // LblMoyJ2
     std::string average = "0,00";  // LblMoyenne
@@ -39,17 +39,17 @@ struct Table {
     Controls controls;
     std::string caption = "Motrellographe";
     std::string info;
-    bool player2Shown = false;  // name, points and average of player 2
-    bool combinedShown = true;  // combined total and average with their headings
-    int secondRowGap = 585;     // twips between the two lines of the score table
-    bool timingShown = true;    // the seconds-left countdown and its heading
-    std::string secondsLeft = "000";     // LblDecTps
-    std::string moveClock = "00:00:00";  // lblCommunication
-    std::string moveTime = "00:00";      // LblTps1
-    std::string gameTime = "00:00:00";   // LblTps2
-    std::string rackLetters1; // LblLJ1: letters drawn onto rack 1
-    std::string rackLetters2; // LblLJ2
-    bool visible = false;     // the window shows itself after the first draw
+    bool player2Shown = false;          // name, points and average of player 2
+    bool combinedShown = true;          // combined total and average with their headings
+    int secondRowGap = 585;             // twips between the two lines of the score table
+    bool timingShown = true;            // the seconds-left countdown and its heading
+    std::string secondsLeft = "000";    // LblDecTps
+    std::string moveClock = "00:00:00"; // lblCommunication
+    std::string moveTime = "00:00";     // LblTps1
+    std::string gameTime = "00:00:00";  // LblTps2
+    std::string rackLetters1;           // LblLJ1: letters drawn onto rack 1
+    std::string rackLetters2;           // LblLJ2
+    bool visible = false;               // the window shows itself after the first draw
 };
 
 } // namespace lettrix

@@ -15,7 +15,9 @@ inline constexpr int kFirstBlank = 101;
 inline constexpr int kSecondBlank = 102;
 inline constexpr int kRackSize = 7;
 
-constexpr bool isBlank(int t) { return t >= kFirstBlank; }
+constexpr bool isBlank(int t) {
+    return t >= kFirstBlank;
+}
 // The printed letter of tile t: 'A'..'Z', '?' for a blank.
 char tileFace(int t);
 // The value of tile t (0 for a blank).
@@ -27,8 +29,8 @@ struct Tile {
     std::uint8_t value = 0;
     Place place;
     bool shown = false;
-    bool movable = true;      // false once a validated move has fixed it
-    bool valueEnabled = true; // value drawn greyed once left on a rack at the end of a Classic game
+    bool movable = true;           // false once a validated move has fixed it
+    bool valueEnabled = true;      // value drawn greyed once left on a rack at the end of a Classic game
     bool blankLabelEnabled = true; // a blank's large letter, greyed once fixed
     // The "0" printed on a tile dropped on a premium square (the square's kind).
     std::optional<SquareKind> mark;
