@@ -188,6 +188,10 @@ void FrmMotrel::buildCommands() {
     connect(newGame, &QPushButton::clicked, this, &FrmMotrel::newGame);
     connect(button("CmdRange"), &QPushButton::clicked, this, &FrmMotrel::tidyRack);
     connect(button("CmdReste"), &QPushButton::clicked, this, &FrmMotrel::remainingLetters);
+    connect(button("CmdRecap1"), &QPushButton::clicked, this, [this] {
+        m_foc->setFocus();
+        m_program.showHistory();
+    });
 
     struct Group {
         const char* title;
@@ -488,7 +492,7 @@ void FrmMotrel::closeEvent(QCloseEvent* event) {
     ProgramState& state = m_program.state();
     writeOptions();
     if (state.game.newGameRequested == 1) {
-        state.history.clear();
+        m_program.closeHistory();
         state.game.drawNumber = 0;
         event->accept();
         return;

@@ -6,6 +6,7 @@
 #include "records/RuntimeError.h"
 #include "records/ui/FrmAp.h"
 #include "records/ui/FrmErr.h"
+#include "records/ui/FrmRec.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +21,7 @@ Program::~Program() {
     delete m_gameType;
     delete m_error;
     delete m_about;
+    delete m_history;
 }
 
 FrmBDema* Program::gameTypeWindow() const {
@@ -30,6 +32,9 @@ FrmMotrel* Program::gameWindow() const {
 }
 FrmErr* Program::errorWindow() const {
     return m_error;
+}
+FrmRec* Program::historyWindow() const {
+    return m_history;
 }
 
 QString Program::appDir() const {
@@ -91,6 +96,30 @@ void Program::reportError(const char* locationCode, const std::exception& failur
         reportError(locationCode, errnum::kOutOfMemory, describeError(errnum::kOutOfMemory));
     } else {
         reportError(locationCode, errnum::kInvalidCall, describeError(errnum::kInvalidCall));
+    }
+}
+
+void Program::showHistory() {
+    if (!m_history) {
+        m_history = new FrmRec(*this);
+    }
+    m_history->refreshLines();
+    m_history->show();
+    m_history->raise();
+}
+
+void Program::historyChanged() {
+    if (m_history) {
+        m_history->refreshLines();
+    }
+}
+
+void Program::closeHistory() {
+    m_state.history.clear();
+    m_state.game.historyCount = 0;
+    if (m_history) {
+        delete m_history;
+        noteWindowClosed();
     }
 }
 

@@ -18,6 +18,7 @@ class FrmAp;
 class FrmBDema;
 class FrmErr;
 class FrmMotrel;
+class FrmRec;
 
 // The one object main() creates: the program-wide state, the seams, and the
 // windows that live for the whole run. Every window gets it in its constructor.
@@ -59,6 +60,13 @@ public:
     // One of the windows whose closing the error window leaves out of its count.
     void noteWindowClosed() { m_state.errorCounters.windowClosedFlag = 1; }
 
+    // The history window: shown (created when needed), told of new lines, and
+    // closed with the game (which empties the history).
+    void showHistory();
+    void historyChanged();
+    void closeHistory();
+    FrmRec* historyWindow() const;
+
     // The help document in the default viewer; failures are not reported.
     void showHelp();
     // The about window (the game window is disabled while it is open).
@@ -76,6 +84,7 @@ private:
     QPointer<FrmMotrel> m_game;
     QPointer<FrmErr> m_error;
     QPointer<FrmAp> m_about;
+    QPointer<FrmRec> m_history;
 };
 
 } // namespace lettrix

@@ -1,0 +1,137 @@
+#include "records/ui/FrmRec.h"
+
+#include "game/ui/Program.h"
+#include "game/ui/Twips.h"
+#include "game/ui/WindowPlacement.h"
+#include "records/History.h"
+#include "records/RuntimeError.h"
+#include "records/Text.h"
+#include "records/TextFile.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace lettrix {
+namespace {
+
+constexpr int kWidth = 7500;
+constexpr int kHeight = 5700;
+constexpr int kListLeft = 120;
+constexpr int kHeadingTop = 120;
+
+QFont historyFont() {
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(9);
+    return font;
+}
+
+} // namespace
+
+FrmRec::FrmRec(Program& program)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
+      m_program(program) {
+    setObjectName(QStringLiteral("FrmRec"));
+    setWindowTitle(QStringLiteral("Historique de la partie"));
+    setFixedSize(twips::size(kWidth, kHeight));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(palette);
+
+    const QFont font = historyFont();
+    const int charWidth = QFontMetrics(font).horizontalAdvance(QLatin1Char('M'));
+    // The headings stand over the fixed columns of the lines.
+    struct Heading {
+        const char* text;
+        int column;
+    };
+    const Heading headings[] = {{" Tir", 0},    {"Joueur", 5}, {"Mot placé", 17},
+                                {"Points", 35}, {"Moy", 41},   {"Temps", 48}};
+    const int listInset = 4;
+    auto* band = new QLabel(this);
+    band->setObjectName(QStringLiteral("LblEntete"));
+    band->setAutoFillBackground(true);
+    QPalette yellow = band->palette();
+    yellow.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
+    band->setPalette(yellow);
+    band->setGeometry(twips::rect(kListLeft, kHeadingTop, kWidth - 2 * kListLeft, 300));
+    for (int i = 0; i < 6; ++i) {
+        auto* heading = new QLabel(QString::fromUtf8(headings[i].text), band);
+        heading->setObjectName(QStringLiteral("LblTitre(%1)").arg(i + 1));
+        heading->setFont(font);
+        heading->move(listInset + headings[i].column * charWidth, 2);
+        heading->adjustSize();
+    }
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("LstR"));
+    m_list->setFont(font);
+    m_list->setGeometry(twips::rect(kListLeft, kHeadingTop + 300, kWidth - 2 * kListLeft, kHeight - 1200));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    auto* toText = new QPushButton(QStringLiteral("Afficher dans un fichier texte"), this);
+    toText->setObjectName(QStringLiteral("CmdTxt"));
+    toText->setGeometry(twips::rect(kListLeft, kHeight - 600, 3300, 420));
+    connect(toText, &QPushButton::clicked, this, &FrmRec::exportToText);
+
+    auto* close = new QPushButton(QStringLiteral("Fermer"), this);
+    close->setObjectName(QStringLiteral("CmdFerme"));
+    close->setGeometry(twips::rect(kWidth - kListLeft - 1500, kHeight - 600, 1500, 420));
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+
+    auto* foc = new QPushButton(QStringLiteral("Foc"), this);
+    foc->setObjectName(QStringLiteral("Foc"));
+    foc->setGeometry(twips::rect(-3000, -3000, 300, 300));
+    foc->setDefault(true);
+    connect(foc, &QPushButton::clicked, this, &QWidget::hide);
+
+    centreOnScreen(this);
+    refreshLines();
+}
+
+void FrmRec::refreshLines() {
+    m_list->clear();
+    for (const std::string& line : m_program.state().history.lines()) {
+        m_list->addItem(QString::fromStdString(line));
+    }
+    m_list->scrollToBottom();
+}
+
+void FrmRec::exportToText() {
+    const QString file = m_program.appFile(QString::fromLatin1(kHistoryFileName));
+    try {
+        writeFileWhole(file.toStdString(), m_program.state().history.exportBytes());
+    } catch (const RuntimeError& failure) {
+        m_program.prompter().message(
+            this,
+            Message{std::string("Impossible d'écrire le fichier histori.txt.") + text::kCrLf + failure.what(),
+                    kProgramTitle, MessageIcon::Critical, MessageButtons::Ok});
+        return;
+    }
+    m_program.prompter().openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+}
+
+void FrmRec::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FrmRec::closeEvent(QCloseEvent* event) {
+    // The desktop's close box only hides the window: its list lives on with the game.
+    event->ignore();
+    hide();
+}
+
+} // namespace lettrix
