@@ -30,7 +30,7 @@ TEST(FrmDial1, ShowsThePointsAndAnswersByItsButtonsOrItsCloseBox) {
     };
     const Case cases[] = {{"CmdValide", 1}, {"CmdAnnuler", 2}, {"close", 2}};
     for (const Case& c : cases) {
-        FrmDial1 dialog(27, QString());
+        FrmDial1 dialog(QStringLiteral("27"), QString());
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("LblA"))->text(), "27");
         EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("LblPlusDe9"))->text().isEmpty());
         const int answer = runModal(dialog, [&c](FrmDial1& d) {
@@ -45,7 +45,10 @@ TEST(FrmDial1, ShowsThePointsAndAnswersByItsButtonsOrItsCloseBox) {
 }
 
 TEST(FrmDial1, NamesALongWordThatWasNotChecked) {
-    FrmDial1 dialog(12, QStringLiteral("ANTICONSTITUTION"));
+    FrmDial1 dialog(
+        QStringLiteral("12"),
+        QStringLiteral("Le mot '' ANTICONSTITUTION '' que vous avez validé contient plus\r\n"
+                       "de neuf lettres. Sa validité n'a donc pas été vérifié par le programme."));
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("LblPlusDe9"))->text(),
               QStringLiteral("Le mot '' ANTICONSTITUTION '' que vous avez validé contient plus\n"
                              "de neuf lettres. Sa validité n'a donc pas été vérifié par le programme."));

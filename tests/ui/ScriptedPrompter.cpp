@@ -1,5 +1,7 @@
 #include "ui/ScriptedPrompter.h"
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -38,6 +40,8 @@ const char* kindName(PromptKind kind) {
     switch (kind) {
     case PromptKind::Message:
         return "Message";
+    case PromptKind::Dialog:
+        return "Dialog";
     case PromptKind::Input:
         return "Input";
     case PromptKind::OpenFile:
@@ -166,7 +170,7 @@ std::vector<QImage> ScriptedPrompter::printedPages() const {
 
 int ScriptedPrompter::pendingAnswers() const {
     return static_cast<int>(m_messageAnswers.size() + m_inputAnswers.size() + m_openFileAnswers.size() +
-                            m_saveFileAnswers.size());
+                            m_saveFileAnswers.size() + m_dialogAnswers.size());
 }
 
 PromptRecord& ScriptedPrompter::record(PromptKind kind, QWidget* parent) {
@@ -302,6 +306,41 @@ bool ScriptedPrompter::printPage(QWidget* parent, const QImage& page) {
         m_onPrompt(PromptRecord(m_prompts[index]));
     }
     return m_printResult;
+}
+
+ScriptedPrompter& ScriptedPrompter::answerDialog(const QString& buttonName) {
+    m_dialogAnswers.push_back(buttonName);
+    return *this;
+}
+
+int ScriptedPrompter::runDialog(QDialog& dialog) {
+    const std::size_t index = m_prompts.size();
+    PromptRecord& entry = record(PromptKind::Dialog, dialog.parentWidget());
+    entry.text = dialog.objectName();
+    entry.title = dialog.windowTitle();
+    QString buttonName;
+    if (!m_dialogAnswers.empty()) {
+        buttonName = m_dialogAnswers.front();
+        m_dialogAnswers.pop_front();
+    }
+    entry.answer = buttonName.isEmpty() ? QStringLiteral("(close box)") : buttonName;
+    if (m_onPrompt) {
+        m_onPrompt(PromptRecord(m_prompts[index]));
+    }
+    dialog.show();
+    if (buttonName.isEmpty()) {
+        dialog.close();
+    } else {
+        auto* button = dialog.findChild<QAbstractButton*>(buttonName);
+        EXPECT_NE(button, nullptr) << "no button " << buttonName.toStdString() << " in "
+                                   << dialog.objectName().toStdString();
+        if (button != nullptr) {
+            button->click();
+        } else {
+            dialog.close();
+        }
+    }
+    return dialog.result();
 }
 
 void ScriptedPrompter::endProgram() {

@@ -17,15 +17,26 @@
 namespace lettrix {
 
 // What a window asked of the prompter.
-enum class PromptKind { Message, Input, OpenFile, SaveFile, OpenUrl, Sound, Clipboard, Print, EndProgram };
+enum class PromptKind {
+    Message,
+    Dialog,
+    Input,
+    OpenFile,
+    SaveFile,
+    OpenUrl,
+    Sound,
+    Clipboard,
+    Print,
+    EndProgram
+};
 
 // One recorded request, in the order the window made it. Only the fields that
 // belong to its kind are filled.
 struct PromptRecord {
     PromptKind kind = PromptKind::Message;
     QWidget* parent = nullptr;
-    // Message: the text as given (CR LF kept). Input: the prompt. OpenUrl: the
-    // address. Sound: the path. Clipboard: the text put on it.
+    // Message: the text as given (CR LF kept). Dialog: the dialog's objectName. Input: the prompt. OpenUrl:
+    // the address. Sound: the path. Clipboard: the text put on it.
     QString text;
     // Message, Input, OpenFile, SaveFile.
     QString title;
@@ -62,6 +73,10 @@ public:
     // --- Answers, used first in first out, one queue per kind of request.
     ScriptedPrompter& answerMessage(MessageAnswer answer);
     ScriptedPrompter& answerMessages(std::initializer_list<MessageAnswer> answers);
+    // A dialog run by runDialog(): the button (by objectName) to click in it; an
+    // empty name closes the dialog by its close box. With no answer queued the
+    // dialog is closed by its close box.
+    ScriptedPrompter& answerDialog(const QString& buttonName);
     // nullopt: the input box is cancelled.
     ScriptedPrompter& answerInput(std::optional<QString> text);
     // An empty name: the dialog is cancelled.
@@ -97,6 +112,7 @@ public:
 
     // --- Prompter.
     MessageAnswer message(QWidget* parent, const Message& message) override;
+    int runDialog(QDialog& dialog) override;
     std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,
                                  const QString& defaultText, std::optional<QPoint> position) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& folder,
@@ -114,6 +130,7 @@ private:
 
     std::vector<PromptRecord> m_prompts;
     std::deque<MessageAnswer> m_messageAnswers;
+    std::deque<QString> m_dialogAnswers;
     std::deque<std::optional<QString>> m_inputAnswers;
     std::deque<QString> m_openFileAnswers;
     std::deque<QString> m_saveFileAnswers;

@@ -18,7 +18,7 @@ QLabel* line(QWidget* parent, const char* name, const QString& text, const QRect
 
 } // namespace
 
-FrmDial1::FrmDial1(int points, const QString& longWord, QWidget* parent)
+FrmDial1::FrmDial1(const QString& points, const QString& longWordNote, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FrmDial1"));
@@ -26,7 +26,7 @@ FrmDial1::FrmDial1(int points, const QString& longWord, QWidget* parent)
     setFixedSize(twips::size(5205, 2505));
 
     line(this, "Lbl(1)", QStringLiteral("Le placement du mot rapporte"), twips::rect(360, 300, 2700, 285));
-    QLabel* points_ = line(this, "LblA", QString::number(points), twips::rect(3060, 240, 700, 345));
+    QLabel* points_ = line(this, "LblA", points, twips::rect(3060, 240, 700, 345));
     QFont bold = points_->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
@@ -41,12 +41,7 @@ FrmDial1::FrmDial1(int points, const QString& longWord, QWidget* parent)
     longNote->setAlignment(Qt::AlignCenter);
     longNote->setWordWrap(true);
     longNote->setStyleSheet(QStringLiteral("color: #800000;"));
-    if (!longWord.isEmpty()) {
-        longNote->setText(
-            QStringLiteral("Le mot '' ") + longWord +
-            QStringLiteral(" '' que vous avez validé contient plus\n"
-                           "de neuf lettres. Sa validité n'a donc pas été vérifié par le programme."));
-    }
+    longNote->setText(QString(longWordNote).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     auto* yes = new QPushButton(QStringLiteral("OUI"), this);
     yes->setObjectName(QStringLiteral("CmdValide"));

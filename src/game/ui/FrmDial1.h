@@ -10,8 +10,9 @@ namespace lettrix {
 class FrmDial1 : public QDialog {
     Q_OBJECT
 public:
-    // longWord: a row or column string of more than 9 letters that was not checked.
-    FrmDial1(int points, const QString& longWord, QWidget* parent = nullptr);
+    // longWordNote: the note on a row or column string of more than 9 letters
+    // that was not checked (empty when there is none).
+    FrmDial1(const QString& points, const QString& longWordNote, QWidget* parent = nullptr);
 
     int answer() const { return m_answer; }
     // The answer as the game keeps it: 1 validate, 2 cancel.

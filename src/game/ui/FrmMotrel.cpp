@@ -6,6 +6,7 @@
 #include "game/ui/BoardWidget.h"
 #include "game/ui/Colours.h"
 #include "game/ui/FrmLettres.h"
+#include "game/ui/GameTurns.h"
 #include "game/ui/Guarded.h"
 #include "game/ui/Program.h"
 #include "game/ui/ScorePanel.h"
@@ -65,8 +66,14 @@ FrmMotrel::FrmMotrel(Program& program)
     guarded(m_program, location::kBuildGameWindow, [this] { loadPictures(); });
     refresh();
 
+    m_turns = new GameTurns(*this, m_program);
+    connect(button("CmdPoint"), &QPushButton::clicked, m_turns, &GameTurns::countPoints);
+    connect(button("CmdPasse"), &QPushButton::clicked, m_turns, &GameTurns::pass);
+    connect(button("CmdEchange"), &QPushButton::clicked, m_turns, &GameTurns::exchange);
+
     m_timerEpie.setObjectName(QStringLiteral("TimerEpie"));
     m_timerEpie.setInterval(1000);
+    connect(&m_timerEpie, &QTimer::timeout, m_turns, &GameTurns::everySecond);
     m_timerEpie.start();
 
     m_timJeton.setObjectName(QStringLiteral("TimJeton"));
@@ -292,6 +299,22 @@ void FrmMotrel::refresh() {
     refreshRacks();
     refreshTiles();
     refreshControls();
+}
+
+void FrmMotrel::refreshScores() {
+    const GameState& g = m_program.state().game;
+    m_info->setText(
+        QString::fromStdString(m_table.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_scores->showScores(m_table, QString::fromStdString(g.playerName1),
+                         QString::fromStdString(g.playerName2), g.drawNumber);
+}
+
+void FrmMotrel::startDraw() {
+    m_timJeton.start(100);
+}
+
+void FrmMotrel::focusSink() {
+    m_foc->setFocus();
 }
 
 void FrmMotrel::refreshTiles() {

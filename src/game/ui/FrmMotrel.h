@@ -13,6 +13,7 @@ class QPushButton;
 namespace lettrix {
 
 class BoardWidget;
+class GameTurns;
 class Program;
 class ScorePanel;
 class TileWidget;
@@ -49,8 +50,16 @@ public:
     void newGame(); // "Nouvelle partie"
     void quit();    // the quit button: closes the window, which asks what to do
 
-    // Redraws everything from the table.
+    // Redraws everything from the table; or only the texts and the scores.
     void refresh();
+    void refreshScores();
+
+    // Starts the draw step 100 ms from now.
+    void startDraw();
+    // Gives the focus to the out-of-sight focus sink.
+    void focusSink();
+    void runRemainingLettersStep();
+    GameTurns* turns() const { return m_turns; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,7 +74,6 @@ private:
     void refreshRacks();
     void refreshControls();
     void askBlankLetter(int tile);
-    void runRemainingLettersStep();
     void endOfGame();
     QPushButton* button(const char* name) const;
     void writeOptions();
@@ -84,6 +92,7 @@ private:
     QTimer m_timJeton;
     QTimer m_timerEpie;
     QTimer m_timRAZLv;
+    GameTurns* m_turns = nullptr;
 };
 
 } // namespace lettrix

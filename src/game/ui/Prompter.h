@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace lettrix {
@@ -23,6 +24,11 @@ public:
     // Shows a message box and returns the button chosen (closing the box gives
     // Cancel, or No when there is no Cancel, or Ok for a single button).
     virtual MessageAnswer message(QWidget* parent, const Message& message) = 0;
+
+    // Runs one of the game's own modal dialogs (the move confirmation, the
+    // Duplicate question) until it closes; the timers keep running meanwhile.
+    // Returns the dialog's result code.
+    virtual int runDialog(QDialog& dialog) = 0;
 
     // An input box; nullopt when it is cancelled.
     virtual std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,

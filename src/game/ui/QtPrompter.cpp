@@ -92,6 +92,10 @@ MessageAnswer QtPrompter::message(QWidget* parent, const Message& m) {
     return choices.back().answer;
 }
 
+int QtPrompter::runDialog(QDialog& dialog) {
+    return dialog.exec();
+}
+
 std::optional<QString> QtPrompter::input(QWidget* parent, const QString& prompt, const QString& title,
                                          const QString& defaultText, std::optional<QPoint> position) {
     QInputDialog dialog(parent);

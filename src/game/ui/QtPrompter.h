@@ -17,6 +17,7 @@ public:
     ~QtPrompter() override;
 
     MessageAnswer message(QWidget* parent, const Message& message) override;
+    int runDialog(QDialog& dialog) override;
     std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,
                                  const QString& defaultText, std::optional<QPoint> position) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& folder,

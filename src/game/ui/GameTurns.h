@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/MoveCount.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+namespace lettrix {
+
+class FrmMotrel;
+class FrmRappel;
+class Program;
+
+// The turns of the game window: counting a move and its confirmation, passing,
+// exchanging letters, and the clocks with the time-limit notice. It asks the
+// player through the program's prompter and hands the answers to the rules.
+class GameTurns : public QObject {
+    Q_OBJECT
+public:
+    GameTurns(FrmMotrel& window, Program& program);
+
+    void countPoints(); // "Compter les points"
+    void pass();        // "Passer son tour"
+    void exchange();    // "Echanger lettres"
+
+    // The work of the timers, callable directly.
+    void everySecond();  // TimerEpie
+    void restartClock(); // TimDepTps, 1.1 s after the notice
+    void afterNotice();  // TimDepasseTps, 1.1 s after the notice
+
+    FrmRappel* notice() const;
+
+private:
+    void confirm(const MoveCount& count);
+    void showNotice();
+
+    FrmMotrel& m_window;
+    Program& m_program;
+    QTimer m_timDepTps;
+    QTimer m_timDepasseTps;
+    QPointer<FrmRappel> m_notice;
+};
+
+} // namespace lettrix
