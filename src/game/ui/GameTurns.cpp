@@ -68,14 +68,15 @@ void GameTurns::confirm(const MoveCount& count) {
     Table& table = m_window.table();
     ProgramState& state = m_program.state();
     const ConfirmationDialog texts = openConfirmation(state.game, count);
-    FrmDial1 dialog(qs(texts.points), qs(texts.longWordNote), &m_window);
+    // Without a parent: a child of the disabled game window would be disabled too.
+    FrmDial1 dialog(qs(texts.points), qs(texts.longWordNote));
     m_window.setEnabled(false);
     m_program.prompter().runDialog(dialog);
     m_window.setEnabled(true);
     MoveValidation validation = confirmMove(table, state, count, dialog.answer());
     if (validation.askDuplicateCredit) {
         m_window.refresh();
-        FrmDial2 credit(qs(validation.player1Button), qs(validation.player2Button), &m_window);
+        FrmDial2 credit(qs(validation.player1Button), qs(validation.player2Button));
         m_window.setEnabled(false);
         m_program.prompter().runDialog(credit);
         m_window.setEnabled(true);

@@ -1,0 +1,194 @@
+#include "game/ui/GameTurns.h"
+
+#include "game/ui/FrmMotrel.h"
+#include "game/ui/FrmRappel.h"
+#include "game/ui/TileWidget.h"
+#include "game/ui/Twips.h"
+#include "ui/GameWindowFixture.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace lettrix {
+namespace {
+
+constexpr int kM = 53, kE = 17, kR = 71, kS = 77;
+
+class GameTurnsTest : public GameWindowFixture {
+protected:
+    void SetUp() override {
+        GameWindowFixture::SetUp();
+        state.words = WordList::fromWords({"MER", "MERS", "ES"});
+    }
+    // Replaces the tile on slot k of a rack by tile t, taken from the bag.
+    void putOnRack(FrmMotrel* w, int t, int k, int player = 1) {
+        Table& table = w->table();
+        const int old = table.tiles.tileOnSlot(player, k);
+        if (old == t) {
+            return;
+        }
+        if (old != 0) {
+            table.tiles[old].place = place::home(old);
+            table.tiles[old].shown = false;
+            state.game.inBag[old] = 1;
+        }
+        table.tiles[t].place = place::slot(player, k);
+        table.tiles[t].shown = true;
+        state.game.inBag[t] = 0;
+        w->refresh();
+    }
+    void drag(FrmMotrel* w, int t, int square) {
+        auto* tile = part<TileWidget>(w, QStringLiteral("Jet(%1)").arg(t));
+        const Place at = place::onSquare(square);
+        const QPoint over = twips::point(at.left, at.top) + QPoint(17, 17);
+        QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(tile, Qt::LeftButton, {}, over - tile->pos());
+        w->rebuildValues();
+    }
+    // Lays MER from square 112 with tiles put on the rack of the player to move.
+    void layMer(FrmMotrel* w, int player = 1) {
+        putOnRack(w, kM, 1, player);
+        putOnRack(w, kE, 2, player);
+        putOnRack(w, kR, 3, player);
+        drag(w, kM, 112);
+        drag(w, kE, 113);
+        drag(w, kR, 114);
+    }
+    QString text(FrmMotrel* w, const char* label) {
+        return part<QLabel>(w, QString::fromLatin1(label))->text();
+    }
+};
+
+TEST_F(GameTurnsTest, AValidatedTrainingMoveIsCreditedWrittenAndFollowedByADraw) {
+    FrmMotrel* w = startGame(GameMode::Training);
+    layMer(w);
+    prompter.answerDialog(QStringLiteral("CmdValide"));
+    button(w, "CmdPoint")->click();
+    ASSERT_EQ(prompter.count(PromptKind::Dialog), 1);
+    EXPECT_EQ(prompter.prompts(PromptKind::Dialog)[0].text, QStringLiteral("FrmDial1"));
+    EXPECT_EQ(prompter.count(PromptKind::Message), 0); // MER is a word: no notice
+    // M(2) + E(1) + R(1) on the centre star: 8 points.
+    EXPECT_EQ(text(w, "LblTotJ1"), "8");
+    EXPECT_EQ(text(w, "LblMoyJ1"), "8,00");
+    EXPECT_EQ(text(w, "LblTirage"), "2");
+    ASSERT_EQ(state.history.count(), 1);
+    EXPECT_EQ(state.history.lines()[0], " 01  Ilvan       MER             8     8,00   00:00");
+    EXPECT_FALSE(button(w, "CmdPoint")->isEnabled());
+    EXPECT_TRUE(button(w, "CmdEnreg")->isEnabled());
+    EXPECT_FALSE(w->table().tiles[kM].movable);
+    w->drawStep();
+    int onRack = 0;
+    for (int k = 1; k <= kRackSize; ++k) {
+        onRack += w->table().tiles.tileOnSlot(1, k) != 0;
+    }
+    EXPECT_EQ(onRack, 7);
+}
+
+TEST_F(GameTurnsTest, ACancelledMoveLeavesTheTilesMovableAndCountsTheSameAgain) {
+    FrmMotrel* w = startGame(GameMode::Training);
+    layMer(w);
+    prompter.answerDialog(QStringLiteral("CmdAnnuler"));
+    button(w, "CmdPoint")->click();
+    EXPECT_TRUE(w->table().tiles[kM].movable);
+    EXPECT_EQ(w->table().lp[112], 0);
+    EXPECT_EQ(state.history.count(), 0);
+    EXPECT_EQ(text(w, "LblTotJ1"), "0");
+    // Closing the dialog by its box cancels too; the points offered are the same.
+    button(w, "CmdPoint")->setEnabled(true);
+    button(w, "CmdPoint")->click();
+    EXPECT_EQ(prompter.count(PromptKind::Dialog), 2);
+    EXPECT_EQ(text(w, "LblTotJ1"), "0");
+}
+
+TEST_F(GameTurnsTest, ARefusalShowsItsMessageAndInfo) {
+    FrmMotrel* w = startGame(GameMode::Training);
+    putOnRack(w, kM, 1);
+    putOnRack(w, kE, 2);
+    drag(w, kM, 20);
+    drag(w, kE, 21);
+    button(w, "CmdPoint")->click();
+    ASSERT_EQ(prompter.count(PromptKind::Message), 1);
+    EXPECT_EQ(prompter.lastMessage().icon, MessageIcon::Warning);
+    EXPECT_EQ(
+        text(w, "Info"),
+        QStringLiteral(
+            "Modifiez la disposition de votre mot pour qu'une de ses lettres soit sur la case centrale."));
+    EXPECT_EQ(prompter.count(PromptKind::Dialog), 0);
+    EXPECT_FALSE(button(w, "CmdPoint")->isEnabled());
+    EXPECT_EQ(state.window.clockRunning, 1);
+}
+
+TEST_F(GameTurnsTest, DuplicateAsksWhoGetsThePoints) {
+    FrmMotrel* w = startGame(GameMode::Duplicate);
+    layMer(w);
+    prompter.answerDialog(QStringLiteral("CmdValide")).answerDialog(QStringLiteral("CmdJ2"));
+    button(w, "CmdPoint")->click();
+    ASSERT_EQ(prompter.count(PromptKind::Dialog), 2);
+    EXPECT_EQ(prompter.prompts(PromptKind::Dialog)[1].text, QStringLiteral("FrmDial2"));
+    EXPECT_EQ(text(w, "LblTotJ1"), "0");
+    EXPECT_EQ(text(w, "LblTotJ2"), "8");
+    EXPECT_EQ(text(w, "LblMoyJ2"), "8,00");
+    EXPECT_EQ(text(w, "LblTotal"), "8");
+    EXPECT_TRUE(state.history.lines()[0].starts_with(" 01  Soline      MER"));
+    EXPECT_TRUE(text(w, "Info").startsWith(QStringLiteral("Soline a marqué 8   points.")));
+}
+
+TEST_F(GameTurnsTest, ClassicPassGivesTheTurnAfterTheQuestion) {
+    random.push(0.1); // Orla begins
+    FrmMotrel* w = startGame(GameMode::Classic);
+    prompter.clearRecords();
+    prompter.answerMessage(MessageAnswer::Cancel);
+    button(w, "CmdPasse")->click();
+    EXPECT_EQ(state.game.currentPlayer, 1);
+    EXPECT_EQ(prompter.lastMessage().defaultButton, MessageAnswer::Cancel);
+    prompter.answerMessage(MessageAnswer::Ok);
+    button(w, "CmdPasse")->click();
+    EXPECT_EQ(state.game.currentPlayer, 2);
+    EXPECT_EQ(state.history.lines().back(), " 01  Orla : passe son tour.");
+    EXPECT_EQ(text(w, "Info"), QStringLiteral("\nPiet joue."));
+    for (int k = 1; k <= kRackSize; ++k) {
+        EXPECT_TRUE(part<QLabel>(w, QStringLiteral("Boite2(%1)").arg(k))->isVisible());
+        EXPECT_FALSE(part<QLabel>(w, QStringLiteral("Boite1(%1)").arg(k))->isVisible());
+    }
+}
+
+TEST_F(GameTurnsTest, ATrainingExchangeAtTheFirstDrawKeepsTheDrawNumber) {
+    FrmMotrel* w = startGame(GameMode::Training);
+    putOnRack(w, kS, 1);
+    prompter.answerInput(QStringLiteral("s"));
+    button(w, "CmdEchange")->click();
+    const auto inputs = prompter.prompts(PromptKind::Input);
+    ASSERT_EQ(inputs.size(), 1u);
+    EXPECT_EQ(inputs[0].text, QStringLiteral("\r\nSélectionnez les lettres à échanger."));
+    EXPECT_EQ(inputs[0].position, w->pos() + twips::point(300, 300));
+    EXPECT_EQ(state.history.lines().back(), " 00  Changement de lettre.");
+    EXPECT_EQ(state.game.inBag[kS], 1);
+    EXPECT_EQ(text(w, "LblTirage"), "1");
+    w->drawStep();
+    EXPECT_EQ(state.game.drawNumber, 1);
+}
+
+TEST_F(GameTurnsTest, TheTimeLimitShowsTheNoticeAndGivesTheWindowBackAfterIt) {
+    state.options.timingOn = 1;
+    state.options.timeLimit = "00:03";
+    state.options.soundOn = 1;
+    FrmMotrel* w = startGame(GameMode::Training);
+    GameTurns* turns = w->turns();
+    turns->everySecond();
+    EXPECT_EQ(text(w, "LblDecTps"), "002");
+    turns->everySecond();
+    EXPECT_EQ(turns->notice(), nullptr);
+    turns->everySecond();
+    ASSERT_NE(turns->notice(), nullptr);
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(prompter.playedSounds().size(), 1);
+    part<QPushButton>(turns->notice(), QStringLiteral("CmdFerme"))->click();
+    turns->restartClock();
+    turns->afterNotice();
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->table().moveClock, "00:00:00");
+    EXPECT_EQ(state.window.clockRunning, 1);
+}
+
+} // namespace
+} // namespace lettrix
