@@ -1,0 +1,93 @@
+#include "game/ui/FrmADem.h"
+#include "game/ui/SingleInstance.h"
+#include "records/Options.h"
+#include "records/ui/FrmErr.h"
+#include "ui/GameWindowFixture.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace lettrix {
+namespace {
+
+class StartUpTest : public GameWindowFixture {
+protected:
+    FrmADem* splash() {
+        auto* window = new FrmADem(program);
+        return window;
+    }
+};
+
+TEST_F(StartUpTest, WithoutAnOptionFileTheDefaultsComeAfterTheMessage) {
+    state.options.soloName = "Autre";
+    FrmADem* window = splash();
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.lastMessage().text, QStringLiteral("Impossible de charger le fichier Option.ret."));
+    EXPECT_EQ(prompter.lastMessage().icon, MessageIcon::Critical);
+    EXPECT_EQ(prompter.lastMessage().title, QStringLiteral("Motrellographe"));
+    EXPECT_EQ(state.options, Options{});
+    EXPECT_EQ(state.game.beforeGameWindow, 1);
+    window->loadingStep();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(program.gameTypeWindow(), nullptr);
+    EXPECT_TRUE(program.gameTypeWindow()->isVisible());
+    EXPECT_EQ(part<QLineEdit>(program.gameTypeWindow(), QStringLiteral("TxtJ1"))->text(), "Orla");
+    EXPECT_EQ(state.errorCounters.windowClosedFlag, 1); // the start-up window closed
+    // The word list was found in the data folder.
+    EXPECT_TRUE(state.words.contains("ABATTRE"));
+    EXPECT_EQ(program.errorWindow(), nullptr);
+}
+
+TEST_F(StartUpTest, AReadableOptionFileIsUsedSilently) {
+    Options saved;
+    saved.classicName1 = "Anne";
+    writeOptions((folder() + QStringLiteral("/option.ret")).toStdString(), saved);
+    splash()->loadingStep();
+    EXPECT_EQ(prompter.messages().size(), 0u);
+    EXPECT_EQ(state.options.classicName1, "Anne");
+}
+
+TEST(StartUpWordList, AMissingWordListIsAnnouncedThenReported) {
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    {
+        ProgramState state;
+        ScriptedPrompter prompter;
+        SeededRandom random(1);
+        Program program(state, prompter, random, {}); // no data folder: nothing to find
+        auto* window = new FrmADem(program);
+        window->loadingStep();
+        const auto messages = prompter.messages();
+        ASSERT_EQ(messages.size(), 2u); // the options, then the word list
+        EXPECT_EQ(messages[1].title, QStringLiteral("Motrel"));
+        EXPECT_EQ(messages[1].text,
+                  QStringLiteral("Erreur n° 53 - 101\r\nImpossible de charger le dictionnaire. "));
+        EXPECT_EQ(messages[1].icon, MessageIcon::Critical);
+        EXPECT_TRUE(state.words.dictionaryUnavailable());
+        EXPECT_TRUE(state.words.contains("LE"));
+        EXPECT_FALSE(state.words.contains("ABATTRE"));
+        ASSERT_NE(program.errorWindow(), nullptr);
+        EXPECT_EQ(state.error.errorNumber, 53);
+        EXPECT_EQ(state.error.locationCode, "101");
+        ASSERT_NE(program.gameTypeWindow(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QDir::setCurrent(previous);
+}
+
+TEST(SingleInstance, ASecondCopyIsRefusedUntilTheFirstEnds) {
+    QTemporaryDir dir;
+    SingleInstance first(dir.path());
+    SingleInstance second(dir.path());
+    ASSERT_TRUE(first.acquire());
+    EXPECT_FALSE(second.acquire());
+    first.release();
+    EXPECT_TRUE(second.acquire());
+    // The lock lives in the folder given, never in the program's folder.
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("lettrix.lock"))));
+}
+
+} // namespace
+} // namespace lettrix
