@@ -5,9 +5,11 @@
 #include "game/Placing.h"
 #include "game/ui/BoardWidget.h"
 #include "game/ui/Colours.h"
+#include "game/ui/EndOfGame.h"
 #include "game/ui/FrmLettres.h"
 #include "game/ui/GameTurns.h"
 #include "game/ui/Guarded.h"
+#include "game/ui/ManualDraw.h"
 #include "game/ui/Program.h"
 #include "game/ui/ScorePanel.h"
 #include "game/ui/TileWidget.h"
@@ -16,8 +18,13 @@
 #include "records/Options.h"
 #include "records/RuntimeError.h"
 #include "records/Text.h"
+#include "records/ui/BestScores.h"
+#include "records/ui/OptionsWindow.h"
+#include "records/ui/PrintPreview.h"
+#include "records/ui/SavedGames.h"
 #include "resources/CommandIcons.h"
 #include "resources/Pictures.h"
+#include "words/ui/WordTools.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -243,16 +250,27 @@ void FrmMotrel::buildCommands() {
     sco->setObjectName(QStringLiteral("CmdSco"));
     sco->hide();
 
-    connect(findChild<QPushButton*>(QStringLiteral("CmdQuitte")), &QPushButton::clicked, this,
-            &FrmMotrel::quit);
-    connect(findChild<QPushButton*>(QStringLiteral("CmdAide")), &QPushButton::clicked, this, [this] {
-        m_foc->setFocus();
-        m_program.showHelp();
-    });
-    connect(findChild<QPushButton*>(QStringLiteral("CmdAp")), &QPushButton::clicked, this, [this] {
-        m_foc->setFocus();
-        m_program.showAbout();
-    });
+    connect(button("CmdQuitte"), &QPushButton::clicked, this, &FrmMotrel::quit);
+    // The picture buttons: each gives the focus to the sink first, then opens its tool.
+    const auto command = [this](const char* name, auto open) {
+        connect(button(name), &QPushButton::clicked, this, [this, open] {
+            m_foc->setFocus();
+            open();
+        });
+    };
+    command("CmdAide", [this] { m_program.showHelp(); });
+    command("CmdAp", [this] { m_program.showAbout(); });
+    command("CmdCherche", [this] { showAllWords(m_program, *this); });
+    command("CmdDico", [this] { showWordLookup(m_program, this); });
+    command("CmdUtilit", [this] { showPatternSearch(m_program, this); });
+    command("CmdDures", [this] { showHardWords(m_program, this); });
+    command("CmdOuvre", [this] { openSavedGame(m_program, *this); });
+    command("CmdEnreg", [this] { saveGame(m_program, *this); });
+    command("CmdSupp", [this] { deleteSavedGame(m_program, *this); });
+    command("CmdPrint", [this] { showPrintPreview(m_program, *this); });
+    command("CmdMeilleur", [this] { showBestScores(m_program, this); });
+    command("CmdOp", [this] { showOptionsWindow(m_program, *this); });
+    connect(sco, &QPushButton::clicked, this, [this] { runEndOfGame(m_program, *this); });
 }
 
 QPushButton* FrmMotrel::button(const char* name) const {
@@ -376,12 +394,13 @@ void FrmMotrel::drawStep() {
     if (outcome.endOfGame) {
         endOfGame();
     }
+    if (outcome.openSavedGame) {
+        openSavedGame(m_program, *this);
+    }
 }
 
 void FrmMotrel::endOfGame() {
-    // The announcement of the winner and the best scores take over from here.
-    m_program.state().game.gameOver = 1;
-    refresh();
+    runEndOfGame(m_program, *this);
 }
 
 void FrmMotrel::rebuildValues() {
@@ -471,6 +490,9 @@ void FrmMotrel::runRemainingLettersStep() {
         setEnabled(false);
         new FrmLettres(outcome.letters, this);
     }
+    if (outcome.openManualDraw) {
+        openManualDraw(m_program, *this, outcome);
+    }
 }
 
 void FrmMotrel::newGame() {
@@ -487,6 +509,8 @@ void FrmMotrel::newGame() {
     }
     m_program.showGameTypeWindow();
     state.game.newGameRequested = 1;
+    closeWordTools(m_program);
+    m_program.closeKeptWindow(QStringLiteral("FrmSco"));
     close();
 }
 
@@ -508,7 +532,7 @@ void FrmMotrel::writeOptions() {
 }
 
 bool FrmMotrel::saveBeforeLeaving() {
-    return true;
+    return saveGame(m_program, *this);
 }
 
 void FrmMotrel::closeEvent(QCloseEvent* event) {

@@ -22,6 +22,9 @@ Program::~Program() {
     delete m_error;
     delete m_about;
     delete m_history;
+    for (auto& [name, window] : m_kept) {
+        delete window;
+    }
 }
 
 FrmBDema* Program::gameTypeWindow() const {
@@ -119,6 +122,18 @@ void Program::closeHistory() {
     m_state.game.historyCount = 0;
     if (m_history) {
         delete m_history;
+        noteWindowClosed();
+    }
+}
+
+QPointer<QWidget>& Program::keptWindow(const QString& name) {
+    return m_kept[name];
+}
+
+void Program::closeKeptWindow(const QString& name) {
+    const auto found = m_kept.find(name);
+    if (found != m_kept.end() && found->second) {
+        delete found->second;
         noteWindowClosed();
     }
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <map>
 #include <string>
 
 namespace lettrix {
@@ -67,6 +68,12 @@ public:
     void closeHistory();
     FrmRec* historyWindow() const;
 
+    // Windows that stay loaded while hidden (the dictionary, the best scores, the
+    // tool windows), by name. A null pointer when the window is not loaded.
+    QPointer<QWidget>& keptWindow(const QString& name);
+    // Unloads a kept window (it counts as a closed window for the error window).
+    void closeKeptWindow(const QString& name);
+
     // The help document in the default viewer; failures are not reported.
     void showHelp();
     // The about window (the game window is disabled while it is open).
@@ -85,6 +92,7 @@ private:
     QPointer<FrmErr> m_error;
     QPointer<FrmAp> m_about;
     QPointer<FrmRec> m_history;
+    std::map<QString, QPointer<QWidget>> m_kept;
 };
 
 } // namespace lettrix

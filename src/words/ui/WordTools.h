@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+namespace lettrix {
+
+class FrmMotrel;
+class Program;
+
+// The word tools of the game window.
+void showWordLookup(Program& program, QWidget* from);    // "Dictionnaire"
+void showHardWords(Program& program, QWidget* from);     // the "dures" of the game
+void showAllWords(Program& program, FrmMotrel& window);  // "Tous les mots possibles"
+void showPatternSearch(Program& program, QWidget* from); // "Utilitaire de recherche de mots"
+// A new game closes the tool windows that belong to the game in progress.
+void closeWordTools(Program& program);
+
+} // namespace lettrix
