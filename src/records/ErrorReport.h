@@ -28,6 +28,9 @@ inline constexpr const char* kDeleteGame = "115";
 inline constexpr const char* kOpenGame = "116";
 inline constexpr const char* kTimeLimit = "117";
 inline constexpr const char* kAllWordsDriver = "118";
+inline constexpr const char* kTrainingScores = "127";
+inline constexpr const char* kClassicScores = "128";
+inline constexpr const char* kDuplicateScores = "129";
 inline constexpr const char* kPrintPreview = "135";
 } // namespace location
 

@@ -3,6 +3,7 @@
 #include "game/ProgramState.h"
 #include "game/Random.h"
 #include "game/ui/Prompter.h"
+#include "records/Clock.h"
 
 #include <QObject>
 #include <QPointer>
@@ -34,6 +35,9 @@ public:
     ProgramState& state() { return m_state; }
     Prompter& prompter() { return m_prompter; }
     RandomSource& random() { return m_random; }
+    // Today's date and the time of day (the computer's, unless a test sets its own).
+    Clock& clock() { return *m_clock; }
+    void setClock(Clock& clock) { m_clock = &clock; }
 
     // The program's directory (the current directory at start-up).
     QString appDir() const;
@@ -86,6 +90,8 @@ private:
     ProgramState& m_state;
     Prompter& m_prompter;
     RandomSource& m_random;
+    SystemClock m_systemClock;
+    Clock* m_clock = &m_systemClock;
     QStringList m_dataFolders;
     QPointer<FrmBDema> m_gameType;
     QPointer<FrmMotrel> m_game;
