@@ -171,6 +171,10 @@ void GameTurns::restartClock() {
     m_window.refreshScores();
 }
 
+void GameTurns::restartClockSoon() {
+    m_timDepTps.start(1100);
+}
+
 void GameTurns::afterNotice() {
     m_timDepasseTps.stop();
     TimeOutOutcome outcome;

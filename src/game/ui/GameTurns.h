@@ -29,6 +29,12 @@ public:
     void restartClock(); // TimDepTps, 1.1 s after the notice
     void afterNotice();  // TimDepasseTps, 1.1 s after the notice
 
+    // Starts TimDepTps: 1.1 s from now the move clock starts again from zero
+    // (after the options window or the manual draw window closes).
+    void restartClockSoon();
+    // TimDepTps is running: the move clock will start again.
+    bool clockRestartPending() const { return m_timDepTps.isActive(); }
+
     FrmRappel* notice() const;
 
 private:
