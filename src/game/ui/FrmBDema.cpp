@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,16 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(geometry);
     return l;
+}
+
+// Shrinks a label's font until its text fits its width.
+void fitText(QLabel* label) {
+    QFont font = label->font();
+    while (font.pointSizeF() > 6 &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 4) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label->setFont(font);
 }
 
 } // namespace
@@ -144,14 +155,15 @@ void FrmBDema::buildChoice() {
     white.setColor(QPalette::Window, QColor(0xF4, 0xF1, 0xE6));
     m_pic->setPalette(white);
     m_pic->setGeometry(twips::rect(240, kLowerTop + 120, kWidth - 480, 960));
-    label(m_pic, "LblJeu(1)",
-          QStringLiteral("Le Motrelle est un jeu de lettres qui consiste à former des mots"),
-          twips::rect(60, 180, kWidth - 600, 300))
-        ->setAlignment(Qt::AlignCenter);
-    label(m_pic, "LblJeu(2)",
-          QStringLiteral("entrecroisés sur une grille avec des lettres de valeurs différentes."),
-          twips::rect(60, 480, kWidth - 600, 300))
-        ->setAlignment(Qt::AlignCenter);
+    const QString lines[2] = {
+        QStringLiteral("Le Motrelle est un jeu de lettres qui consiste à former des mots"),
+        QStringLiteral("entrecroisés sur une grille avec des lettres de valeurs différentes.")};
+    for (int i = 0; i < 2; ++i) {
+        QLabel* line = label(m_pic, i == 0 ? "LblJeu(1)" : "LblJeu(2)", lines[i],
+                             twips::rect(60, 180 + i * 300, kWidth - 600, 300));
+        line->setAlignment(Qt::AlignCenter);
+        fitText(line);
+    }
 
     m_foc = new QPushButton(QStringLiteral("Foc"), this);
     m_foc->setObjectName(QStringLiteral("Foc"));
