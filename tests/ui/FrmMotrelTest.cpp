@@ -79,6 +79,8 @@ TEST_F(FrmMotrelTest, EachKindOfGameSetsUpItsWindow) {
         EXPECT_EQ(button(w, "CmdPoint")->text(), "Compter les points");
         EXPECT_EQ(button(w, "CmdNew")->toolTip(), QStringLiteral("Débuter une nouvelle partie"));
         EXPECT_EQ(labelText(w, "LblTirage"), "1");
+        EXPECT_EQ(labelText(w, "LblLJ1").size(), 7);
+        EXPECT_EQ(labelText(w, "lblCommunication"), "00:00:00");
         // The first draw fills the rack of the player to move and shows it.
         for (int k = 1; k <= kRackSize; ++k) {
             const int t = onSlot(w, k);

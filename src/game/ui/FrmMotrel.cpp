@@ -155,6 +155,14 @@ void FrmMotrel::buildWindow() {
     m_foc = new QPushButton(QStringLiteral("Focus"), this);
     m_foc->setObjectName(QStringLiteral("Foc"));
     m_foc->setGeometry(twips::rect(-3000, -3000, 300, 300));
+
+    // Working values kept out of sight: the move clock and the letters drawn onto each rack.
+    for (const char* name : {"lblCommunication", "LblLJ1", "LblLJ2"}) {
+        auto* hidden = new QLabel(this);
+        hidden->setObjectName(QString::fromLatin1(name));
+        hidden->setGeometry(twips::rect(-3000, -3000, 900, 300));
+        m_hidden.push_back(hidden);
+    }
 }
 
 QPushButton* FrmMotrel::textButton(const char* name, const QString& caption, const QString& tip, int left,
@@ -308,12 +316,8 @@ void FrmMotrel::loadPictures() {
 }
 
 void FrmMotrel::refresh() {
-    const GameState& g = m_program.state().game;
     setWindowTitle(QString::fromStdString(m_table.caption));
-    m_info->setText(
-        QString::fromStdString(m_table.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    m_scores->showScores(m_table, QString::fromStdString(g.playerName1),
-                         QString::fromStdString(g.playerName2), g.drawNumber);
+    refreshScores();
     refreshRacks();
     refreshTiles();
     refreshControls();
@@ -325,6 +329,10 @@ void FrmMotrel::refreshScores() {
         QString::fromStdString(m_table.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_scores->showScores(m_table, QString::fromStdString(g.playerName1),
                          QString::fromStdString(g.playerName2), g.drawNumber);
+    const std::string* values[] = {&m_table.moveClock, &m_table.rackLetters1, &m_table.rackLetters2};
+    for (std::size_t i = 0; i < m_hidden.size(); ++i) {
+        m_hidden[i]->setText(QString::fromStdString(*values[i]));
+    }
 }
 
 void FrmMotrel::startDraw() {
@@ -503,7 +511,10 @@ void FrmMotrel::newGame() {
             m_program.prompter().message(this, Message{kLeaveQuestion.toStdString(), kProgramTitle,
                                                        MessageIcon::Question, MessageButtons::YesNo});
         if (answer == MessageAnswer::Yes) {
-            saveBeforeLeaving();
+            // A save that could not be written was reported: the game stays rather than being lost.
+            if (!saveBeforeLeaving() && state.window.saveCancelled == 0) {
+                return;
+            }
             state.game.unsavedChanges = 0;
         }
     }

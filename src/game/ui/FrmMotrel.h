@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -86,6 +87,7 @@ private:
     ScorePanel* m_scores = nullptr;
     QLabel* m_info = nullptr;
     QPushButton* m_foc = nullptr;
+    std::vector<QLabel*> m_hidden; // lblCommunication, LblLJ1, LblLJ2
     std::array<TileWidget*, kTileCount + 1> m_tiles{};
     std::array<std::array<QLabel*, kRackSize + 1>, 3> m_slots{};
     QTimer m_timDeb;
