@@ -27,6 +27,10 @@ struct GameState {
     std::uint8_t manualDrawPlayer = 0;
     std::int16_t manualDrawCount = 0;
     std::uint8_t manualDrawOpen = 0;
+    // Where the manual draw window was when it last closed (twips), kept for the run.
+    int manualDrawTop = 0;
+    int manualDrawLeft = 0;
+    std::uint8_t manualDrawPlaced = 0; // 1 once the manual draw window has been opened
     std::uint8_t beforeGameWindow = 0;
     std::string saveFolder;
     std::string longWord;          // a string over 9 letters met by the last dictionary check

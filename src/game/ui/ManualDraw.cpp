@@ -1,14 +1,16 @@
 #include "game/ui/ManualDraw.h"
 
+#include "game/ui/FrmManu.h"
 #include "game/ui/FrmMotrel.h"
 #include "game/ui/Program.h"
 
 namespace lettrix {
 
 void openManualDraw(Program& program, FrmMotrel& window, const RemainingOutcome& remaining) {
-    (void)program;
-    (void)window;
-    (void)remaining;
+    // The game window waits, disabled, until the manual draw window closes.
+    window.setEnabled(false);
+    auto* manual = new FrmManu(program, window);
+    manual->setCounters(remaining.letters.counts, remaining.blanksInBagArea);
 }
 
 } // namespace lettrix

@@ -1,0 +1,300 @@
+#include "game/ui/FrmManu.h"
+
+#include "game/ui/Colours.h"
+#include "game/ui/FrmMotrel.h"
+#include "game/ui/GameTurns.h"
+#include "game/ui/Program.h"
+#include "game/ui/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QValidator>
+
+namespace lettrix {
+namespace {
+
+constexpr int kWidth = 3540;
+constexpr int kHeight = 4935;
+constexpr int kFirstRowTop = 360;
+constexpr int kRowPitch = 360;
+constexpr int kRows = 9;
+constexpr int kButtonLefts[] = {300, 1440, 2580};
+constexpr int kCounterGap = 360; // from a button's Left to its counter's
+constexpr int kEntryTop = 3780;
+constexpr int kOkTop = 4440;
+constexpr int kPanelTop = 4305;
+
+const QColor kLightGrey = bgr(0xE0E0E0);
+const QColor kBackground = bgr(0xC0C0C0);
+const QColor kDarkRed = bgr(0x000080);
+
+QColor systemWindowColour() {
+    return QApplication::palette().color(QPalette::Base);
+}
+QColor systemButtonColour() {
+    return QApplication::palette().color(QPalette::Button);
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), colour);
+    palette.setColor(QPalette::Button, colour);
+    widget->setPalette(palette);
+}
+
+QFont sizedFont(const QFont& base, bool bold) {
+    QFont font = base;
+    font.setPointSizeF(9.75);
+    font.setBold(bold);
+    return font;
+}
+
+// Typing may not lengthen the entry past the typing limit; deleting always may,
+// and the letter buttons append whatever the limit (they set the text directly).
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(const ManualDraw& draw, QObject* parent) : QValidator(parent), m_draw(draw) {}
+    State validate(QString& input, int&) const override {
+        const int limit = m_draw.typingLimit();
+        const qsizetype before = QString::fromStdString(m_draw.entry()).size();
+        return limit > 0 && input.size() > limit && input.size() > before ? Invalid : Acceptable;
+    }
+
+private:
+    const ManualDraw& m_draw;
+};
+
+} // namespace
+
+FrmManu::FrmManu(Program& program, FrmMotrel& gameWindow)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_program(program),
+      m_gameWindow(&gameWindow), m_draw(program.state().game.manualDrawCount) {
+    setObjectName(QStringLiteral("FrmManu"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("         Tirage manuel des jetons"));
+    build();
+
+    // Loading: the window is placed where it was last closed, or beside the rack.
+    ProgramState& state = m_program.state();
+    const std::optional<Place> remembered = loadManualDraw(gameWindow.table(), state.game);
+    move(remembered ? twips::point(remembered->left, remembered->top)
+                    : gameWindow.pos() + twips::point(kManualDrawOffset.left, kManualDrawOffset.top));
+    gameWindow.refresh();
+    // A window without a parent: it goes with the game window it fills a rack of.
+    connect(&gameWindow, &QObject::destroyed, this, &QObject::deleteLater);
+
+    m_timDeb.setObjectName(QStringLiteral("TimDeb"));
+    m_timDeb.setSingleShot(true);
+    connect(&m_timDeb, &QTimer::timeout, this, &FrmManu::showStep);
+    m_timDeb.start(200);
+}
+
+FrmManu::~FrmManu() = default;
+
+void FrmManu::build() {
+    setFixedSize(twips::size(kWidth, kHeight));
+    setAutoFillBackground(true);
+    setBackground(this, kBackground);
+
+    // The light grey panel along the bottom, under the button, and the line above it.
+    auto* panel = new QLabel(this);
+    panel->setObjectName(QStringLiteral("Lbl(3)"));
+    panel->setAutoFillBackground(true);
+    setBackground(panel, kLightGrey);
+    panel->setGeometry(twips::rect(0, kPanelTop, kWidth, kHeight - kPanelTop));
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setStyleSheet(QStringLiteral("color: #808080;"));
+    line->setGeometry(twips::rect(0, kPanelTop - 15, kWidth, 15));
+
+    m_total = new QLabel(this);
+    m_total->setObjectName(QStringLiteral("LblTotal"));
+    m_total->setAlignment(Qt::AlignCenter);
+    m_total->setAttribute(Qt::WA_TranslucentBackground);
+    m_total->setFont(sizedFont(font(), false));
+    m_total->setGeometry(twips::rect(0, 45, kWidth, 285));
+
+    for (int k = 1; k <= kDrawCounters; ++k) {
+        const int left = kButtonLefts[(k - 1) / kRows];
+        const int top = kFirstRowTop + kRowPitch * ((k - 1) % kRows);
+        const QString letter(QLatin1Char(drawButtonLetter(k)));
+
+        auto* button = new QPushButton(letter, this);
+        button->setObjectName(QStringLiteral("CmdLet(%1)").arg(k));
+        button->setGeometry(twips::rect(left, top, 300, 300));
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setFont(bold);
+        setBackground(button, kLightGrey);
+        connect(button, &QPushButton::clicked, this, [this, k] { letterClicked(k); });
+        m_letters[static_cast<std::size_t>(k)] = button;
+
+        const QString name = k == kBlankCounter ? QStringLiteral("LblJok") : QStringLiteral("Lbl") + letter;
+        auto* counter = new QLabel(this);
+        counter->setObjectName(name);
+        counter->setAlignment(Qt::AlignCenter);
+        counter->setFrameShape(QFrame::Panel);
+        counter->setFrameShadow(QFrame::Sunken);
+        counter->setAutoFillBackground(true);
+        counter->setGeometry(twips::rect(left + kCounterGap, top, 315, 300));
+        m_counters[static_cast<std::size_t>(k)] = counter;
+    }
+
+    m_entry = new QLineEdit(this);
+    m_entry->setObjectName(QStringLiteral("T1"));
+    m_entry->setAlignment(Qt::AlignCenter);
+    m_entry->setFont(sizedFont(font(), true));
+    m_entry->setGeometry(twips::rect(300, kEntryTop, kWidth - 600, 360));
+    m_entry->setValidator(new TypingLimit(m_draw, m_entry));
+    m_entry->installEventFilter(this);
+    connect(m_entry, &QLineEdit::textChanged, this, &FrmManu::entryChanged);
+
+    m_ok = new QPushButton(QStringLiteral("Valider"), this);
+    m_ok->setObjectName(QStringLiteral("CmdOK"));
+    m_ok->setGeometry(twips::rect((kWidth - 1215) / 2, kOkTop, 1215, 375));
+    m_ok->setDefault(true);
+    m_ok->setEnabled(false);
+    connect(m_ok, &QPushButton::clicked, this, &FrmManu::validate);
+
+    // Out of sight beyond the right edge: only the keyboard reaches it.
+    auto* foc = new QPushButton(QStringLiteral("Foc"), this);
+    foc->setObjectName(QStringLiteral("Foc"));
+    foc->setGeometry(twips::rect(kWidth + 300, kOkTop, 300, 300));
+    connect(foc, &QPushButton::clicked, this, &FrmManu::closeWithoutTiles);
+}
+
+void FrmManu::setCounters(const std::array<int, 26>& letters, int blanks) {
+    m_draw.setCounters(letters, blanks);
+    refreshFromDraw();
+}
+
+void FrmManu::showStep() {
+    m_timDeb.stop();
+    m_draw.show();
+    refreshFromDraw();
+    show();
+    m_entry->setFocus();
+}
+
+void FrmManu::letterClicked(int k) {
+    const std::vector<Message> messages = m_draw.clickLetter(k);
+    showMessages(messages);
+    refreshFromDraw();
+    m_entry->setFocus();
+}
+
+void FrmManu::entryChanged(const QString& text) {
+    const std::vector<Message> messages = m_draw.changeEntry(text.toStdString());
+    showMessages(messages);
+    refreshFromDraw();
+}
+
+void FrmManu::showMessages(const std::vector<Message>& messages) {
+    for (const Message& message : messages) {
+        m_program.prompter().message(this, message);
+    }
+}
+
+void FrmManu::refreshFromDraw() {
+    const QString entry = QString::fromStdString(m_draw.entry());
+    if (m_entry->text() != entry) {
+        const QSignalBlocker blocker(m_entry);
+        m_entry->setText(entry);
+    }
+    m_entry->setCursorPosition(static_cast<int>(entry.size()));
+    for (int k = 1; k <= kDrawCounters; ++k) {
+        QLabel* counter = m_counters[static_cast<std::size_t>(k)];
+        QPushButton* letter = m_letters[static_cast<std::size_t>(k)];
+        const int value = m_draw.counter(k);
+        counter->setText(QString::number(value));
+        if (value != 0) {
+            letter->setEnabled(true);
+            setBackground(counter, systemWindowColour());
+        } else {
+            setBackground(counter, kLightGrey);
+            letter->setEnabled(false);
+            setBackground(letter, systemButtonColour());
+        }
+    }
+    m_ok->setEnabled(m_draw.okEnabled());
+    m_total->setText(QString::fromStdString(m_draw.totalText()));
+    if (m_draw.totalEmphasised()) {
+        m_total->setFont(sizedFont(m_total->font(), true));
+        QPalette palette = m_total->palette();
+        palette.setColor(QPalette::WindowText, kDarkRed);
+        m_total->setPalette(palette);
+    }
+}
+
+void FrmManu::validate() {
+    if (!m_draw.okEnabled()) {
+        return;
+    }
+    ManualDraw::Validation validation = m_draw.validate();
+    if (!validation.letters) {
+        showMessages(validation.messages);
+        refreshFromDraw();
+        return;
+    }
+    finish(validation.letters);
+}
+
+void FrmManu::closeWithoutTiles() {
+    finish(std::nullopt);
+}
+
+void FrmManu::finish(const std::optional<std::string>& letters) {
+    if (m_closing) {
+        return;
+    }
+    m_closing = true;
+    ProgramState& state = m_program.state();
+    if (letters && m_gameWindow) {
+        takeChosenTiles(m_gameWindow->table(), state.game, *letters);
+    }
+    closeManualDraw(state.game, Place{twips::fromPx(x()), twips::fromPx(y())});
+    if (m_gameWindow) {
+        m_gameWindow->turns()->restartClockSoon();
+        m_gameWindow->setEnabled(true);
+        m_gameWindow->refresh();
+    }
+    close();
+}
+
+FrmManu* FrmManu::openWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<FrmManu*>(widget);
+        if (window && !window->m_closing) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+void FrmManu::closeEvent(QCloseEvent* event) {
+    // No close box: the window closes through "Valider" or Foc only.
+    if (m_closing) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool FrmManu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_entry && event->type() == QEvent::KeyPress) {
+        m_draw.keyPressed();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmManu::reject() {}
+
+} // namespace lettrix

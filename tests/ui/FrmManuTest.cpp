@@ -1,0 +1,282 @@
+#include "game/ui/FrmManu.h"
+
+#include "game/ui/GameTurns.h"
+#include "game/ui/TileWidget.h"
+#include "game/ui/Twips.h"
+#include "ui/GameWindowFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace lettrix {
+namespace {
+
+constexpr int kA = 1, kE = 17, kK = 47, kM = 53, kR = 71, kS = 77;
+
+// Games started with "Tirage manuel des jetons" checked in the game-type window.
+class FrmManuTest : public GameWindowFixture {
+protected:
+    void SetUp() override {
+        GameWindowFixture::SetUp();
+        state.words = WordList::fromWords({"MER", "MERS", "ES"});
+    }
+    void TearDown() override {
+        if (FrmManu* manual = FrmManu::openWindow()) {
+            delete manual;
+        }
+        GameWindowFixture::TearDown();
+    }
+
+    FrmMotrel* startManualGame(GameMode mode) {
+        program.showGameTypeWindow();
+        FrmBDema* gameType = program.gameTypeWindow();
+        EXPECT_NE(gameType, nullptr);
+        part<QCheckBox>(gameType, QStringLiteral("Chk1"))->click();
+        EXPECT_EQ(state.options.manualDraw, 1);
+        gameType->chooseKind(mode);
+        gameType->play(mode);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FrmMotrel* window = program.gameWindow();
+        EXPECT_NE(window, nullptr);
+        window->setUpStep();
+        window->drawStep();
+        return window;
+    }
+
+    // The manual draw window the draw step opened, once its TimDeb has shown it.
+    FrmManu* shownManualDraw() {
+        FrmManu* manual = FrmManu::openWindow();
+        EXPECT_NE(manual, nullptr);
+        if (manual) {
+            EXPECT_FALSE(manual->isVisible());
+            manual->showStep();
+            EXPECT_TRUE(manual->isVisible());
+        }
+        return manual;
+    }
+
+    // Types the letters into T1 and validates with Enter.
+    void choose(FrmManu* manual, const QString& letters) {
+        QLineEdit* entry = part<QLineEdit>(manual, QStringLiteral("T1"));
+        QTest::keyClicks(entry, letters);
+        ASSERT_TRUE(button(manual, "CmdOK")->isEnabled()) << entry->text().toStdString();
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(FrmManu::openWindow(), nullptr);
+    }
+
+    QString text(QWidget* window, const QString& label) { return part<QLabel>(window, label)->text(); }
+
+    int onSlot(FrmMotrel* w, int player, int slot) { return w->table().tiles.tileOnSlot(player, slot); }
+
+    void drag(FrmMotrel* w, int t, int square) {
+        auto* tile = part<TileWidget>(w, QStringLiteral("Jet(%1)").arg(t));
+        const Place at = place::onSquare(square);
+        const QPoint over = twips::point(at.left, at.top) + QPoint(17, 17);
+        QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(tile, Qt::LeftButton, {}, over - tile->pos());
+        w->rebuildValues();
+    }
+
+    // Lays MER across the centre and validates it; Duplicate credits player 1.
+    void playMer(FrmMotrel* w, int merFirst = 112) {
+        drag(w, kM, merFirst);
+        drag(w, kE, merFirst + 1);
+        drag(w, kR, merFirst + 2);
+        prompter.answerDialog(QStringLiteral("CmdValide"));
+        if (state.game.gameMode == GameMode::Duplicate) {
+            prompter.answerDialog(QStringLiteral("CmdJ1"));
+        }
+        button(w, "CmdPoint")->click();
+    }
+
+    // What closing the window leaves: the game window usable, the clock restarting.
+    void expectClosed(FrmMotrel* w) {
+        EXPECT_TRUE(w->isEnabled());
+        EXPECT_EQ(state.game.manualDrawOpen, 0);
+        EXPECT_TRUE(w->turns()->clockRestartPending());
+        EXPECT_EQ(state.window.clockRunning, 0);
+        w->turns()->restartClock();
+        EXPECT_EQ(state.window.clockRunning, 1);
+    }
+};
+
+TEST_F(FrmManuTest, TrainingGameStartsWithTheChosenRackAndDrawsAgainAfterAMove) {
+    FrmMotrel* w = startManualGame(GameMode::Training);
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(state.game.manualDrawOpen, 1);
+    EXPECT_FALSE(button(w, "CmdEchange")->isEnabled());
+    EXPECT_FALSE(button(w, "CmdPasse")->isEnabled());
+    FrmManu* manual = shownManualDraw();
+    ASSERT_NE(manual, nullptr);
+    EXPECT_TRUE(manual->isEnabled());
+    EXPECT_EQ(manual->windowTitle(), QStringLiteral("         Tirage manuel des jetons"));
+    EXPECT_EQ(manual->pos(), w->pos() + twips::point(8060, 3000));
+    EXPECT_EQ(text(manual, "LblTotal"), QStringLiteral("102 lettre(s) en reste."));
+    EXPECT_EQ(text(manual, "LblE"), QStringLiteral("15"));
+    EXPECT_EQ(text(manual, "LblJok"), QStringLiteral("2"));
+    EXPECT_FALSE(button(manual, "CmdOK")->isEnabled());
+
+    // Typed in lower case, shown in upper case; typing stops at seven.
+    QLineEdit* entry = part<QLineEdit>(manual, QStringLiteral("T1"));
+    QTest::keyClicks(entry, QStringLiteral("mersaek"));
+    EXPECT_EQ(entry->text(), QStringLiteral("MERSAEK"));
+    EXPECT_EQ(text(manual, "LblTotal"), QStringLiteral("7 / 7"));
+    EXPECT_TRUE(part<QLabel>(manual, QStringLiteral("LblTotal"))->font().bold());
+    QTest::keyClicks(entry, QStringLiteral("z"));
+    EXPECT_EQ(entry->text(), QStringLiteral("MERSAEK"));
+    EXPECT_EQ(text(manual, "LblZ"), QStringLiteral("1"));
+    EXPECT_EQ(text(manual, "LblE"), QStringLiteral("13"));
+    EXPECT_FALSE(button(manual, "CmdLet(11)")->isEnabled()); // the only K is chosen
+    ASSERT_TRUE(button(manual, "CmdOK")->isEnabled());
+    const QPoint lastPlace = manual->pos() + QPoint(40, -25);
+    manual->move(lastPlace);
+    button(manual, "CmdOK")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FrmManu::openWindow(), nullptr);
+
+    const int rack[] = {kM, kE, kR, kS, kA, kE + 1, kK};
+    for (int slot = 1; slot <= kRackSize; ++slot) {
+        const int t = onSlot(w, 1, slot);
+        EXPECT_EQ(t, rack[slot - 1]) << slot;
+        EXPECT_EQ(state.game.inBag[t], 0);
+        EXPECT_TRUE(part<TileWidget>(w, QStringLiteral("Jet(%1)").arg(t))->isVisible());
+    }
+    expectClosed(w);
+
+    // The game goes on: a move, then the next draw step opens the window for the three tiles used.
+    playMer(w);
+    EXPECT_EQ(text(w, "LblTotJ1"), QStringLiteral("8"));
+    w->drawStep();
+    manual = shownManualDraw();
+    ASSERT_NE(manual, nullptr);
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(manual->pos(), lastPlace); // where it was last closed
+    EXPECT_EQ(text(manual, "LblTotal"), QStringLiteral("95 lettre(s) en reste."));
+    EXPECT_EQ(text(manual, "LblK"), QStringLiteral("0"));
+    EXPECT_EQ(part<QLabel>(manual, QStringLiteral("LblK"))->palette().color(QPalette::Window),
+              QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_FALSE(button(manual, "CmdLet(11)")->isEnabled());
+    // Letter buttons append, then Backspace gives a letter back to its counter.
+    button(manual, "CmdLet(27)")->click();
+    EXPECT_EQ(text(manual, "LblJok"), QStringLiteral("1"));
+    QTest::keyClick(part<QLineEdit>(manual, QStringLiteral("T1")), Qt::Key_Backspace);
+    EXPECT_EQ(text(manual, "LblJok"), QStringLiteral("2"));
+    choose(manual, QStringLiteral("oe?"));
+    EXPECT_EQ(onSlot(w, 1, 1), 62); // the first O
+    EXPECT_EQ(onSlot(w, 1, 2), kE + 2);
+    EXPECT_EQ(onSlot(w, 1, 3), kFirstBlank);
+    EXPECT_EQ(onSlot(w, 1, 4), kS);
+    expectClosed(w);
+}
+
+TEST_F(FrmManuTest, RefusalsOfTheEntryGoThroughMessageBoxes) {
+    FrmMotrel* w = startManualGame(GameMode::Training);
+    FrmManu* manual = shownManualDraw();
+    ASSERT_NE(manual, nullptr);
+    QLineEdit* entry = part<QLineEdit>(manual, QStringLiteral("T1"));
+    QTest::keyClicks(entry, QStringLiteral("k7"));
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.lastMessage().message(),
+              (Message{"Le caractère '' 7 '' n'est pas valide.            ", "ATTENTION",
+                       MessageIcon::Critical, MessageButtons::Ok}));
+    EXPECT_EQ(prompter.lastMessage().parent, manual);
+    EXPECT_EQ(entry->text(), QStringLiteral("K"));
+    QTest::keyClicks(entry, QStringLiteral("k"));
+    ASSERT_EQ(prompter.messages().size(), 2u);
+    EXPECT_EQ(prompter.lastMessage().text,
+              QStringLiteral("Vous avez  sélectionné  plus  de jetons            \r\n"
+                             "                         '' K ''\r\n"
+                             " qu'il n'y en a de disponibles dans le sac."));
+    EXPECT_EQ(prompter.lastMessage().icon, MessageIcon::Warning);
+    EXPECT_EQ(entry->text(), QStringLiteral("K"));
+    EXPECT_EQ(text(manual, "LblK"), QStringLiteral("0"));
+    EXPECT_EQ(text(manual, "LblTotal"), QStringLiteral("1 / 7"));
+    // Escape and the desktop's close leave it open; Foc closes it without any tile.
+    QTest::keyClick(entry, Qt::Key_Escape);
+    manual->close();
+    EXPECT_EQ(FrmManu::openWindow(), manual);
+    button(manual, "Foc")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FrmManu::openWindow(), nullptr);
+    EXPECT_EQ(onSlot(w, 1, 1), 0);
+    EXPECT_EQ(state.game.inBag[kK], 1);
+    expectClosed(w);
+}
+
+TEST_F(FrmManuTest, ClassicFillsEachRackOutOfTheOtherPlayersSight) {
+    random.push(0.1); // Orla, player 1, begins
+    FrmMotrel* w = startManualGame(GameMode::Classic);
+    FrmManu* manual = shownManualDraw();
+    ASSERT_NE(manual, nullptr);
+    EXPECT_EQ(state.game.manualDrawPlayer, 1);
+    EXPECT_TRUE(w->table().rack1Shown);
+    EXPECT_FALSE(w->table().rack2Shown);
+    choose(manual, QStringLiteral("merabcd"));
+    for (int slot = 1; slot <= kRackSize; ++slot) {
+        EXPECT_NE(onSlot(w, 1, slot), 0);
+        EXPECT_EQ(onSlot(w, 2, slot), 0);
+    }
+    expectClosed(w);
+
+    // After Orla's move the draw step fills Piet's rack, and only his rack is on view.
+    playMer(w);
+    EXPECT_EQ(state.game.currentPlayer, 2);
+    w->drawStep();
+    manual = shownManualDraw();
+    ASSERT_NE(manual, nullptr);
+    EXPECT_EQ(state.game.manualDrawPlayer, 2);
+    EXPECT_EQ(text(manual, "LblTotal"), QStringLiteral("95 lettre(s) en reste."));
+    EXPECT_FALSE(w->table().rack1Shown);
+    EXPECT_TRUE(w->table().rack2Shown);
+    for (int slot = 4; slot <= kRackSize; ++slot) {
+        const int t = onSlot(w, 1, slot);
+        ASSERT_NE(t, 0);
+        EXPECT_FALSE(part<TileWidget>(w, QStringLiteral("Jet(%1)").arg(t))->isVisible());
+    }
+    EXPECT_FALSE(part<QLabel>(w, QStringLiteral("Boite1(1)"))->isVisible());
+    EXPECT_TRUE(part<QLabel>(w, QStringLiteral("Boite2(1)"))->isVisible());
+    choose(manual, QStringLiteral("sessile"));
+    EXPECT_EQ(onSlot(w, 2, 1), kS);
+    EXPECT_EQ(onSlot(w, 2, 2), kE + 1);
+    EXPECT_TRUE(part<TileWidget>(w, QStringLiteral("Jet(%1)").arg(kS))->isVisible());
+    expectClosed(w);
+}
+
+TEST_F(FrmManuTest, DuplicatePutsTheRackBackInTheBagAfterACreditedMove) {
+    FrmMotrel* w = startManualGame(GameMode::Duplicate);
+    FrmManu* manual = shownManualDraw();
+    ASSERT_NE(manual, nullptr);
+    choose(manual, QStringLiteral("merak?s"));
+    expectClosed(w);
+    playMer(w);
+    EXPECT_EQ(text(w, "LblTotJ1"), QStringLiteral("8"));
+    // The four tiles left on the rack are back on the bag line, in the bag again.
+    for (const int t : {kA, kK, kFirstBlank, kS}) {
+        EXPECT_EQ(w->table().tiles[t].place.left, place::kLimite2) << t;
+        EXPECT_EQ(state.game.inBag[t], 1) << t;
+    }
+    EXPECT_EQ(state.options.manualDraw, 1);
+    w->drawStep();
+    manual = shownManualDraw();
+    ASSERT_NE(manual, nullptr);
+    // Seven tiles to choose afresh among the 99 left; the letters put back count again
+    // (the blank on the bag line is not in the bag area, so it is not offered).
+    EXPECT_EQ(state.game.manualDrawCount, 7);
+    EXPECT_EQ(text(manual, "LblK"), QStringLiteral("1"));
+    EXPECT_EQ(text(manual, "LblA"), QStringLiteral("9"));
+    EXPECT_EQ(text(manual, "LblJok"), QStringLiteral("1"));
+    EXPECT_EQ(text(manual, "LblTotal"), QStringLiteral("98 lettre(s) en reste."));
+    choose(manual, QStringLiteral("kaseeeu"));
+    EXPECT_EQ(onSlot(w, 1, 1), kK); // taken back from the bag line
+    EXPECT_EQ(onSlot(w, 1, 2), kA);
+    EXPECT_EQ(onSlot(w, 1, 3), kS);
+    EXPECT_EQ(state.game.inBag[kK], 0);
+    expectClosed(w);
+}
+
+} // namespace
+} // namespace lettrix
