@@ -59,6 +59,7 @@ struct GameWindowState {
     std::int16_t endCause = 0;       // kept: 11, 21, 22 or 31
     std::string leftoverLetters;     // kept
     std::int16_t leftoverPoints = 0; // kept
+    int unnamedGameCount = 0;        // kept: games saved as "PartieN" in this run
 
     // Gives the fields that have a start value their start value.
     void resetForNewWindow();
