@@ -7,12 +7,15 @@ namespace lettrix {
 class FrmMotrel;
 class Program;
 
-// The word tools of the game window.
+// The word tools of the game window. Each tool window is kept by the program
+// under its name (program.keptWindow("FrmDic"), "FrmDures", "FrmMLPL",
+// "FrmRMot") while it is loaded, and never has the game window as parent.
 void showWordLookup(Program& program, QWidget* from);    // "Dictionnaire"
 void showHardWords(Program& program, QWidget* from);     // the "dures" of the game
 void showAllWords(Program& program, FrmMotrel& window);  // "Tous les mots possibles"
 void showPatternSearch(Program& program, QWidget* from); // "Utilitaire de recherche de mots"
-// A new game closes the tool windows that belong to the game in progress.
+// A new game closes the tool windows that belong to the game in progress: the
+// dictionary (which only hides) and "Tous les mots possibles".
 void closeWordTools(Program& program);
 
 } // namespace lettrix

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace lettrix {
+
+class Program;
+namespace wordtools {
+class SelectingLineEdit;
+}
+
+// "Dictionnaire": the player types a word and learns whether the word list
+// holds it. Loaded once and then only hidden and shown again, so that it keeps
+// its word and its verdict.
+class FrmDic : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmDic(Program& program);
+
+    // "Rechercher" (or Enter): looks the typed word up.
+    void lookUp();
+    // "Info": what the list is.
+    void showInformation();
+
+protected:
+    // Closing only hides the window.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void textChanged(const QString& text);
+    void showResult(bool shown);
+
+    Program& m_program;
+    wordtools::SelectingLineEdit* m_txtRech = nullptr;
+    QPushButton* m_cmdRech = nullptr;
+    QPushButton* m_foc = nullptr;
+    QLabel* m_lblRes1 = nullptr;
+    QLabel* m_lblRes2 = nullptr;
+    // Lbl(0), LblRes1, LblRes2, Lbl(1), from top to bottom.
+    std::array<QLabel*, 4> m_result{};
+};
+
+} // namespace lettrix

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace lettrix {
+
+class Program;
+
+// Les "dures" du motrelle: every short word of a chosen length (2 to 5) that
+// holds a chosen letter that is hard to place (H, J, K, Q, W, X, Y, Z).
+class FrmDures : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmDures(Program& program);
+
+    // "GO": lists the words for the letter and length chosen; nothing when one is missing.
+    void listWords();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Program& m_program;
+    QPlainTextEdit* m_t1 = nullptr;
+    QComboBox* m_cboLet = nullptr;
+    QComboBox* m_cboLong = nullptr;
+    QLabel* m_lblInfo = nullptr;
+    QLineEdit* m_foc = nullptr;
+};
+
+} // namespace lettrix

@@ -1,0 +1,275 @@
+#include "words/ui/FrmMLPL.h"
+
+#include "game/Placing.h"
+#include "game/ProgramState.h"
+#include "game/Table.h"
+#include "game/ui/Colours.h"
+#include "game/ui/FrmMotrel.h"
+#include "game/ui/Guarded.h"
+#include "game/ui/Program.h"
+#include "game/ui/Twips.h"
+#include "words/WordSearch.h"
+#include "words/ui/WordToolParts.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lettrix {
+
+using namespace wordtools;
+
+namespace {
+
+constexpr int kWidth = 10575;
+constexpr int kHeight = 2595;
+constexpr int kListsLeft = 60;
+constexpr int kHeaderTop = 60;
+constexpr int kHeaderHeight = 285;
+constexpr int kListHeight = 2205;
+constexpr int kPanelLeft = 8340;
+constexpr int kPanelWidth = 2055;
+constexpr int kMaxLetters = 9;
+
+// Lst2 is the narrowest; each longer length gets 100 twips more, Lst9 a little less than Lst8.
+constexpr int listWidth(int length) {
+    return length == 9 ? 1215 : 675 + (length - 2) * 100;
+}
+
+const char* const kBlankQuestion = "Par quelle lettre voulez-vous remplacer le joker ?";
+const char* const kBlankMissing = "Vous devez attribuer une lettre au joker.";
+const char* const kTooLong = "La recherche n'est possible que sur les mots de neuf lettres maximum.";
+const char* const kUnavailable = "Impossible de faire une recherche dans le dictionnaire.";
+const char* const kInformation =
+    "Utilisez cet utilitaire pour rechercher tous les mots pouvant être formés à "
+    "partir des lettres d'un autre mot (de deux à neuf lettres).";
+
+} // namespace
+
+FrmMLPL::FrmMLPL(Program& program, FrmMotrel& game)
+    : QWidget(nullptr), m_program(program), m_game(&game), m_timSiFrmVisible(this), m_timRechAuto(this) {
+    const WaitCursor hourglass;
+    setUpToolWindow(this, "FrmMLPL", QStringLiteral("Tous les mots possibles"), kWidth, kHeight);
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildLists();
+    buildSearchPanel();
+
+    // Over the game window, 1000 twips higher, but never above the screen's top.
+    int top = game.y() - twips::px(1000);
+    if (top < 0) {
+        top = twips::px(60);
+    }
+    move(game.x(), top);
+
+    for (QTimer* timer : {&m_timSiFrmVisible, &m_timRechAuto}) {
+        timer->setSingleShot(true);
+    }
+    m_timSiFrmVisible.setObjectName(QStringLiteral("TimSiFrmVisible"));
+    m_timRechAuto.setObjectName(QStringLiteral("TimRechAuto"));
+    connect(&m_timSiFrmVisible, &QTimer::timeout, this, &FrmMLPL::followRack);
+    connect(&m_timRechAuto, &QTimer::timeout, this, &FrmMLPL::autoSearch);
+
+    setSearchText(rackLetters(game.table(), program.state().game));
+}
+
+void FrmMLPL::buildLists() {
+    int left = kListsLeft;
+    for (int length = 2; length <= 9; ++length) {
+        const int width = listWidth(length);
+        auto* header = new QWidget(this);
+        header->setObjectName(QStringLiteral("Pic%1").arg(length));
+        header->setGeometry(twips::rect(left, kHeaderTop, width, kHeaderHeight));
+        setBackground(header, bgr(kHeaderGrey));
+        auto* title = addLabel(header, QStringLiteral("LblLong%1").arg(length), QString::number(length),
+                               twips::rect(60, 0, 240, kHeaderHeight));
+        title->setFont(pointFont(this, 9.75, true));
+        setTextColour(title, bgr(kDarkRed));
+        QLabel* counter =
+            addLabel(header, QStringLiteral("Lb%1").arg(length), QStringLiteral("0"),
+                     twips::rect(300, 0, width - 360, kHeaderHeight), Qt::AlignRight | Qt::AlignVCenter);
+        counter->setFont(pointFont(this, 8.25, true));
+        setTextColour(counter, bgr(kYellow));
+        m_counters[static_cast<std::size_t>(length)] = counter;
+
+        auto* list = new WordListBox(this);
+        list->setObjectName(QStringLiteral("Lst%1").arg(length));
+        list->setGeometry(twips::rect(left, kHeaderTop + kHeaderHeight, width, kListHeight));
+        list->setFont(pointFont(this, 8.25));
+        m_lists[static_cast<std::size_t>(length)] = list;
+        left += width;
+    }
+}
+
+void FrmMLPL::buildSearchPanel() {
+    auto* frame = new QLabel(this);
+    frame->setObjectName(QStringLiteral("Label1"));
+    frame->setGeometry(twips::rect(kPanelLeft, 120, kPanelWidth, 480));
+    setBackground(frame, Qt::white);
+
+    m_txtRech = new QLineEdit(this);
+    m_txtRech->setObjectName(QStringLiteral("TxtRech"));
+    m_txtRech->setMaxLength(kMaxLetters);
+    m_txtRech->setAlignment(Qt::AlignCenter);
+    m_txtRech->setFrame(false);
+    m_txtRech->setFont(pointFont(this, 12, true));
+    m_txtRech->setGeometry(twips::rect(kPanelLeft + 60, 165, kPanelWidth - 120, 390));
+    QPalette white = m_txtRech->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    m_txtRech->setPalette(white);
+
+    m_lblLen = addLabel(this, QStringLiteral("LblLen"), QString(),
+                        twips::rect(kPanelLeft, 660, kPanelWidth, 285), Qt::AlignCenter);
+    m_lblLen->setFont(pointFont(this, 9.75, true));
+    setBackground(m_lblLen, bgr(kHeaderGrey));
+    setTextColour(m_lblLen, Qt::white);
+
+    m_cmdRech = addButton(this, QStringLiteral("CmdRech"), QStringLiteral("Rechercher"),
+                          twips::rect(kPanelLeft, 1050, kPanelWidth, 375));
+    m_cmdRech->setDefault(true);
+    m_cmdRech->setEnabled(false);
+    auto* info = addButton(this, QStringLiteral("CmdInfo"), QStringLiteral("Info"),
+                           twips::rect(kPanelLeft, 1515, kPanelWidth, 375));
+    auto* ferme = addButton(this, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"),
+                            twips::rect(kPanelLeft, 1980, kPanelWidth, 375));
+    m_foc = addFocusSink(this, QStringLiteral("Foc"), kWidth);
+
+    connect(m_txtRech, &QLineEdit::textChanged, this, &FrmMLPL::textChanged);
+    connect(m_txtRech, &QLineEdit::returnPressed, this, [this] {
+        if (m_cmdRech->isEnabled()) {
+            search();
+        }
+    });
+    connect(m_cmdRech, &QPushButton::clicked, this, &FrmMLPL::search);
+    connect(info, &QPushButton::clicked, this, &FrmMLPL::showInformation);
+    connect(ferme, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QString FrmMLPL::rackLetters(const Table& table, const GameState& game) {
+    const int rack = rackOfPlayerToMove(game);
+    QString letters;
+    for (int t = 1; t <= kTileCount; ++t) {
+        if (place::slotByLeft(rack, table.tiles[t].place) != 0) {
+            letters += QLatin1Char(isBlank(t) ? '?' : table.tiles[t].letter);
+        }
+    }
+    return letters;
+}
+
+void FrmMLPL::startRackTimers() {
+    m_timSiFrmVisible.start(100);
+    m_timRechAuto.start(300);
+}
+
+void FrmMLPL::followRack() {
+    m_timSiFrmVisible.stop();
+    const WaitCursor hourglass;
+    if (isMinimized()) {
+        showNormal();
+    }
+    if (m_game) {
+        setSearchText(rackLetters(m_game->table(), m_program.state().game));
+    }
+}
+
+void FrmMLPL::autoSearch() {
+    m_timRechAuto.stop();
+    search();
+}
+
+void FrmMLPL::setSearchText(const QString& text) {
+    if (text.size() > kMaxLetters) {
+        // Typing stops at nine; only the program can give more.
+        m_cmdRech->setEnabled(true);
+        m_program.prompter().message(this, toolMessage(QString::fromUtf8(kTooLong), MessageIcon::Warning));
+    }
+    m_txtRech->setText(text.left(kMaxLetters));
+}
+
+void FrmMLPL::textChanged(const QString& text) {
+    m_cmdRech->setEnabled(text.size() > 1);
+    m_lblLen->setText(QString::number(text.size()));
+}
+
+void FrmMLPL::clearLists() {
+    for (int length = 2; length <= 9; ++length) {
+        m_lists[static_cast<std::size_t>(length)]->clear();
+        m_counters[static_cast<std::size_t>(length)]->setText(QStringLiteral("0"));
+    }
+}
+
+void FrmMLPL::fillList(int length, const std::vector<std::string_view>& words) {
+    m_lists[static_cast<std::size_t>(length)]->setWords(words);
+    m_counters[static_cast<std::size_t>(length)]->setText(QString::number(words.size()));
+}
+
+bool FrmMLPL::replaceBlanks(QString& letters) {
+    Prompter& prompter = m_program.prompter();
+    for (int asked = 0; asked < 2 && letters.contains(QLatin1Char('?')); ++asked) {
+        const std::optional<QString> answer = prompter.input(this, QString::fromUtf8(kBlankQuestion),
+                                                             QString::fromUtf8(kProgramTitle), QString(), {});
+        if (!answer || answer->isEmpty()) {
+            prompter.message(this, toolMessage(QString::fromUtf8(kBlankMissing), MessageIcon::Warning));
+            return false;
+        }
+        const QChar letter = answer->at(0).toUpper();
+        if (letter < QLatin1Char('A') || letter > QLatin1Char('Z')) {
+            prompter.message(this, toolMessage(QStringLiteral("La valeur '' ") + letter +
+                                                   QStringLiteral(" '' n'est pas valide"),
+                                               MessageIcon::Warning));
+            return false;
+        }
+        letters[letters.indexOf(QLatin1Char('?'))] = letter;
+        setSearchText(letters);
+    }
+    return true;
+}
+
+std::vector<std::string_view> FrmMLPL::formableWords(const std::string& letters, int length) const {
+    return WordSearch(m_program.state().words).wordsFromLetters(letters, length);
+}
+
+void FrmMLPL::search() {
+    const WaitCursor hourglass;
+    guarded(m_program, kAllWordsDriver, [this] { clearLists(); });
+    QString letters = upperCase(m_txtRech->text());
+    bool go = true;
+    guarded(m_program, kAllWordsDriver, [&] { go = replaceBlanks(letters); });
+    if (go && m_program.state().words.dictionaryUnavailable()) {
+        m_program.prompter().message(this,
+                                     toolMessage(QString::fromUtf8(kUnavailable), MessageIcon::Critical));
+        go = false;
+    }
+    if (go) {
+        const std::string key = searchTextOf(letters);
+        const int n = static_cast<int>(m_txtRech->text().size());
+        // The shorter words, then those as long as the letters; each length
+        // reported on its own so that a failure leaves the others searched.
+        for (int length = 2; length <= 8 && length < n; ++length) {
+            guarded(m_program, kAllWordsDriver, [&] { fillList(length, formableWords(key, length)); });
+        }
+        if (n >= 2 && n <= 9) {
+            guarded(m_program, allWordsSameLengthCode(n), [&] { fillList(n, formableWords(key, n)); });
+        }
+    }
+    m_txtRech->setFocus();
+}
+
+void FrmMLPL::showInformation() {
+    m_foc->setFocus();
+    m_program.prompter().message(this,
+                                 toolMessage(QString::fromUtf8(kInformation), MessageIcon::Information));
+}
+
+void FrmMLPL::closeEvent(QCloseEvent* event) {
+    event->accept();
+    m_timSiFrmVisible.stop();
+    m_timRechAuto.stop();
+    m_program.noteWindowClosed();
+    QPointer<QWidget>& kept = m_program.keptWindow(QStringLiteral("FrmMLPL"));
+    if (kept == this) {
+        kept = nullptr;
+    }
+}
+
+} // namespace lettrix

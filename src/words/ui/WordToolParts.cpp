@@ -1,0 +1,172 @@
+#include "words/ui/WordToolParts.h"
+
+#include "game/ui/Colours.h"
+#include "game/ui/Twips.h"
+#include "words/WordSearch.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTimer>
+#include <algorithm>
+
+namespace lettrix::wordtools {
+
+const char* allWordsSameLengthCode(int length) {
+    static const char* const kCodes[] = {"119", "120", "121", "122", "123", "124", "125", "126"};
+    return length >= 2 && length <= 9 ? kCodes[length - 2] : kAllWordsDriver;
+}
+
+void setUpToolWindow(QWidget* window, const char* name, const QString& caption, int widthTwips,
+                     int heightTwips, std::uint32_t background) {
+    window->setObjectName(QString::fromLatin1(name));
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window->setWindowTitle(caption);
+    window->setFixedSize(twips::size(widthTwips, heightTwips));
+    setBackground(window, bgr(background));
+}
+
+QFont pointFont(const QWidget* widget, double points, bool bold) {
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont fittingFont(const QWidget* widget, double points, const QStringList& lines, int widthPx) {
+    QFont font = pointFont(widget, points);
+    for (double size = points; size >= 5.5; size -= 0.25) {
+        font.setPointSizeF(size);
+        const QFontMetrics metrics(font);
+        const bool fits = std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= widthPx;
+        });
+        if (fits) {
+            break;
+        }
+    }
+    return font;
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Disabled, QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                 Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setAlignment(alignment);
+    label->setGeometry(place);
+    label->setFont(pointFont(parent, 8.25));
+    return label;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(pointFont(parent, 8.25));
+    return button;
+}
+
+QPushButton* addFocusSink(QWidget* parent, const QString& name, int widthTwips) {
+    // Beyond the right edge: never seen.
+    return addButton(parent, name, name, twips::rect(widthTwips + 600, 60, 600, 300));
+}
+
+void SelectingLineEdit::focusAndSelect() {
+    setFocus();
+    selectAll();
+}
+
+void SelectingLineEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    selectAll();
+    if (event->reason() == Qt::MouseFocusReason) {
+        // The click that gave the focus would place the cursor after this.
+        QTimer::singleShot(0, this, &QLineEdit::selectAll);
+    }
+}
+
+WordListBox::WordListBox(QWidget* parent) : QListView(parent), m_model(new QStringListModel(this)) {
+    setModel(m_model);
+    setUniformItemSizes(true);
+    // A long list is laid out in steps while it is already shown.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(1000);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QPalette white = palette();
+    white.setColor(QPalette::Base, Qt::white);
+    setPalette(white);
+}
+
+void WordListBox::setWords(const std::vector<std::string_view>& words) {
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(words.size()));
+    for (const std::string_view word : words) {
+        items << QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+    }
+    m_model->setStringList(items);
+}
+
+void WordListBox::clear() {
+    m_model->setStringList({});
+}
+
+QStringList WordListBox::words() const {
+    return m_model->stringList();
+}
+
+int WordListBox::count() const {
+    return static_cast<int>(m_model->rowCount());
+}
+
+std::string searchTextOf(const QString& text) {
+    return WordSearch::searchText(text.toStdString());
+}
+
+QString upperCase(const QString& text) {
+    QString upper = text;
+    for (QChar& c : upper) {
+        c = c.toUpper();
+    }
+    return upper;
+}
+
+Message toolMessage(const QString& text, MessageIcon icon, const char* title) {
+    Message message;
+    message.text = text.toStdString();
+    message.title = title;
+    message.icon = icon;
+    message.buttons = MessageButtons::Ok;
+    return message;
+}
+
+WaitCursor::WaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace lettrix::wordtools
