@@ -1,0 +1,97 @@
+#include "records/OptionChoices.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace lettrix {
+namespace {
+
+// The number at the start of a short text: leading blanks skipped, then digits;
+// no digits gives 0. Enough digits to overflow cannot occur in two characters.
+int leadingNumber(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') {
+        ++i;
+    }
+    int n = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        n = n * 10 + (s[i] - '0');
+        ++i;
+    }
+    return n;
+}
+
+TimeLimitSetting withFloor(TimeLimitSetting limit) {
+    if (limit.minutes == 0 && limit.seconds < kFloorLimitSeconds) {
+        limit.seconds = kFloorLimitSeconds;
+    }
+    return limit;
+}
+
+} // namespace
+
+TimeLimitSetting readTimeLimit(const std::string& stored) {
+    const std::string first = stored.substr(0, 2);
+    const std::string last = stored.size() < 2 ? stored : stored.substr(stored.size() - 2);
+    return {nearestChoice(leadingNumber(first), 0, kMaxLimitMinutes),
+            nearestChoice(leadingNumber(last), 0, kMaxLimitSeconds)};
+}
+
+std::string twoDigits(int n) {
+    std::string digits = std::to_string(n);
+    if (n >= 0 && digits.size() < 2) {
+        digits.insert(0, 2 - digits.size(), '0');
+    }
+    return digits;
+}
+
+std::string timeLimitText(const TimeLimitSetting& limit) {
+    return twoDigits(limit.minutes) + ":" + twoDigits(limit.seconds);
+}
+
+TimeLimitSetting addMinute(TimeLimitSetting limit) {
+    if (limit.minutes < kMaxLimitMinutes) {
+        ++limit.minutes;
+    }
+    return limit;
+}
+
+TimeLimitSetting addSecond(TimeLimitSetting limit) {
+    if (limit.seconds < kMaxLimitSeconds) {
+        ++limit.seconds;
+    }
+    return limit;
+}
+
+TimeLimitSetting removeMinute(TimeLimitSetting limit) {
+    if (limit.minutes >= 1) {
+        --limit.minutes;
+    }
+    return withFloor(limit);
+}
+
+TimeLimitSetting removeSecond(TimeLimitSetting limit) {
+    if (limit.seconds >= 1) {
+        --limit.seconds;
+    }
+    return withFloor(limit);
+}
+
+int shownBonus(int stored) {
+    const int clamped = nearestChoice(stored, 0, kMaxBonus);
+    return (clamped + kBonusStep / 2) / kBonusStep * kBonusStep;
+}
+
+int lowerBonus(int bonus) {
+    return std::abs(bonus) < 1 ? bonus : bonus - kBonusStep;
+}
+
+int raiseBonus(int bonus) {
+    return std::abs(bonus) > kMaxBonus - kBonusStep ? bonus : bonus + kBonusStep;
+}
+
+int nearestChoice(int stored, int first, int last) {
+    return std::clamp(stored, first, last);
+}
+
+} // namespace lettrix
