@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/Board.h"
+#include "game/Tiles.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace lettrix {
+
+// What the print preview puts on its page: the letters on the board, the
+// history and the two lines above the scores.
+
+// One square of the printed grid: the letter of the tile lying on it (0 when
+// the square is empty) and whether that tile is a blank (its letter is greyed).
+struct PrintedSquare {
+    char letter = 0;
+    bool blank = false;
+    bool operator==(const PrintedSquare&) const = default;
+};
+
+// Squares 1..225 (index 0 unused): every tile lying exactly on a square shows
+// its letter there; a blank shows the letter given to it.
+std::array<PrintedSquare, kSquareCount + 1> printedGrid(const TileSet& tiles);
+
+// The last history index the page holds.
+inline constexpr int kPrintedHistoryLast = 1000;
+
+// The history as one text: line 0, then each further line (up to index 1000)
+// after a line break (CR LF) and one blank. An empty history gives "".
+std::string printedHistory(const std::vector<std::string>& lines);
+
+// "Partie de type " and the game window's caption without its first 22
+// characters (the prefix "Motrellographe - Mode ").
+std::string printedGameType(const std::string& caption);
+
+// How the tiles were drawn: manual when the option manualDraw is 1.
+std::string printedDrawKind(int manualDraw);
+
+} // namespace lettrix

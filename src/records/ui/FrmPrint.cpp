@@ -1,0 +1,437 @@
+#include "records/ui/FrmPrint.h"
+
+#include "game/PrintSheet.h"
+#include "game/ui/Colours.h"
+#include "game/ui/FrmMotrel.h"
+#include "game/ui/Program.h"
+#include "game/ui/Twips.h"
+#include "records/ErrorReport.h"
+#include "records/RuntimeError.h"
+#include "resources/CommandIcons.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace lettrix {
+namespace {
+
+constexpr int kLeft = 500;
+constexpr int kTop = 500;
+constexpr int kMargin = 120;
+
+// The board panel: 15 x 15 labels of 315 twips, 300 apart, the first at 300, 300.
+constexpr int kGridStart = 300;
+constexpr int kSquareSide = 315;
+constexpr int kOverlap = 15;
+constexpr int kBoardWidth = kGridStart + 14 * (kSquareSide - kOverlap) + kSquareSide + kGridStart;
+constexpr int kBoardHeight = kGridStart + 14 * (kSquareSide - kOverlap) + kSquareSide + 50;
+
+// The history panel, right of the board.
+constexpr int kHistoryLeft = kMargin + kBoardWidth + kMargin;
+constexpr int kHistoryTextWidth = 5475;
+constexpr int kHistoryTextHeight = 5775;
+constexpr int kHistoryHeadingHeight = 300;
+constexpr int kHistoryWidth = kHistoryTextWidth + 2 * kMargin;
+constexpr int kHistoryHeight = kMargin + kHistoryHeadingHeight + kHistoryTextHeight + kMargin;
+
+// The window, and the buttons at its bottom right.
+constexpr int kWidth = kHistoryLeft + kHistoryWidth + kMargin;
+constexpr int kButtonSide = 450;
+constexpr int kButtonTop = kMargin + kHistoryHeight + kMargin;
+constexpr int kHeight = kButtonTop + kButtonSide + kMargin;
+
+// The score panel, under the board, down to the bottom of the window.
+constexpr int kScoreTop = kMargin + kBoardHeight + kMargin;
+constexpr int kScoreHeight = kHeight - kMargin - kScoreTop;
+
+const QColor kBlankLetter = bgr(0x808080);
+
+QFont fontOf(const QStringList& families, double points, bool bold, bool fixedPitch = false) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    if (fixedPitch) {
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+    }
+    return font;
+}
+
+QFont squareFont() {
+    return fontOf({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, 12, true);
+}
+
+QFont historyFont() {
+    return fontOf({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}, 8.25, false, true);
+}
+
+QFont textFont(bool bold = false) {
+    return fontOf({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, 8.25, bold);
+}
+
+void paintWhite(QWidget* widget) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+}
+
+void setTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QFrame* panel(QWidget* parent, const char* name, const QRect& place) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setFrameShape(QFrame::Box);
+    frame->setGeometry(place);
+    paintWhite(frame);
+    return frame;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+              const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(parent);
+    if (!name.isEmpty()) {
+        l->setObjectName(name);
+    }
+    // Plain text keeps the doubled spaces of the program's texts.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setFont(font);
+    l->setAlignment(alignment);
+    l->setGeometry(place);
+    return l;
+}
+
+QString fromCrLf(const std::string& text) {
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+FrmPrint::FrmPrint(Program& program, FrmMotrel& gameWindow)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      m_program(program), m_game(&gameWindow) {
+    setObjectName(QStringLiteral("FrmPrint"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Aperçu avant impression"));
+    setFixedSize(twips::size(kWidth, kHeight));
+    paintWhite(this);
+
+    buildBoardPanel();
+    buildHistoryPanel();
+    buildScorePanel();
+    buildButtons();
+
+    m_timDeb.setObjectName(QStringLiteral("TimDeb"));
+    m_timDeb.setSingleShot(true);
+    connect(&m_timDeb, &QTimer::timeout, this, &FrmPrint::buildStep);
+    m_timVis.setObjectName(QStringLiteral("TimVis"));
+    m_timVis.setSingleShot(true);
+    connect(&m_timVis, &QTimer::timeout, this, &FrmPrint::showStep);
+    m_timFin.setObjectName(QStringLiteral("TimFin"));
+    m_timFin.setSingleShot(true);
+    connect(&m_timFin, &QTimer::timeout, this, &FrmPrint::finishStep);
+
+    load();
+}
+
+FrmPrint::~FrmPrint() = default;
+
+void FrmPrint::buildBoardPanel() {
+    m_fra1 = panel(this, "Fra1", twips::rect(kMargin, kMargin, kBoardWidth, kBoardHeight));
+    const QFont numbers = textFont(true);
+    for (int i = 1; i <= kBoardSize; ++i) {
+        const int offset = kGridStart + (i - 1) * (kSquareSide - kOverlap);
+        QLabel* column = label(m_fra1, QStringLiteral("LblV(%1)").arg(i), QString::number(i),
+                               twips::rect(offset, 45, kSquareSide, 240), numbers, Qt::AlignCenter);
+        QLabel* row = label(m_fra1, QStringLiteral("LblH(%1)").arg(i), QString::number(i),
+                            twips::rect(15, offset, 270, kSquareSide), numbers, Qt::AlignCenter);
+        column->hide();
+        row->hide();
+        m_columns[static_cast<std::size_t>(i)] = column;
+        m_rows[static_cast<std::size_t>(i)] = row;
+    }
+    // The template square lies hidden under the first one.
+    for (int n = 0; n <= 1; ++n) {
+        QLabel* square = label(m_fra1, QStringLiteral("LCas(%1)").arg(n), QString(),
+                               twips::rect(kGridStart, kGridStart, kSquareSide, kSquareSide), squareFont(),
+                               Qt::AlignCenter);
+        square->setFrameShape(QFrame::Box);
+        square->setAutoFillBackground(true);
+        m_squares[static_cast<std::size_t>(n)] = square;
+    }
+    m_squares[0]->hide();
+}
+
+void FrmPrint::buildHistoryPanel() {
+    m_fra2 = panel(this, "Fra2", twips::rect(kHistoryLeft, kMargin, kHistoryWidth, kHistoryHeight));
+    const QFont font = historyFont();
+    m_history =
+        label(m_fra2, QStringLiteral("LblHis"), QString(),
+              twips::rect(kMargin, kMargin + kHistoryHeadingHeight, kHistoryTextWidth, kHistoryTextHeight),
+              font, Qt::AlignLeft | Qt::AlignTop);
+    m_history->setFrameShape(QFrame::Box);
+    m_history->setMargin(1);
+    // The headings stand over the fixed columns of the history lines, which the
+    // page shows one blank further right.
+    struct Heading {
+        const char* text;
+        int column;
+    };
+    const Heading headings[] = {{" Tir", 1},    {"Joueur", 6}, {"Mot placé", 18},
+                                {"Points", 34}, {"Moy", 41},   {"Temps", 48}};
+    const QFontMetricsF metrics(m_history->font());
+    const int textLeft = m_history->x() + m_history->frameWidth() + m_history->margin();
+    int n = 1;
+    for (const Heading& heading : headings) {
+        QLabel* l = label(m_fra2, QStringLiteral("LblTitre(%1)").arg(n++), QString::fromUtf8(heading.text),
+                          QRect(), font);
+        l->adjustSize();
+        const qreal indent = metrics.horizontalAdvance(QString(heading.column, QLatin1Char(' ')));
+        l->move(textLeft + qRound(indent), twips::px(kMargin));
+    }
+}
+
+void FrmPrint::buildScorePanel() {
+    m_fra3 = panel(this, "Fra3", twips::rect(kMargin, kScoreTop, kBoardWidth, kScoreHeight));
+    const int inner = kBoardWidth - 2 * kMargin;
+    label(m_fra3, QStringLiteral("LblType"), QString(), twips::rect(kMargin, 90, inner, 255), textFont(true));
+    label(m_fra3, QStringLiteral("LblTirage"), QString(), twips::rect(kMargin, 345, inner, 255), textFont());
+
+    // Name, points, average of each player; then the two players together.
+    const int left[] = {kMargin, 1560, 2340, 3180, 4110};
+    const int width[] = {1440, 780, 840, 930, 885};
+    const char* headings[] = {"Nom du joueur", "Points ", "Moyenne", "  Moyenne  2 joueurs",
+                              "Total 2 joueurs"};
+    const int headingTop = 720;
+    const int headingHeight = 450;
+    for (int c = 0; c < 5; ++c) {
+        QLabel* heading =
+            label(m_fra3, QStringLiteral("LblEntete(%1)").arg(c + 1), QString::fromUtf8(headings[c]),
+                  twips::rect(left[c], headingTop, width[c], headingHeight), textFont(true),
+                  Qt::AlignHCenter | Qt::AlignBottom);
+        heading->setWordWrap(true);
+    }
+    const int row1 = headingTop + headingHeight + 60;
+    const int rowHeight = 270;
+    const char* rows[2][3] = {{"LblNJ11", "LblTotJ1", "LblMoyJ1"}, {"LblNJ22", "LblTotJ2", "LblMoyJ2"}};
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            label(m_fra3, QString::fromLatin1(rows[r][c]), QString(),
+                  twips::rect(left[c], row1 + r * rowHeight, width[c], rowHeight), textFont(c == 0),
+                  Qt::AlignCenter);
+        }
+    }
+    // The combined figures stand between the two rows.
+    label(m_fra3, QStringLiteral("LblMoyenne"), QString(),
+          twips::rect(left[3], row1, width[3], 2 * rowHeight), textFont(), Qt::AlignCenter);
+    label(m_fra3, QStringLiteral("LblTotal"), QString(), twips::rect(left[4], row1, width[4], 2 * rowHeight),
+          textFont(), Qt::AlignCenter);
+}
+
+void FrmPrint::buildButtons() {
+    const auto button = [this](const char* name, const QString& icon, const QString& tip, int left) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(tip);
+        b->setIcon(commandIcon(icon));
+        b->setIconSize(QSize(22, 22));
+        b->setGeometry(twips::rect(left, kButtonTop, kButtonSide, kButtonSide));
+        b->setFocusPolicy(Qt::TabFocus);
+        return b;
+    };
+    const int right = kWidth - kMargin - kButtonSide;
+    m_print = button("CmdPrint", QStringLiteral("CmdPrint"), QStringLiteral("Imprimer la grille"),
+                     right - kButtonSide - 60);
+    m_close = button("CmdFermer", QStringLiteral("CmdQuitte"), QStringLiteral("Fermer la fenêtre"), right);
+    connect(m_print, &QPushButton::clicked, this, &FrmPrint::print);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void FrmPrint::load() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    move((screen ? screen->geometry().topLeft() : QPoint()) + twips::point(kLeft, kTop));
+    const ProgramState& state = m_program.state();
+    const std::string caption = m_game ? m_game->windowTitle().toStdString() : std::string();
+    findChild<QLabel*>(QStringLiteral("LblType"))->setText(QString::fromStdString(printedGameType(caption)));
+    if (state.game.gameMode == GameMode::Training) {
+        for (const char* name :
+             {"LblEntete(4)", "LblEntete(5)", "LblMoyenne", "LblTotal", "LblNJ22", "LblTotJ2", "LblMoyJ2"}) {
+            findChild<QLabel*>(QString::fromLatin1(name))->hide();
+        }
+    }
+    findChild<QLabel*>(QStringLiteral("LblTirage"))
+        ->setText(QString::fromStdString(printedDrawKind(state.options.manualDraw)));
+    m_timDeb.start(100);
+}
+
+void FrmPrint::buildStep() {
+    const auto step = [this](void (FrmPrint::*work)()) {
+        try {
+            (this->*work)();
+        } catch (const std::exception& failure) {
+            storeFailure(failure);
+        }
+    };
+    step(&FrmPrint::copyScores);
+    step(&FrmPrint::clearFirstSquare);
+    step(&FrmPrint::fillHistory);
+    step(&FrmPrint::layGrid);
+    step(&FrmPrint::fitBoardPanel);
+    step(&FrmPrint::showNumbers);
+    step(&FrmPrint::showLetters);
+    m_timVis.start(500);
+    m_timDeb.stop();
+}
+
+void FrmPrint::copyScores() {
+    for (const char* name :
+         {"LblNJ11", "LblNJ22", "LblTotJ1", "LblTotJ2", "LblMoyJ1", "LblMoyJ2", "LblMoyenne", "LblTotal"}) {
+        const QString labelName = QString::fromLatin1(name);
+        const QLabel* from = m_game ? m_game->findChild<QLabel*>(labelName) : nullptr;
+        if (!from) {
+            throw RuntimeError(errnum::kInvalidCall);
+        }
+        findChild<QLabel*>(labelName)->setText(from->text());
+    }
+}
+
+void FrmPrint::clearFirstSquare() {
+    QLabel* first = m_squares[1];
+    first->hide();
+    first->clear();
+    QPalette palette = first->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    first->setPalette(palette);
+}
+
+void FrmPrint::fillHistory() {
+    m_history->setText(fromCrLf(printedHistory(m_program.state().history.lines())));
+}
+
+void FrmPrint::layGrid() {
+    const QLabel* templ = m_squares[0];
+    m_squares[1]->show();
+    const int width = templ->width();
+    const int height = templ->height();
+    const int step = twips::px(kOverlap);
+    for (int n = 2; n <= kSquareCount; ++n) {
+        const QLabel* previous = m_squares[static_cast<std::size_t>(n - 1)];
+        // The next label of a row overlaps the previous one by a border; a new row
+        // starts under the previous row at the template's Left.
+        const QPoint at = squareColumn(n) == 1 ? QPoint(templ->x(), previous->y() + height - step)
+                                               : QPoint(previous->x() + width - step, previous->y());
+        QLabel* square = label(m_fra1, QStringLiteral("LCas(%1)").arg(n), QString(), QRect(at, templ->size()),
+                               templ->font(), templ->alignment());
+        square->setFrameShape(templ->frameShape());
+        square->setAutoFillBackground(true);
+        square->setPalette(m_squares[1]->palette());
+        square->show();
+        m_squares[static_cast<std::size_t>(n)] = square;
+    }
+}
+
+void FrmPrint::fitBoardPanel() {
+    const QLabel* last = m_squares[kSquareCount];
+    if (!last) {
+        throw RuntimeError(errnum::kInvalidCall);
+    }
+    m_fra1->resize(m_fra1->width(), last->y() + last->height() + twips::px(50));
+}
+
+void FrmPrint::showNumbers() {
+    for (int i = 1; i <= kBoardSize; ++i) {
+        m_columns[static_cast<std::size_t>(i)]->show();
+        m_rows[static_cast<std::size_t>(i)]->show();
+    }
+}
+
+void FrmPrint::showLetters() {
+    if (!m_game) {
+        throw RuntimeError(errnum::kInvalidCall);
+    }
+    const auto grid = printedGrid(m_game->table().tiles);
+    const QColor normal = m_squares[0]->palette().color(QPalette::WindowText);
+    for (int n = 1; n <= kSquareCount; ++n) {
+        const PrintedSquare& square = grid[static_cast<std::size_t>(n)];
+        QLabel* l = m_squares[static_cast<std::size_t>(n)];
+        if (square.letter == 0 || !l) {
+            continue;
+        }
+        l->setText(QString(QLatin1Char(square.letter)));
+        setTextColour(l, square.blank ? kBlankLetter : normal);
+    }
+}
+
+void FrmPrint::storeFailure(const std::exception& failure) {
+    ErrorReport& report = m_program.state().error;
+    report.locationCode = location::kPrintPreview;
+    if (const auto* known = dynamic_cast<const RuntimeError*>(&failure)) {
+        report.errorNumber = known->number();
+        report.errorDescription = known->what();
+    } else {
+        const int number =
+            dynamic_cast<const std::bad_alloc*>(&failure) ? errnum::kOutOfMemory : errnum::kInvalidCall;
+        report.errorNumber = number;
+        report.errorDescription = describeError(number);
+    }
+    if (m_game) {
+        m_game->setEnabled(true);
+    }
+}
+
+void FrmPrint::showStep() {
+    m_timVis.stop();
+    show();
+}
+
+QImage FrmPrint::page() {
+    // Drawn finer than the screen so that the printed letters stay sharp.
+    constexpr qreal kFine = 4;
+    QImage image(size() * kFine, QImage::Format_RGB32);
+    image.setDevicePixelRatio(kFine);
+    image.fill(Qt::white);
+    render(&image);
+    return image;
+}
+
+void FrmPrint::print() {
+    // Each step may fail on its own; the window closes in any case.
+    const auto step = [](auto work) {
+        try {
+            work();
+        } catch (const std::exception&) {
+        }
+    };
+    step([this] {
+        m_print->hide();
+        m_close->hide();
+    });
+    step([this] { m_program.prompter().printPage(this, page()); });
+    m_timFin.start(50);
+}
+
+void FrmPrint::finishStep() {
+    m_timFin.stop();
+    close();
+}
+
+void FrmPrint::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (m_game) {
+        m_game->setEnabled(true);
+    }
+}
+
+} // namespace lettrix
