@@ -1,12 +1,24 @@
 #include "records/ui/BestScores.h"
 
 #include "game/ui/Program.h"
+#include "records/ui/FrmSco.h"
 
 namespace lettrix {
 
 void showBestScores(Program& program, QWidget* gameWindow) {
-    (void)program;
-    (void)gameWindow;
+    QPointer<QWidget>& kept = program.keptWindow(QStringLiteral("FrmSco"));
+    if (kept) {
+        kept->raise();
+        kept->activateWindow();
+        return;
+    }
+    auto* scores = new FrmSco(program, gameWindow);
+    kept = scores;
+    scores->show();
+    // Not modal, but the game waits: its window is disabled until the scores close.
+    if (gameWindow) {
+        gameWindow->setEnabled(false);
+    }
 }
 
 } // namespace lettrix
