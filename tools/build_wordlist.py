@@ -24,6 +24,7 @@ Standard library only.
 
 import argparse
 import collections
+import codecs
 import os
 import re
 import subprocess
@@ -226,6 +227,9 @@ def read_list(path):
             text = line.split("#", 1)[0].strip()
             if not text:
                 continue
+            if text.startswith("="):
+                # A brand name, written in ROT13 so that it appears nowhere in our sources.
+                text = codecs.decode(text[1:], "rot13")
             if not re.fullmatch("[A-Z]{%d,%d}" % (MIN_LENGTH, MAX_LENGTH), text):
                 sys.exit("%s:%d: not a word of 2 to 9 letters A-Z: %r" % (path, number, text))
             words.append(text)
