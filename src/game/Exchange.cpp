@@ -41,48 +41,6 @@ InputRequest question(const GameState& game, std::string defaultText) {
     return request;
 }
 
-// One character of a UTF-8 text as its code point; a byte that does not start a
-// valid sequence stands for itself.
-char32_t decode(const std::string& s, std::size_t& i) {
-    const auto byte = [&s](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    const std::size_t extra = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (extra == 0 || i + extra >= s.size()) {
-        ++i;
-        return lead;
-    }
-    char32_t c = lead & (0x3F >> extra);
-    for (std::size_t k = 1; k <= extra; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return lead;
-        }
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    i += extra + 1;
-    return c;
-}
-
-std::string encode(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 // Upper case as the player's code page knows it: a-z, the accented letters of
 // Latin-1, and œ, š, ž, ÿ.
 char32_t upper(char32_t c) {
@@ -104,8 +62,8 @@ char32_t upper(char32_t c) {
 // The answer, one upper-cased character an entry.
 std::vector<char32_t> typedList(const std::string& answer) {
     std::vector<char32_t> list;
-    for (std::size_t i = 0; i < answer.size();) {
-        list.push_back(upper(decode(answer, i)));
+    for (const char32_t c : text::toCodePoints(answer)) {
+        list.push_back(upper(c));
     }
     return list;
 }
@@ -221,17 +179,19 @@ ExchangeResult answerExchange(Table& table, ProgramState& state, const ExchangeS
     for (const char32_t c : typed) {
         if (!exchangeable(c)) {
             return ended(state, start,
-                         makeMessage("Le caractère " + encode(c) + " n'est pas valide.", kLetterChange,
-                                     MessageIcon::Warning, MessageButtons::Ok));
+                         makeMessage("Le caractère " + text::fromCodePoints(std::u32string(1, c)) +
+                                         " n'est pas valide.",
+                                     kLetterChange, MessageIcon::Warning, MessageButtons::Ok));
         }
     }
     const std::string rack = rackLettersInSlotOrder(table, state.game);
     for (const char32_t c : typed) {
         if (rack.find(static_cast<char>(c)) == std::string::npos) {
             ExchangeResult again;
-            again.message = makeMessage(std::string("Erreur de saisie:") + text::kCrLf + "La lettre " +
-                                            encode(c) + " n'est pas présente.       ",
-                                        "Erreur", MessageIcon::Critical, MessageButtons::Ok);
+            again.message =
+                makeMessage(std::string("Erreur de saisie:") + text::kCrLf + "La lettre " +
+                                text::fromCodePoints(std::u32string(1, c)) + " n'est pas présente.       ",
+                            "Erreur", MessageIcon::Critical, MessageButtons::Ok);
             again.askAgain = question(state.game, answer);
             return again;
         }

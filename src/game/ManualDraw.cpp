@@ -9,74 +9,6 @@ namespace {
 
 // The entry is handled character by character, so it is kept as code points;
 // the window hands it over and reads it back in UTF-8.
-std::u32string decodeUtf8(std::string_view s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto byte = static_cast<unsigned char>(s[i]);
-        int extra = 0;
-        char32_t c = 0;
-        if (byte < 0x80) {
-            c = byte;
-        } else if ((byte & 0xE0) == 0xC0) {
-            c = byte & 0x1F;
-            extra = 1;
-        } else if ((byte & 0xF0) == 0xE0) {
-            c = byte & 0x0F;
-            extra = 2;
-        } else if ((byte & 0xF8) == 0xF0) {
-            c = byte & 0x07;
-            extra = 3;
-        } else {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        if (i + static_cast<std::size_t>(extra) >= s.size()) {
-            out += U'\uFFFD'; // cut short at the end
-            break;
-        }
-        bool valid = true;
-        for (int n = 1; n <= extra; ++n) {
-            const auto next = static_cast<unsigned char>(s[i + static_cast<std::size_t>(n)]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        out += c;
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
-
-std::string encodeUtf8(std::u32string_view s) {
-    std::string out;
-    for (const char32_t c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 // The characters the entry accepts: the letters in either case and "?" for a blank.
 bool acceptedCharacter(char32_t c) {
     return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'?';
@@ -219,7 +151,7 @@ int ManualDraw::requiredCount() const {
 }
 
 std::string ManualDraw::entry() const {
-    return encodeUtf8(m_entry);
+    return text::fromCodePoints(m_entry);
 }
 
 void ManualDraw::keyPressed() {
@@ -235,7 +167,7 @@ std::vector<Message> ManualDraw::clickLetter(int k) {
 
 std::vector<Message> ManualDraw::changeEntry(std::string_view text) {
     m_messages.clear();
-    const std::u32string changed = decodeUtf8(text);
+    const std::u32string changed = text::toCodePoints(text);
     if (changed != m_entry) {
         entryChanged(changed);
     }
@@ -248,7 +180,7 @@ void ManualDraw::entryChanged(std::u32string text) {
     m_entry = std::move(text);
     for (const char32_t c : m_entry) {
         if (!acceptedCharacter(c)) {
-            m_messages.push_back(invalidCharacterMessage(encodeUtf8(std::u32string(1, c))));
+            m_messages.push_back(invalidCharacterMessage(text::fromCodePoints(std::u32string(1, c))));
             std::u32string without = changeCharacter(m_entry, std::u32string(1, c), U"");
             if (without != m_entry) {
                 entryChanged(std::move(without));
@@ -328,7 +260,7 @@ ManualDraw::Validation ManualDraw::validate() {
         const int k = drawCounterOf(c);
         const bool inBag = k != 0 && countCharacter(m_entry, c) <= m_initialCounts[index(k)];
         if (!inBag) {
-            m_messages.push_back(k == 0 ? invalidCharacterMessage(encodeUtf8(std::u32string(1, c)))
+            m_messages.push_back(k == 0 ? invalidCharacterMessage(text::fromCodePoints(std::u32string(1, c)))
                                         : tooManyTilesMessage(drawButtonLetter(k)));
             std::u32string without = m_entry;
             without.erase(without.find(c), 1);
@@ -337,7 +269,7 @@ ManualDraw::Validation ManualDraw::validate() {
             return result;
         }
     }
-    result.letters = encodeUtf8(m_entry);
+    result.letters = text::fromCodePoints(m_entry);
     return result;
 }
 

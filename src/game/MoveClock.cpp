@@ -21,20 +21,6 @@ std::string clockText(int hours, int minutes, int seconds) {
     return twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
 }
 
-// The number a text starts with, after blanks; 0 when it starts with none.
-int leadingNumber(const std::string& s) {
-    std::size_t i = 0;
-    while (i < s.size() && s[i] == ' ') {
-        ++i;
-    }
-    int n = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-        n = n * 10 + (s[i] - '0');
-        ++i;
-    }
-    return n;
-}
-
 std::string firstTwo(const std::string& s) {
     return s.substr(0, 2);
 }
@@ -62,8 +48,9 @@ void showSecondsLeft(Table& table, const ProgramState& state) {
     }
     table.timingShown = true;
     const GameWindowState& w = state.window;
-    const int left = 60 * leadingNumber(limitMinutes(state.options)) +
-                     leadingNumber(limitSeconds(state.options)) - (60 * w.clockMinutes + w.clockSeconds) - 1;
+    const int left = 60 * text::leadingNumber(limitMinutes(state.options)) +
+                     text::leadingNumber(limitSeconds(state.options)) -
+                     (60 * w.clockMinutes + w.clockSeconds) - 1;
     if (left < 1) {
         table.secondsLeft = "000";
     } else {

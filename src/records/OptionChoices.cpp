@@ -1,25 +1,12 @@
 #include "records/OptionChoices.h"
 
+#include "records/Text.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 namespace lettrix {
 namespace {
-
-// The number at the start of a short text: leading blanks skipped, then digits;
-// no digits gives 0. Enough digits to overflow cannot occur in two characters.
-int leadingNumber(const std::string& s) {
-    std::size_t i = 0;
-    while (i < s.size() && s[i] == ' ') {
-        ++i;
-    }
-    int n = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-        n = n * 10 + (s[i] - '0');
-        ++i;
-    }
-    return n;
-}
 
 TimeLimitSetting withFloor(TimeLimitSetting limit) {
     if (limit.minutes == 0 && limit.seconds < kFloorLimitSeconds) {
@@ -33,8 +20,8 @@ TimeLimitSetting withFloor(TimeLimitSetting limit) {
 TimeLimitSetting readTimeLimit(const std::string& stored) {
     const std::string first = stored.substr(0, 2);
     const std::string last = stored.size() < 2 ? stored : stored.substr(stored.size() - 2);
-    return {nearestChoice(leadingNumber(first), 0, kMaxLimitMinutes),
-            nearestChoice(leadingNumber(last), 0, kMaxLimitSeconds)};
+    return {nearestChoice(text::leadingNumber(first), 0, kMaxLimitMinutes),
+            nearestChoice(text::leadingNumber(last), 0, kMaxLimitSeconds)};
 }
 
 std::string twoDigits(int n) {

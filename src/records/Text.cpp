@@ -118,6 +118,37 @@ std::size_t charCount(std::string_view utf8) {
     return n;
 }
 
+std::u32string toCodePoints(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        out += decodeUtf8(utf8, i);
+    }
+    return out;
+}
+
+std::string fromCodePoints(std::u32string_view codePoints) {
+    std::string out;
+    out.reserve(codePoints.size());
+    for (const char32_t c : codePoints) {
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
+int leadingNumber(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') {
+        ++i;
+    }
+    int n = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9' && n < 100000000) {
+        n = n * 10 + (s[i] - '0');
+        ++i;
+    }
+    return n;
+}
+
 std::string leftChars(std::string_view utf8, std::size_t n) {
     std::size_t i = 0;
     for (std::size_t k = 0; k < n && i < utf8.size(); ++k) {

@@ -15,6 +15,9 @@ std::string toCp1252(std::string_view utf8);
 std::string fromCp1252(std::string_view bytes);
 
 std::size_t charCount(std::string_view utf8);
+// UTF-8 as code points and back; a malformed byte becomes U+FFFD.
+std::u32string toCodePoints(std::string_view utf8);
+std::string fromCodePoints(std::u32string_view codePoints);
 // The first n characters.
 std::string leftChars(std::string_view utf8, std::size_t n);
 // Pads with blanks up to width characters; a longer text stays whole.
@@ -23,6 +26,9 @@ std::string padRight(std::string_view utf8, std::size_t width);
 // A number with two decimals and the French decimal comma: 25 / 2 gives "12,50".
 // Rounds half away from zero. The divisor must not be 0.
 std::string formatAverage(long long numerator, long long denominator);
+
+// The whole number a text starts with, after blanks; 0 when it starts with none.
+int leadingNumber(std::string_view s);
 
 // Upper-cases the letters a-z only; everything else is left alone.
 std::string upperAscii(std::string_view s);
