@@ -436,8 +436,7 @@ void FrmMotrel::dropTile(int tile, QPoint windowPoint) {
             if (drop == Drop::NeedsBlankLetter) {
                 askBlankLetter(tile);
             }
-            finishBoardDrop(m_table, state, state.window.dragTile != 0 ? state.window.dragTile : tile,
-                            square);
+            finishBoardDrop(m_table, state, tile, square);
             m_timRAZLv.start(10);
         }
         refresh();
