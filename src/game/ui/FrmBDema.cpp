@@ -3,6 +3,7 @@
 #include "game/GameSetup.h"
 #include "game/ui/Program.h"
 #include "game/ui/Twips.h"
+#include "game/ui/WindowParts.h"
 #include "game/ui/WindowPlacement.h"
 #include "records/Text.h"
 #include "resources/CommandIcons.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,16 +38,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(geometry);
     return l;
-}
-
-// Shrinks a label's font until its text fits its width.
-void fitText(QLabel* label) {
-    QFont font = label->font();
-    while (font.pointSizeF() > 6 &&
-           QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 4) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    label->setFont(font);
 }
 
 } // namespace
@@ -162,7 +152,7 @@ void FrmBDema::buildChoice() {
         QLabel* line = label(m_pic, i == 0 ? "LblJeu(1)" : "LblJeu(2)", lines[i],
                              twips::rect(60, 180 + i * 300, kWidth - 600, 300));
         line->setAlignment(Qt::AlignCenter);
-        fitText(line);
+        line->setFont(fittingFont(line, line->font().pointSizeF(), {lines[i]}, line->width() - 4));
     }
 
     m_foc = new QPushButton(QStringLiteral("Foc"), this);

@@ -3,6 +3,7 @@
 #include "game/ui/Colours.h"
 #include "game/ui/Program.h"
 #include "game/ui/Twips.h"
+#include "game/ui/WindowParts.h"
 #include "lettrix/Version.h"
 #include "records/Message.h"
 
@@ -24,26 +25,6 @@ constexpr int kHeight = 3720;
 constexpr int kMargin = 240;
 constexpr int kInnerWidth = kWidth - 2 * kMargin;
 
-QFont pointFont(const QWidget* widget, double points, bool bold) {
-    QFont font = widget->font();
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
-                   Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    // Plain text keeps the doubled spaces of the program's texts.
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setAlignment(alignment);
-    label->setGeometry(place);
-    label->setFont(pointFont(parent, 8.25, false));
-    return label;
-}
-
 } // namespace
 
 FrmAp::FrmAp(Program& program, QWidget* gameWindow)
@@ -58,8 +39,8 @@ FrmAp::FrmAp(Program& program, QWidget* gameWindow)
     background.setColor(QPalette::Window, bgr(0xE0E0E0));
     setPalette(background);
 
-    auto* title = plainLabel(this, QStringLiteral("LblTitre"), QString::fromUtf8(kProgramTitle),
-                             twips::rect(0, 0, kWidth, 570), Qt::AlignCenter);
+    auto* title = addLabel(this, QStringLiteral("LblTitre"), QString::fromUtf8(kProgramTitle),
+                           twips::rect(0, 0, kWidth, 570), Qt::AlignCenter);
     title->setFont(pointFont(this, 13.5, true));
     title->setAutoFillBackground(true);
     QPalette strip = title->palette();
@@ -67,9 +48,9 @@ FrmAp::FrmAp(Program& program, QWidget* gameWindow)
     strip.setColor(QPalette::WindowText, bgr(0x000080));
     title->setPalette(strip);
 
-    plainLabel(this, QStringLiteral("LblVersion"),
-               QStringLiteral("Version ") + QString::fromUtf8(version::kVersion),
-               twips::rect(kMargin, 690, kInnerWidth, 240), Qt::AlignCenter);
+    addLabel(this, QStringLiteral("LblVersion"),
+             QStringLiteral("Version ") + QString::fromUtf8(version::kVersion),
+             twips::rect(kMargin, 690, kInnerWidth, 240), Qt::AlignCenter);
 
     static const char* const kOffer[] = {
         "Jeu  de  motrelle  pour un  ou  deux  joueurs",
@@ -79,8 +60,8 @@ FrmAp::FrmAp(Program& program, QWidget* gameWindow)
     int top = 1050;
     int n = 1;
     for (const char* line : kOffer) {
-        auto* label = plainLabel(this, QStringLiteral("LblJeu%1").arg(n++), QString::fromUtf8(line),
-                                 twips::rect(kMargin, top, kInnerWidth, 240), Qt::AlignCenter);
+        auto* label = addLabel(this, QStringLiteral("LblJeu%1").arg(n++), QString::fromUtf8(line),
+                               twips::rect(kMargin, top, kInnerWidth, 240), Qt::AlignCenter);
         label->setFont(pointFont(this, 8.25, true));
         top += 240;
     }
@@ -98,8 +79,8 @@ FrmAp::FrmAp(Program& program, QWidget* gameWindow)
     top = 1950;
     n = 1;
     for (const char* line : kWordList) {
-        plainLabel(this, QStringLiteral("LblDico%1").arg(n++), QString::fromUtf8(line),
-                   twips::rect(kMargin, top, kInnerWidth, 240), Qt::AlignLeft | Qt::AlignVCenter);
+        addLabel(this, QStringLiteral("LblDico%1").arg(n++), QString::fromUtf8(line),
+                 twips::rect(kMargin, top, kInnerWidth, 240), Qt::AlignLeft | Qt::AlignVCenter);
         top += 240;
     }
 

@@ -4,6 +4,7 @@
 #include "game/ui/FrmBDema.h"
 #include "game/ui/Program.h"
 #include "game/ui/Twips.h"
+#include "game/ui/WindowParts.h"
 #include "lettrix/Version.h"
 
 #include <QCloseEvent>
@@ -44,34 +45,6 @@ template <typename Step> void ignoringFailure(Step&& step) {
     }
 }
 
-QFont pointFont(const QWidget* widget, double points, bool bold) {
-    QFont font = widget->font();
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
-                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    // Plain text keeps the doubled spaces of the program's texts.
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setAlignment(alignment);
-    label->setGeometry(place);
-    label->setFont(pointFont(parent, 8.25, false));
-    return label;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
-    auto* cmd = new QPushButton(caption, parent);
-    cmd->setObjectName(name);
-    cmd->setGeometry(place);
-    cmd->setFont(pointFont(parent, 8.25, false));
-    return cmd;
-}
-
 } // namespace
 
 FrmErr::FrmErr(Program& program)
@@ -101,8 +74,8 @@ FrmErr::FrmErr(Program& program)
 }
 
 void FrmErr::buildTitle() {
-    auto* title = plainLabel(this, QStringLiteral("LblTitre"), QString::fromUtf8(kProgramTitle),
-                             twips::rect(0, 0, kWidth, 570), Qt::AlignCenter);
+    auto* title = addLabel(this, QStringLiteral("LblTitre"), QString::fromUtf8(kProgramTitle),
+                           twips::rect(0, 0, kWidth, 570), Qt::AlignCenter);
     title->setFont(pointFont(this, 13.5, true));
     title->setAutoFillBackground(true);
     QPalette strip = title->palette();
@@ -110,8 +83,8 @@ void FrmErr::buildTitle() {
     strip.setColor(QPalette::WindowText, bgr(0x000080));
     title->setPalette(strip);
 
-    auto* heading = plainLabel(this, QStringLiteral("LblErreur"), QStringLiteral("Erreur programme"),
-                               twips::rect(kMargin, 660, kInnerWidth, 330), Qt::AlignCenter);
+    auto* heading = addLabel(this, QStringLiteral("LblErreur"), QStringLiteral("Erreur programme"),
+                             twips::rect(kMargin, 660, kInnerWidth, 330), Qt::AlignCenter);
     heading->setFont(pointFont(this, 12, true));
     QPalette red = heading->palette();
     red.setColor(QPalette::WindowText, bgr(0x0000FF));
@@ -139,17 +112,17 @@ void FrmErr::buildReportPart() {
     int top = 2520;
     int n = 1;
     for (const char* line : kLines) {
-        m_textLines << plainLabel(this, QStringLiteral("LblTexte%1").arg(n++), QString::fromUtf8(line),
-                                  twips::rect(kMargin, top, kInnerWidth, 240));
+        m_textLines << addLabel(this, QStringLiteral("LblTexte%1").arg(n++), QString::fromUtf8(line),
+                                twips::rect(kMargin, top, kInnerWidth, 240));
         top += 225;
     }
 
-    auto* web = plainLabel(this, QStringLiteral("LblWeb"),
-                           QStringLiteral("Site : ") + QString::fromUtf8(version::kWebPage),
-                           twips::rect(kMargin, 3510, kInnerWidth, 240));
+    auto* web = addLabel(this, QStringLiteral("LblWeb"),
+                         QStringLiteral("Site : ") + QString::fromUtf8(version::kWebPage),
+                         twips::rect(kMargin, 3510, kInnerWidth, 240));
     auto* contact =
-        plainLabel(this, QStringLiteral("LblContact"), QStringLiteral("Contact : voir la page du projet"),
-                   twips::rect(kMargin, 3735, kInnerWidth, 240));
+        addLabel(this, QStringLiteral("LblContact"), QStringLiteral("Contact : voir la page du projet"),
+                 twips::rect(kMargin, 3735, kInnerWidth, 240));
     for (QLabel* label : {web, contact}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         QPalette blue = label->palette();
@@ -158,14 +131,14 @@ void FrmErr::buildReportPart() {
         m_contacts << label;
     }
 
-    m_cmdCopier = button(this, QStringLiteral("CmdCopier"),
-                         QStringLiteral("Copier le message d'erreur dans le presse-papiers"),
-                         twips::rect(kMargin, 4080, kInnerWidth, 390));
-    m_cmdFerme = button(this, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"),
-                        twips::rect((kWidth - 1335) / 2, 4545, 1335, 390));
+    m_cmdCopier = addButton(this, QStringLiteral("CmdCopier"),
+                            QStringLiteral("Copier le message d'erreur dans le presse-papiers"),
+                            twips::rect(kMargin, 4080, kInnerWidth, 390));
+    m_cmdFerme = addButton(this, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"),
+                           twips::rect((kWidth - 1335) / 2, 4545, 1335, 390));
     // The focus sink lies beyond the right edge: it takes the focus after a copy.
-    m_foc =
-        button(this, QStringLiteral("Foc"), QStringLiteral("Foc"), twips::rect(kWidth + 600, 4545, 600, 390));
+    m_foc = addButton(this, QStringLiteral("Foc"), QStringLiteral("Foc"),
+                      twips::rect(kWidth + 600, 4545, 600, 390));
 
     connect(m_cmdCopier, &QPushButton::clicked, this, &FrmErr::copyReport);
     connect(m_cmdFerme, &QPushButton::clicked, this, &QWidget::close);
@@ -188,18 +161,18 @@ void FrmErr::buildDamagedFileFrame() {
     int top = 180;
     int n = 1;
     for (const char* line : kLines) {
-        plainLabel(m_fra1, QStringLiteral("LblTel%1").arg(n++), QString::fromUtf8(line),
-                   twips::rect(0, top, kInnerWidth, 240), Qt::AlignCenter);
+        addLabel(m_fra1, QStringLiteral("LblTel%1").arg(n++), QString::fromUtf8(line),
+                 twips::rect(0, top, kInnerWidth, 240), Qt::AlignCenter);
         top += 240;
     }
 
     m_cmdTel =
-        button(m_fra1, QStringLiteral("CmdTel"), QStringLiteral("Télécharger le fichier (recommandé)."),
-               twips::rect(360, 1800, kInnerWidth - 720, 390));
-    auto* annule = button(m_fra1, QStringLiteral("CmdAnnule"), QStringLiteral("Continuer sans le fichier"),
-                          twips::rect(360, 2310, 2250, 390));
-    auto* quitte = button(m_fra1, QStringLiteral("CmdQuitte"), QStringLiteral("Quitter"),
-                          twips::rect(kInnerWidth - 360 - 1710, 2310, 1710, 390));
+        addButton(m_fra1, QStringLiteral("CmdTel"), QStringLiteral("Télécharger le fichier (recommandé)."),
+                  twips::rect(360, 1800, kInnerWidth - 720, 390));
+    auto* annule = addButton(m_fra1, QStringLiteral("CmdAnnule"), QStringLiteral("Continuer sans le fichier"),
+                             twips::rect(360, 2310, 2250, 390));
+    auto* quitte = addButton(m_fra1, QStringLiteral("CmdQuitte"), QStringLiteral("Quitter"),
+                             twips::rect(kInnerWidth - 360 - 1710, 2310, 1710, 390));
 
     connect(m_cmdTel, &QPushButton::clicked, this, &FrmErr::openDownloadPage);
     connect(annule, &QPushButton::clicked, this, &QWidget::close);

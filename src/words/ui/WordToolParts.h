@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/WindowParts.h"
 #include "records/Message.h"
 
 #include <QColor>
@@ -42,18 +43,8 @@ inline constexpr std::uint32_t kHeaderGrey = 0x808080;
 void setUpToolWindow(QWidget* window, const char* name, const QString& caption, int widthTwips,
                      int heightTwips, std::uint32_t background = kGrey);
 
-QFont pointFont(const QWidget* widget, double points, bool bold = false);
-// The font of `points`, made smaller as needed (down to 5.5 points) so that every
-// line fits in `widthPx`: the desktop's sans-serif may be wider than the one the
-// windows were drawn for.
-QFont fittingFont(const QWidget* widget, double points, const QStringList& lines, int widthPx);
-void setBackground(QWidget* widget, const QColor& colour);
-void setTextColour(QWidget* widget, const QColor& colour);
-
-// A label with plain text (doubled spaces kept), in twips.
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
-                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place);
+// The general pieces (pointFont, fittingFont, setBackground, setTextColour, addLabel,
+// addButton) are the game's own, in game/ui/WindowParts.h.
 // The out-of-sight button that takes the focus so that no button keeps a focus frame.
 QPushButton* addFocusSink(QWidget* parent, const QString& name, int widthTwips);
 

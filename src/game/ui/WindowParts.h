@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace lettrix {
+
+// Small pieces every window of the game builds itself with.
+
+QFont pointFont(const QWidget* widget, double points, bool bold = false);
+// The font of `points`, made smaller as needed (down to 5.5 points) so that every
+// line fits in `widthPx`: the desktop's sans-serif may be wider than the one the
+// windows were drawn for.
+QFont fittingFont(const QWidget* widget, double points, const QStringList& lines, int widthPx);
+void setBackground(QWidget* widget, const QColor& colour);
+void setTextColour(QWidget* widget, const QColor& colour);
+
+// A label with plain text (doubled spaces kept), 8.25 points, placed in pixels.
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place);
+
+} // namespace lettrix
