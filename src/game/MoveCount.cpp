@@ -2,6 +2,7 @@
 
 #include "game/MoveScoring.h"
 #include "game/Places.h"
+#include "game/Placing.h"
 #include "records/Text.h"
 
 #include <initializer_list>
@@ -217,25 +218,39 @@ void checkWords(const MoveCount& count, const WordList& words, std::vector<std::
     }
 }
 
-MoveCount refuse(MoveCount count, Refusal refusal, Table& table, ProgramState& state) {
+MoveCount refuse(MoveCount count, Refusal refusal) {
     count.refusal = refusal;
     count.messages.push_back(refusalMessage(refusal));
     count.info = refusalInfo(refusal);
     count.horizontalPoints = 0;
     count.verticalPoints = 0;
     count.mainWord.clear();
-    table.info = count.info;
-    restoreMarks(table.lp);
-    state.window.clockRunning = 1;
     return count;
 }
 
 } // namespace
 
 MoveCount countMove(Table& table, ProgramState& state) {
+    MoveCount count = countMoveBeforeMessages(table, state);
+    finishRefusal(table, state, count);
+    return count;
+}
+
+void finishRefusal(Table& table, ProgramState& state, const MoveCount& count) {
+    if (count.accepted()) {
+        return;
+    }
+    table.info = count.info;
+    restoreMarks(table.lp);
+    state.window.clockRunning = 1;
+}
+
+MoveCount countMoveBeforeMessages(Table& table, ProgramState& state) {
     MoveCount count;
     MarkGrid& lp = table.lp;
     state.window.clockRunning = 0;
+    // The count sees the board as it is now, even right after a drop.
+    rebuildValues(table);
 
     Letters letters{};
     bool centreCovered = false;
@@ -248,10 +263,10 @@ MoveCount countMove(Table& table, ProgramState& state) {
     }
 
     if (state.window.wordOnBoard == 0 && !centreCovered) {
-        return refuse(std::move(count), Refusal::Centre, table, state);
+        return refuse(std::move(count), Refusal::Centre);
     }
     if (!aligned(markNewTiles(table.tiles, lp))) {
-        return refuse(std::move(count), Refusal::Alignment, table, state);
+        return refuse(std::move(count), Refusal::Alignment);
     }
 
     joinFixedTiles(lp, 1);
@@ -272,8 +287,9 @@ MoveCount countMove(Table& table, ProgramState& state) {
     const DirectionScore vertical = scoreColumns(lp, table.lv);
     count.verticalPoints = vertical.points;
 
-    if (count.total() == 0) {
-        return refuse(std::move(count), Refusal::NothingCounted, table, state);
+    // A word of blanks alone is worth 0 but is a word all the same.
+    if (!horizontal.formsWord && !vertical.formsWord) {
+        return refuse(std::move(count), Refusal::NothingCounted);
     }
 
     const int bonus = state.options.sevenTileBonus;
@@ -289,7 +305,7 @@ MoveCount countMove(Table& table, ProgramState& state) {
     count.mainWord = horizontalMain.size() > verticalMain.size() ? horizontalMain : verticalMain;
 
     if (state.window.wordOnBoard == 1 && !touchesEarlierMove(lp)) {
-        return refuse(std::move(count), Refusal::Isolated, table, state);
+        return refuse(std::move(count), Refusal::Isolated);
     }
 
     if (state.options.wordCheck != 2) {

@@ -16,7 +16,7 @@ enum class Refusal {
     None,
     Centre,         // the first word of the game does not cover the centre square
     Alignment,      // the new tiles are not all in one row or one column
-    NothingCounted, // the move forms no word of two letters or more
+    NothingCounted, // the move forms no string of two letters or more
     Isolated,       // the move touches no tile of an earlier move
 };
 
@@ -47,16 +47,26 @@ struct MoveCount {
 };
 
 // Counts the move laid on the board: the tiles in the board area that can still
-// be moved. Stops the move clock (clockRunning 0) at the start.
+// be moved. The value grid is first rebuilt from the tiles where they lie now, so
+// the count never depends on the rebuild that follows each drop. Stops the move
+// clock (clockRunning 0) at the start.
 // On a refusal: Lp is restored as before the count, clockRunning goes back to 1,
 // the Info text is written into table.info (and returned in `info`).
 // On success: Lp is left marked 1/2/3 for the confirmation that follows,
 // state.game.longWord holds a string over 9 letters when the check met one, and
 // state.window.missingWordNotices has gone up when a notice is shown.
-// table.lv must already hold the values of the tiles now on the board. The tiles
-// themselves are not touched. The caller disables CmdPoint afterwards whatever
-// happens.
+// The tiles themselves are not touched. The caller disables CmdPoint afterwards
+// whatever happens.
 MoveCount countMove(Table& table, ProgramState& state);
+
+// The same count for a window that shows the refusal's message first: on a
+// refusal nothing is restored yet (Lp keeps the count's marks, the move clock
+// stays stopped, Info is unchanged) until finishRefusal runs, once the player
+// has closed the message.
+MoveCount countMoveBeforeMessages(Table& table, ProgramState& state);
+// After the refusal's message: Info, Lp restored, the move clock runs again from
+// where it stopped. Does nothing for an accepted move.
+void finishRefusal(Table& table, ProgramState& state, const MoveCount& count);
 
 // After a refusal or a cancelled confirmation: marks 1 go back to 0, marks 2 and
 // 3 back to 9.

@@ -68,6 +68,7 @@ DirectionScore scoreRows(const MarkGrid& lp, const ValueGrid& lv) {
                 continue;
             }
             word.add(n, mark, lv);
+            score.formsWord = true;
             if (mark == 1) {
                 if (bonusRow == 0) {
                     bonusRow = row;
@@ -102,6 +103,7 @@ DirectionScore scoreColumns(const MarkGrid& lp, const ValueGrid& lv) {
             }
             if (counts) {
                 word.add(n, mark, lv);
+                score.formsWord = true;
             }
         }
         score.points += word.total();

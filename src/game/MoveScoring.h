@@ -12,6 +12,9 @@ namespace lettrix {
 struct DirectionScore {
     int points = 0;
     int sevenTileCounter = 0;
+    // At least one string of two letters or more was counted (its points may be
+    // 0 when it is made of blanks only).
+    bool formsWord = false;
 };
 
 // Horizontal words. A square marked 1 (new tile) or 2 (fixed tile joined to the

@@ -108,6 +108,8 @@ int rackOfPlayerToMove(const GameState& game) {
 }
 
 void tidyRack(Table& table, const GameState& game) {
+    // The tiles as they lie now, even right after a drop.
+    rebuildValues(table);
     const int rack = rackOfPlayerToMove(game);
     for (int n = 1; n <= kSquareCount; ++n) {
         if (table.lp[n] == 0 && table.lv[static_cast<std::size_t>(n)] != 0) {

@@ -209,6 +209,50 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"GapRunsGroupsTogether", {}, {{"LE", 112, 1}, {"SA", 115, 1}}, 4 * 2, 0, "LESA", 7}),
     [](const ::testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
 
+// Words made only of blanks are words: counted for 0 points, not refused.
+struct ZeroCase {
+    const char* name;
+    std::vector<Lay> fixed;
+    std::vector<Lay> move;
+    std::string mainWord;
+};
+
+class ZeroWordTest : public ::testing::TestWithParam<ZeroCase> {};
+
+TEST_P(ZeroWordTest, IsCountedForNothing) {
+    const ZeroCase& c = GetParam();
+    LaidBoard board;
+    board.state.window.clockRunning = 1;
+    board.state.words = WordList::fromWords({"ET", "ON"});
+    prepare(board, c.fixed, c.move);
+    const MoveCount count = countMove(board.table, board.state);
+    ASSERT_TRUE(count.accepted()) << static_cast<int>(count.refusal);
+    EXPECT_EQ(count.total(), 0);
+    EXPECT_EQ(count.mainWord, c.mainWord);
+    EXPECT_TRUE(count.messages.empty());
+    EXPECT_EQ(board.state.window.clockRunning, 0); // stopped for the confirmation
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blanks, ZeroWordTest,
+    ::testing::Values(ZeroCase{"TwoBlanksAsTheFirstWord", {}, {{"et", 113, 1}}, "ET"},
+                      ZeroCase{"ANewBlankBesideAFixedBlank", {{"o", 113, 1}}, {{"n", 114, 1}}, "ON"},
+                      ZeroCase{"ANewBlankUnderAFixedBlank", {{"o", 113, 1}}, {{"n", 128, 1}}, "ON"}),
+    [](const ::testing::TestParamInfo<ZeroCase>& info) { return std::string(info.param.name); });
+
+// The count reads the tiles where they lie when it starts, whether or not the
+// value grid has caught up with the last drop.
+TEST(MoveCountExamples, CountsTheBoardAsItIsRightAfterTheLastDrop) {
+    LaidBoard board;
+    board.state.options.wordCheck = 2;
+    board.lay("MOT", 112, 1);
+    board.table.lv = ValueGrid{}; // as left before the drops were followed
+    const MoveCount count = countMove(board.table, board.state);
+    ASSERT_TRUE(count.accepted()) << static_cast<int>(count.refusal);
+    EXPECT_EQ(count.total(), 8);
+    EXPECT_EQ(board.table.lv[112], 2);
+}
+
 // ---------------------------------------------------------------------------
 // The seven-tile bonus.
 
@@ -348,13 +392,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal::Isolated,
                     {kIsolatedRefusal},
                     kPlacementInfo},
-        // Two blanks form a word worth 0: refused with fixed tiles already marked.
-        RefusalCase{"WordOfBlanksOnly",
-                    {{"o", 113, 1}},
-                    {{"n", 114, 1}},
-                    Refusal::NothingCounted,
-                    {kNothingRefusal},
-                    kNothingInfo},
         RefusalCase{"Isolated",
                     {{"MOT", 112, 1}},
                     {{"LA", 1, 1}},
@@ -369,6 +406,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {sevenTileMessage("ABAISSE", true, 50), kIsolatedRefusal},
                     kPlacementInfo}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// The window shows the refusal's message before anything of the refusal is
+// done: the move clock stays stopped and Info unchanged while the box is open.
+TEST(RefusalOrder, NothingIsRestoredBeforeTheMessageIsClosed) {
+    LaidBoard board;
+    board.state.window.clockRunning = 1;
+    board.table.info = "Ilvan joue.";
+    board.lay("LA", 113, 1);
+    board.put('S', 129);
+    MoveCount count = countMoveBeforeMessages(board.table, board.state);
+    ASSERT_EQ(count.refusal, Refusal::Alignment);
+    EXPECT_EQ(count.messages, std::vector<Message>{kAlignmentRefusal});
+    EXPECT_EQ(board.state.window.clockRunning, 0);
+    EXPECT_EQ(board.table.info, "Ilvan joue.");
+    EXPECT_EQ(board.table.lp[113], 1);
+
+    finishRefusal(board.table, board.state, count);
+    EXPECT_EQ(board.state.window.clockRunning, 1);
+    EXPECT_EQ(board.table.info, kPlacementInfo);
+    EXPECT_EQ(board.table.lp, MarkGrid{});
+}
 
 // A refused count leaves nothing behind: moving the tiles and counting again
 // gives what a count of the new placement alone gives.
@@ -425,8 +483,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecountCase{"Alignment", {}, {{"LA", 113, 1}, {"S", 129, 1}}, {{129, 115}}, Refusal::Alignment},
         RecountCase{"NothingCounted",
                     {{"o", 113, 1}, {"S", 128, 1}},
-                    {{"n", 114, 1}},
-                    {{114, 98}},
+                    {{"N", 116, 1}},
+                    {{116, 114}},
                     Refusal::NothingCounted},
         RecountCase{"Isolated", {{"MOT", 112, 1}}, {{"LA", 1, 1}}, {{1, 110}, {2, 111}}, Refusal::Isolated}),
     [](const ::testing::TestParamInfo<RecountCase>& info) { return std::string(info.param.name); });

@@ -43,7 +43,7 @@ void GameTurns::countPoints() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     MoveCount count;
     try {
-        count = countMove(table, state);
+        count = countMoveBeforeMessages(table, state);
     } catch (const std::exception& failure) {
         QApplication::restoreOverrideCursor();
         m_program.reportError(location::kCountMove, failure);
@@ -57,6 +57,9 @@ void GameTurns::countPoints() {
     for (const Message& message : count.messages) {
         m_program.prompter().message(&m_window, message);
     }
+    // A refusal takes effect once its message is closed: until then the move
+    // clock stays stopped and Info keeps its text.
+    finishRefusal(table, state, count);
     if (count.accepted()) {
         guarded(m_program, location::kCountMove, [this, &count] { confirm(count); });
     }
