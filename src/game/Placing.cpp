@@ -33,7 +33,7 @@ Drop dropOnSquare(Table& table, int tile, int square) {
         return Drop::Ignored;
     }
     const int occupant = table.tiles.tileOnSquare(square);
-    if (occupant != 0 && occupant != tile) {
+    if (occupant != 0) {
         return Drop::Ignored;
     }
     table.tiles[tile].place = place::onSquare(square);
@@ -85,7 +85,7 @@ Drop dropOnSlot(Table& table, int tile, int player, int slot) {
         return Drop::Ignored;
     }
     const int occupant = table.tiles.tileOnSlot(player, slot);
-    if (occupant != 0 && occupant != tile) {
+    if (occupant != 0) {
         return Drop::Ignored;
     }
     table.tiles[tile].place = place::slot(player, slot);

@@ -14,7 +14,8 @@ namespace lettrix {
 enum class Drop { Ignored, Placed, NeedsBlankLetter };
 
 // A tile let go over square n. Ignored when the tile is fixed or the square
-// already holds another tile. A blank then needs its letter (askBlankLetter),
+// already holds a tile, the dragged one included (a click on a tile without
+// moving it changes nothing, a blank keeps its letter). A blank then needs its letter (askBlankLetter),
 // and finishBoardDrop completes the drop.
 Drop dropOnSquare(Table& table, int tile, int square);
 // The marks, the Info text and the buttons after a tile has landed on square n.
@@ -33,10 +34,11 @@ BlankLetterAnswer checkBlankLetter(const std::string& answer);
 void giveBlankLetter(Table& table, int tile, char letter);
 
 // A tile let go over slot k of a player's rack. Ignored when the tile is fixed or
-// the slot already holds another tile.
+// the slot already holds a tile, the dragged one included.
 Drop dropOnSlot(Table& table, int tile, int player, int slot);
 
-// The value grid follows the tiles (run shortly after every drop).
+// The value grid follows the tiles (run shortly after every drop, and by the
+// count and "Ranger les jetons" before they read it).
 void rebuildValues(Table& table);
 
 // The rack the tiles of the move go back to: player 1's, or in Classic the rack of

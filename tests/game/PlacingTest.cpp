@@ -57,6 +57,26 @@ TEST_F(Placing, OccupiedPlacesAndFixedTilesRefuseTheDrop) {
     EXPECT_EQ(b.table.tiles[fixedTile].place, place::onSquare(113));
 }
 
+// A click on a tile without moving it lets it go over the place it already covers.
+TEST_F(Placing, LettingATileGoWhereItAlreadyLiesChangesNothing) {
+    onRack(kFirstBlank, 1);
+    ASSERT_EQ(dropOnSquare(b.table, kFirstBlank, 113), Drop::NeedsBlankLetter);
+    giveBlankLetter(b.table, kFirstBlank, 'S');
+    finishBoardDrop(b.table, b.state, kFirstBlank, 113);
+    b.table.info = "Piet joue.";
+    b.table.controls.countEnabled = false;
+
+    EXPECT_EQ(dropOnSquare(b.table, kFirstBlank, 113), Drop::Ignored); // no second question
+    EXPECT_EQ(b.table.tiles[kFirstBlank].letter, 'S');
+    EXPECT_EQ(b.table.tiles[kFirstBlank].place, place::onSquare(113));
+
+    onRack(5, 4);
+    b.table.tiles[5].mark = SquareKind::DoubleWord;
+    EXPECT_EQ(dropOnSlot(b.table, 5, 1, 4), Drop::Ignored);
+    EXPECT_EQ(b.table.tiles[5].mark, SquareKind::DoubleWord);
+    EXPECT_EQ(b.table.tiles[5].place, place::slot(1, 4));
+}
+
 TEST_F(Placing, InfoAfterTheFirstWordDependsOnTheKindOfGame) {
     struct Case {
         GameMode mode;
@@ -152,6 +172,18 @@ TEST_F(Placing, TidyingInClassicUsesTheRackOfThePlayerToMove) {
     const int t = b.put('R', 100);
     tidyRack(b.table, b.state.game);
     EXPECT_EQ(b.table.tiles[t].place, place::slot(2, 1));
+}
+
+TEST_F(Placing, TidyingRightAfterADropTakesBackTheTileJustLaid) {
+    const int e = 17;
+    onRack(e, 1);
+    ASSERT_EQ(dropOnSquare(b.table, e, 113), Drop::Placed);
+    finishBoardDrop(b.table, b.state, e, 113);
+    // The value grid has not been rebuilt since the drop.
+    ASSERT_EQ(b.table.lv[113], 0);
+    tidyRack(b.table, b.state.game);
+    EXPECT_EQ(b.table.tiles[e].place, place::slot(1, 1));
+    EXPECT_EQ(b.table.lv[113], 0);
 }
 
 TEST_F(Placing, AFullRackLeavesTheTileWhereItIs) {
