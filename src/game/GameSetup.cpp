@@ -131,13 +131,16 @@ std::optional<Message> setUpGame(ProgramState& state, Table& table) {
         table.info = starter + " commence la partie." + nl + kDragHint;
         g.firstPlayerName = starter;
     }
+    return announcement;
+}
+
+void finishSetUp(ProgramState& state, Table& table) {
     for (int t = 1; t <= kTileCount; ++t) {
         table.tiles[t].shown = false;
     }
-    if (g.openSavedAtStart != 1) {
-        w.clockRunning = 1;
+    if (state.game.openSavedAtStart != 1) {
+        state.window.clockRunning = 1;
     }
-    return announcement;
 }
 
 } // namespace lettrix

@@ -31,7 +31,12 @@ void startGameToOpenSaved(ProgramState& state, const NameBoxes& names);
 void buildGameWindow(ProgramState& state, Table& table);
 
 // The set-up step, 500 ms after building: captions, labels and the player who
-// starts. Returns the announcement of the first player in Classic.
+// starts. Returns the announcement of the first player in Classic; the window
+// shows it, then calls finishSetUp.
 std::optional<Message> setUpGame(ProgramState& state, Table& table);
+// The end of the set-up step, once the announcement is closed: the tiles are
+// hidden until the first draw and the move clock starts (not for a window built
+// to open a saved game). A player who reads the announcement loses no time.
+void finishSetUp(ProgramState& state, Table& table);
 
 } // namespace lettrix

@@ -17,6 +17,7 @@ struct Game {
         state.game.playerName2 = "Piet";
         buildGameWindow(state, table);
         setUpGame(state, table);
+        finishSetUp(state, table);
     }
     int inBag() const {
         int n = 0;

@@ -1,8 +1,7 @@
 #include "game/GameSetup.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 
 namespace lettrix {
 namespace {
@@ -23,7 +22,9 @@ private:
     std::deque<double> m_values;
 };
 
-NameBoxes defaultNames() { return {"Ilvan", "Orla", "Piet", "Marceu", "Soline"}; }
+NameBoxes defaultNames() {
+    return {"Ilvan", "Orla", "Piet", "Marceu", "Soline"};
+}
 
 TEST(GameSetup, EmptyNameStopsTheStartAndNamesTheBoxToFocus) {
     struct Case {
@@ -32,9 +33,12 @@ TEST(GameSetup, EmptyNameStopsTheStartAndNamesTheBoxToFocus) {
         int focus;
     };
     const Case cases[] = {
-        {GameMode::Training, {"", "a", "b", "c", "d"}, 1},  {GameMode::Classic, {"x", "", "b", "c", "d"}, 1},
-        {GameMode::Classic, {"x", "a", "", "c", "d"}, 2},   {GameMode::Duplicate, {"x", "a", "b", "", "d"}, 1},
-        {GameMode::Duplicate, {"x", "a", "b", "c", ""}, 2}, {GameMode::Training, {" ", "", "", "", ""}, 0},
+        {GameMode::Training, {"", "a", "b", "c", "d"}, 1},
+        {GameMode::Classic, {"x", "", "b", "c", "d"}, 1},
+        {GameMode::Classic, {"x", "a", "", "c", "d"}, 2},
+        {GameMode::Duplicate, {"x", "a", "b", "", "d"}, 1},
+        {GameMode::Duplicate, {"x", "a", "b", "c", ""}, 2},
+        {GameMode::Training, {" ", "", "", "", ""}, 0},
     };
     for (const Case& c : cases) {
         ProgramState state;
@@ -73,8 +77,8 @@ TEST(GameSetup, ClassicFirstPlayerIsDrawnAtRandom) {
         const auto announcement = setUpGame(state, table);
         ASSERT_TRUE(announcement.has_value());
         EXPECT_EQ(announcement->text,
-                  std::string("\r\n    Après tirage aléatoire par l'ordinateur,      \r\n\r\n    ") + c.starter +
-                      " commence la partie.");
+                  std::string("\r\n    Après tirage aléatoire par l'ordinateur,      \r\n\r\n    ") +
+                      c.starter + " commence la partie.");
         EXPECT_EQ(announcement->title, "");
         EXPECT_EQ(announcement->icon, MessageIcon::Information);
         EXPECT_EQ(state.game.firstPlayerName, c.starter);
@@ -116,6 +120,9 @@ TEST(GameSetup, EachKindOfGameSetsItsCaptionLabelsAndButtons) {
         Table table;
         buildGameWindow(state, table);
         EXPECT_EQ(setUpGame(state, table).has_value(), c.mode == GameMode::Classic);
+        // Nothing runs while the Classic announcement is open.
+        EXPECT_EQ(state.window.clockRunning, 0);
+        finishSetUp(state, table);
         EXPECT_EQ(table.caption, c.caption);
         EXPECT_EQ(table.player2Shown, c.player2);
         EXPECT_EQ(table.combinedShown, c.combined);
@@ -174,7 +181,8 @@ TEST(GameSetup, ManualDrawShowsTheRackToFill) {
         GameMode mode;
         bool rack1, rack2;
     };
-    const Case cases[] = {{GameMode::Training, true, false}, {GameMode::Classic, false, true},
+    const Case cases[] = {{GameMode::Training, true, false},
+                          {GameMode::Classic, false, true},
                           {GameMode::Duplicate, true, false}};
     for (const Case& c : cases) {
         ProgramState state;
@@ -201,6 +209,7 @@ TEST(GameSetup, OpeningASavedGameFromTheGameTypeWindow) {
     state.game.inBag.fill(0);
     buildGameWindow(state, table);
     setUpGame(state, table);
+    finishSetUp(state, table);
     EXPECT_EQ(state.game.inBag[5], 0); // the saved game sets the bag
     EXPECT_EQ(table.caption, "Motrellographe");
     EXPECT_EQ(state.window.clockRunning, 0);

@@ -235,6 +235,7 @@ struct ManualGame {
         state.options.manualDraw = 1;
         buildGameWindow(state, table);
         setUpGame(state, table);
+        finishSetUp(state, table);
         const DrawOutcome outcome = drawStep(table, state, random);
         EXPECT_TRUE(outcome.remainingLettersStep);
         remaining = remainingLettersStep(table, state);

@@ -246,6 +246,7 @@ private:
         if (const std::optional<Message> announcement = setUpGame(m_state, m_table)) {
             message(*announcement);
         }
+        finishSetUp(m_state, m_table);
         m_drawPending = true;
     }
 

@@ -382,6 +382,8 @@ void FrmMotrel::setUpStep() {
     if (announcement) {
         m_program.prompter().message(nullptr, *announcement);
     }
+    // The move clock starts only once the announcement is closed.
+    guarded(m_program, location::kGameStartTimer, [this] { finishSetUp(m_program.state(), m_table); });
     refresh();
     m_timJeton.start(100);
 }
