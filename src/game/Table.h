@@ -50,6 +50,10 @@ struct Table {
     std::string rackLetters1;           // LblLJ1: letters drawn onto rack 1
     std::string rackLetters2;           // LblLJ2
     bool visible = false;               // the window shows itself after the first draw
+    // The time of the move being credited, taken from LblTps1 when the move is
+    // validated, before the move clock goes back to zero: its history line shows
+    // it even when the Duplicate credit is asked while the clock shows 00:00.
+    std::string validatedMoveTime = "00:00";
 };
 
 } // namespace lettrix

@@ -30,7 +30,7 @@ void appendMoveLine(ProgramState& state, const Table& table, int player, const M
     appendHistoryLine(state,
                       HistoryLine::move(g.drawNumber, playerName(g, player), count.mainWord, count.total(),
                                         player == 1 ? table.scores.average1 : table.scores.average2,
-                                        table.moveTime));
+                                        table.validatedMoveTime));
 }
 
 void creditTraining(Table& table, ProgramState& state, const MoveCount& count) {
@@ -192,6 +192,7 @@ MoveValidation validateMove(Table& table, ProgramState& state, const MoveCount& 
     GameState& g = state.game;
     g.unsavedChanges = 1;
     table.controls.saveEnabled = true;
+    table.validatedMoveTime = table.moveTime;
     resetMoveClock(table, state.window);
     fixMoveTiles(table);
     switch (g.gameMode) {

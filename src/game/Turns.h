@@ -46,8 +46,9 @@ MoveValidation confirmMove(Table& table, ProgramState& state, const MoveCount& c
 // and the move clock goes on. The tiles stay where they are, still movable.
 void cancelMove(Table& table, ProgramState& state);
 
-// A validated move: the game is unsaved, the move clock is reset, the tiles are
-// fixed, and the move is credited by kind of game. In Training and Classic the
+// A validated move: the game is unsaved, the move's time is kept for its history
+// line, the move clock is reset, the tiles are fixed, and the move is credited
+// by kind of game. In Training and Classic the
 // credit is complete and the draw step is to start; in Duplicate the window asks
 // FrmDial2 first.
 MoveValidation validateMove(Table& table, ProgramState& state, const MoveCount& count);

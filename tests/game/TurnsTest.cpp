@@ -1,6 +1,7 @@
 #include "game/Turns.h"
 
 #include "game/LaidBoard.h"
+#include "game/MoveClock.h"
 #include "game/Placing.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +292,23 @@ TEST_F(DuplicateTest, AsksWhichPlayerWithNamesCutToTen) {
     EXPECT_EQ(board.state.window.wordOnBoard, 1);
     EXPECT_EQ(board.table.lp[113], 9);
     EXPECT_EQ(board.state.history.count(), 0);
+}
+
+// The seconds go on ticking while FrmDial2 is open: the clock then shows 00:00,
+// but the history line keeps the time the move took.
+TEST_F(DuplicateTest, TheHistoryLineShowsTheTimeTheMoveTook) {
+    ProgramState& state = board.state;
+    state.window.clockMinutes = 1;
+    state.window.clockSeconds = 23;
+    everySecond(board.table, state); // the clock stopped at the count: shows 01:23
+    ASSERT_EQ(board.table.moveTime, "01:23");
+    confirmMove(board.table, state, count, 1);
+    everySecond(board.table, state); // a tick while the credit is asked
+    EXPECT_EQ(board.table.moveTime, "00:00");
+    creditDuplicateMove(board.table, state, count, 2);
+    ASSERT_EQ(state.history.count(), 1);
+    const std::string& line = state.history.lines()[0];
+    EXPECT_EQ(line.substr(line.size() - 5), "01:23") << line;
 }
 
 TEST_F(DuplicateTest, ManualDrawPutsTheRackBackInTheBag) {
