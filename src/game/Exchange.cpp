@@ -106,12 +106,15 @@ int returnTiles(Table& table, GameState& game, const std::vector<char32_t>& type
 
 void writeExchange(Table& table, ProgramState& state) {
     GameState& g = state.game;
+    table.drawShownDuringExchange.reset();
     if (g.gameMode != GameMode::Classic) {
         appendHistoryLine(state, HistoryLine::trainingExchange(g.drawNumber));
         g.drawNumber = static_cast<std::int16_t>(g.drawNumber + 1);
         return;
     }
     appendHistoryLine(state, HistoryLine::classicExchange(g.drawNumber, playerName(g, g.currentPlayer)));
+    // The turn passes: the next player's move clock starts from zero, as after a pass.
+    resetMoveClock(table, state.window);
     const int next = otherPlayer(g.currentPlayer);
     g.currentPlayer = static_cast<std::uint8_t>(next);
     state.window.turnPlayer = static_cast<std::uint8_t>(next);
@@ -119,8 +122,9 @@ void writeExchange(Table& table, ProgramState& state) {
     advanceDrawNumber(g, next);
 }
 
-ExchangeResult ended(ProgramState& state, const ExchangeStart& start, std::optional<Message> message = {}) {
-    endExchangeUnchanged(state, start);
+ExchangeResult ended(Table& table, ProgramState& state, const ExchangeStart& start,
+                     std::optional<Message> message = {}) {
+    endExchangeUnchanged(table, state, start);
     ExchangeResult result;
     result.message = std::move(message);
     return result;
@@ -145,6 +149,8 @@ ExchangeStart beginExchange(Table& table, ProgramState& state) {
     tidyRack(table, g);
     ExchangeStart start;
     start.drawNumberBefore = g.drawNumber;
+    // "Tirage" keeps its number until the exchange writes its line.
+    table.drawShownDuringExchange = g.drawNumber;
     if (g.drawNumber == 1) {
         g.drawNumber = 0;
     }
@@ -160,25 +166,26 @@ ExchangeStart beginExchange(Table& table, ProgramState& state) {
     return start;
 }
 
-void endExchangeUnchanged(ProgramState& state, const ExchangeStart& start) {
+void endExchangeUnchanged(Table& table, ProgramState& state, const ExchangeStart& start) {
     state.game.drawNumber = start.drawNumberBefore;
+    table.drawShownDuringExchange.reset();
 }
 
 ExchangeResult answerExchange(Table& table, ProgramState& state, const ExchangeStart& start,
                               const std::string& answer) {
     if (answer.empty()) {
-        return ended(state, start);
+        return ended(table, state, start);
     }
     const std::vector<char32_t> typed = typedList(answer);
     // One rack holds seven tiles: a longer answer is refused as a whole.
     if (typed.size() > kRackSize) {
-        return ended(state, start,
+        return ended(table, state, start,
                      makeMessage("Vous ne pouvez pas échanger plus de 7 lettres.", kLetterChange,
                                  MessageIcon::Warning, MessageButtons::Ok));
     }
     for (const char32_t c : typed) {
         if (!exchangeable(c)) {
-            return ended(state, start,
+            return ended(table, state, start,
                          makeMessage("Le caractère " + text::fromCodePoints(std::u32string(1, c)) +
                                          " n'est pas valide.",
                                      kLetterChange, MessageIcon::Warning, MessageButtons::Ok));

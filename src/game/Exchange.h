@@ -41,12 +41,13 @@ struct ExchangeStart {
 
 // Begins an exchange: "Ranger les jetons", then at draw 1 the draw number
 // becomes 0 for the time of the exchange, so that a completed exchange at draw 1
-// leaves it at 1 in Training.
+// leaves it at 1 in Training. "Tirage" goes on showing the number it showed
+// (table.drawShownDuringExchange) until the exchange ends.
 ExchangeStart beginExchange(Table& table, ProgramState& state);
 
 // The exchange ends without returning any tile (No, or the question cancelled):
 // the draw number gets back its value.
-void endExchangeUnchanged(ProgramState& state, const ExchangeStart& start);
+void endExchangeUnchanged(Table& table, ProgramState& state, const ExchangeStart& start);
 
 // What an answer to the question gave.
 struct ExchangeResult {
@@ -56,7 +57,8 @@ struct ExchangeResult {
     // A letter missing from the rack: ask again, the answer offered.
     std::optional<InputRequest> askAgain;
     // The tiles went back to the bag, the history line is written (and in Classic
-    // the turn has passed): start the draw step (TimJeton, 100 ms).
+    // the turn has passed and the move clock is back at zero): start the draw
+    // step (TimJeton, 100 ms).
     bool startDraw = false;
     int tilesReturned = 0;
 };

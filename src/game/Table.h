@@ -3,6 +3,8 @@
 #include "game/Board.h"
 #include "game/Tiles.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace lettrix {
@@ -36,6 +38,9 @@ struct Table {
     bool rack1Shown = false; // the slots of player 1's rack
     bool rack2Shown = false;
     ScoreBoard scores;
+    // LblTirage while an exchange has set the draw number aside: the number it
+    // showed when the exchange began. Otherwise LblTirage shows the draw number.
+    std::optional<std::int16_t> drawShownDuringExchange;
     Controls controls;
     std::string caption = "Motrellographe";
     std::string info;

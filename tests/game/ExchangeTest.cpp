@@ -112,7 +112,7 @@ TEST_F(ExchangeTest, NoOrCancelChangesNothing) {
     deal(1, "ABC");
     const ExchangeStart start = beginExchange(table, state);
     EXPECT_EQ(state.game.drawNumber, 0);
-    endExchangeUnchanged(state, start);
+    endExchangeUnchanged(table, state, start);
     EXPECT_EQ(state.game.drawNumber, 1);
 
     const ExchangeStart again = beginExchange(table, state);
@@ -253,6 +253,36 @@ TEST_F(ExchangeTest, TrainingLaterAddsOne) {
     EXPECT_EQ(state.game.drawNumber, 7);
 }
 
+// "Tirage" keeps showing the draw while the questions of an exchange at draw 1
+// are open, whatever way the exchange ends.
+TEST_F(ExchangeTest, TheDrawShownDoesNotChangeWhileTheQuestionsAreOpen) {
+    deal(1, "ABCDEFG");
+    for (const char* answer : {"", "1", "A"}) {
+        const ExchangeStart start = beginExchange(table, state);
+        ASSERT_EQ(state.game.drawNumber, 0);
+        EXPECT_EQ(table.drawShownDuringExchange, std::optional<std::int16_t>(1)) << answer;
+        answerExchange(table, state, start, answer);
+        EXPECT_FALSE(table.drawShownDuringExchange.has_value()) << answer;
+        EXPECT_EQ(state.game.drawNumber, 1) << answer;
+    }
+    state.game.gameMode = GameMode::Classic;
+    const ExchangeStart start = beginExchange(table, state);
+    EXPECT_EQ(table.drawShownDuringExchange, std::optional<std::int16_t>(1));
+    endExchangeUnchanged(table, state, start); // "No" to the warning
+    EXPECT_FALSE(table.drawShownDuringExchange.has_value());
+}
+
+// Training: the player keeps the turn, and the move clock goes on.
+TEST_F(ExchangeTest, TrainingLeavesTheMoveClockRunning) {
+    deal(1, "ABCDEFG");
+    state.window.clockRunning = 1;
+    state.window.clockSeconds = 40;
+    table.moveClock = "00:00:40";
+    answerExchange(table, state, beginExchange(table, state), "A");
+    EXPECT_EQ(state.window.clockSeconds, 40);
+    EXPECT_EQ(table.moveClock, "00:00:40");
+}
+
 class ClassicExchangeTest : public ExchangeTest {
 protected:
     void SetUp() override {
@@ -289,6 +319,23 @@ TEST_F(ClassicExchangeTest, FirstPlayerAtDrawOne) {
     EXPECT_EQ(table.scores.average, "0,00");
     EXPECT_EQ(state.game.drawNumber, 1);
     EXPECT_EQ(state.game.currentPlayer, 1);
+}
+
+// The turn passes: the next player's clock starts from zero, as after a pass;
+// an exchange given up leaves the clock alone.
+TEST_F(ClassicExchangeTest, TheNextPlayerStartsWithTheMoveClockAtZero) {
+    state.window.clockRunning = 1;
+    state.window.clockMinutes = 2;
+    state.window.clockSeconds = 40;
+    table.moveClock = "00:02:40";
+    endExchangeUnchanged(table, state, beginExchange(table, state));
+    EXPECT_EQ(state.window.clockSeconds, 40);
+
+    answerExchange(table, state, beginExchange(table, state), "A");
+    EXPECT_EQ(state.window.clockMinutes, 0);
+    EXPECT_EQ(state.window.clockSeconds, 0);
+    EXPECT_EQ(table.moveClock, "00:00:00");
+    EXPECT_EQ(state.window.clockRunning, 1);
 }
 
 TEST_F(ClassicExchangeTest, SecondPlayerAtDrawOneBringsTheTurnBack) {

@@ -367,7 +367,7 @@ private:
         if (start.confirmation) {
             message(*start.confirmation);
             if (a[0] == "exchange-no") {
-                endExchangeUnchanged(m_state, start);
+                endExchangeUnchanged(m_table, m_state, start);
                 return;
             }
         }

@@ -328,7 +328,8 @@ void FrmMotrel::refreshScores() {
     m_info->setText(
         QString::fromStdString(m_table.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_scores->showScores(m_table, QString::fromStdString(g.playerName1),
-                         QString::fromStdString(g.playerName2), g.drawNumber);
+                         QString::fromStdString(g.playerName2),
+                         m_table.drawShownDuringExchange.value_or(g.drawNumber));
     const std::string* values[] = {&m_table.moveClock, &m_table.rackLetters1, &m_table.rackLetters2};
     for (std::size_t i = 0; i < m_hidden.size(); ++i) {
         m_hidden[i]->setText(QString::fromStdString(*values[i]));

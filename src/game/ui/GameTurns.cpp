@@ -110,7 +110,7 @@ void GameTurns::exchange() {
         const ExchangeStart start = beginExchange(table, state);
         m_window.refresh();
         if (start.confirmation && prompter.message(&m_window, *start.confirmation) != MessageAnswer::Yes) {
-            endExchangeUnchanged(state, start);
+            endExchangeUnchanged(table, state, start);
             m_window.refresh();
             return;
         }
@@ -138,6 +138,7 @@ void GameTurns::exchange() {
             break;
         }
     } catch (const std::exception& failure) {
+        table.drawShownDuringExchange.reset();
         m_program.reportError(location::kExchange, failure);
         m_window.startDraw();
     }
