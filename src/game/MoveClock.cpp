@@ -102,7 +102,10 @@ void clockTick(Table& table, ProgramState& state) {
     }
     showSecondsLeft(table, state);
     advanceMoveClock(table, w);
-    w.gameDuration = nextSecond(w.gameDuration);
+    // A finished game keeps the duration it showed when it ended, also in the saved file.
+    if (state.game.gameOver != 1) {
+        w.gameDuration = nextSecond(w.gameDuration);
+    }
 }
 
 bool timeLimitReached(const Table& table, const ProgramState& state) {

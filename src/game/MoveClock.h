@@ -31,7 +31,8 @@ struct SecondTick {
 SecondTick everySecond(Table& table, ProgramState& state);
 
 // clockTick: when the move clock runs, the seconds left (LblDecTps), then one
-// second more on the move clock and on the game duration.
+// second more on the move clock and, until the game is over, on the game
+// duration.
 void clockTick(Table& table, ProgramState& state);
 
 // The time-limit test: the minutes and seconds of the move clock equal the limit

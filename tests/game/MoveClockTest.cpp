@@ -176,6 +176,18 @@ TEST_F(MoveClockTest, GameDurationRunsWithTheMoveClock) {
     EXPECT_EQ(table.gameTime, "00:00:00");
 }
 
+// Once the game is over its duration stays as shown: a save made a minute later
+// writes the same duration (a finished game opened again keeps its own too).
+TEST_F(MoveClockTest, AFinishedGameKeepsItsDuration) {
+    state.window.gameDuration = "00:18:27";
+    run(1);
+    ASSERT_EQ(table.gameTime, "00:18:28");
+    state.game.gameOver = 1;
+    run(60);
+    EXPECT_EQ(state.window.gameDuration, "00:18:28");
+    EXPECT_EQ(table.gameTime, "00:18:28");
+}
+
 TEST_F(MoveClockTest, AlarmInTraining) {
     state.options.soundOn = 1;
     table.info = "avant";
