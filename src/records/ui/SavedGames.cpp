@@ -123,16 +123,19 @@ void openSavedGame(Program& program, FrmMotrel& window) {
         }
     }
 
+    // The window was built only to open a game: without one, back to the choice of a game.
+    const auto backToGameType = [&program, &state, &window] {
+        state.game.openSavedAtStart = 0;
+        program.showGameTypeWindow();
+        state.game.newGameRequested = 1;
+        window.close();
+    };
     const QString path =
         prompter.openFileName(&window, qs(kOpenDialogTitle), QString::fromStdString(state.game.saveFolder),
                               QString::fromLatin1(kSavedGameFilter));
     if (path.isEmpty()) {
         if (state.game.openSavedAtStart == 1) {
-            // The window was built only for this: back to the choice of a game.
-            state.game.openSavedAtStart = 0;
-            program.showGameTypeWindow();
-            state.game.newGameRequested = 1;
-            window.close();
+            backToGameType();
             return;
         }
         // The game in progress goes on as it was.
@@ -146,8 +149,13 @@ void openSavedGame(Program& program, FrmMotrel& window) {
     try {
         saved = readSavedGameFile(fsPath(path));
     } catch (const std::exception& failure) {
+        if (state.game.openSavedAtStart == 1) {
+            // No game to play in this window: the player chooses again, with the report on top.
+            backToGameType();
+            reportFileFailure(program, location::kOpenGame, failure, path);
+            return;
+        }
         window.setEnabled(true);
-        state.game.openSavedAtStart = 0;
         reportFileFailure(program, location::kOpenGame, failure, path);
         window.focusSink();
         return;
