@@ -219,6 +219,28 @@ TEST_F(ScoreFile, RewritingKeepsTheThirtyBestInRankOrder) {
     EXPECT_EQ(read().substr(read().size() - 2), "\r\n");
 }
 
+// A damaged line loses only its own rank: the scores recorded after it keep
+// theirs and are still in the file once it is rewritten.
+TEST_F(ScoreFile, RewritingKeepsTheScoresRecordedAfterADamagedLine) {
+    appendScoreLine(path(), training(120, "Avant"), kMoment, "00:20:00");
+    {
+        std::ofstream out(path(), std::ios::binary | std::ios::app);
+        out << "pas un score\r\n";
+    }
+    appendScoreLine(path(), training(300, "Apres"), kMoment, "00:20:00");
+    appendScoreLine(path(), training(90, "Dernier"), kMoment, "00:20:00");
+    const std::vector<std::string> lines = readScoreLines(path());
+    ASSERT_EQ(lines.size(), 4u);
+    const ScoreRanking ranking = rankScoreLines(lines);
+    EXPECT_EQ(ranking.damaged, 1u);
+    rewriteScoreFile(path(), lines, ranking);
+    EXPECT_EQ(readScoreLines(path()), (std::vector<std::string>{
+                                          scoreLine(training(300, "Apres"), kMoment, "00:20:00"),
+                                          scoreLine(training(120, "Avant"), kMoment, "00:20:00"),
+                                          scoreLine(training(90, "Dernier"), kMoment, "00:20:00"),
+                                      }));
+}
+
 TEST_F(ScoreFile, ClearingDeletesTheFileAndAGoneFileIsFine) {
     appendScoreLine(path(), training(100), kMoment, "00:20:00");
     clearScoreFile(path());

@@ -3,6 +3,7 @@
 #include "game/ui/TileWidget.h"
 #include "game/ui/Twips.h"
 #include "records/SavedGame.h"
+#include "records/ui/FrmErr.h"
 #include "ui/GameWindowFixture.h"
 
 #include <QDir>
@@ -52,7 +53,6 @@ protected:
         const QPoint over = twips::point(at.left, at.top) + QPoint(17, 17);
         QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(tile, Qt::LeftButton, {}, over - tile->pos());
-        w->rebuildValues();
     }
     // A Training game in which MER has been played across the centre for 8 points
     // and the rack refilled: a game with unsaved changes.
@@ -220,6 +220,9 @@ TEST_F(SavedGamesTest, CancellingTheOpeningDuringAGameKeepsThatGame) {
     FrmMotrel* w = trainingAfterOneMove();
     const std::vector<Place> places = placesOf(w->table());
     const QString info = text(w, "Info");
+    const QString caption = w->windowTitle();
+    const GameState game = state.game;
+    const GameWindowState window = state.window;
 
     // Cancel at the question: no dialog at all.
     prompter.answerMessage(MessageAnswer::Cancel);
@@ -243,6 +246,12 @@ TEST_F(SavedGamesTest, CancellingTheOpeningDuringAGameKeepsThatGame) {
     for (const char* name : {"CmdEnreg", "CmdEchange", "CmdReste", "CmdRecap1"}) {
         EXPECT_TRUE(button(w, name)->isEnabled()) << name;
     }
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_EQ(state.game.drawNumber, game.drawNumber);
+    EXPECT_EQ(state.game.gameOver, game.gameOver);
+    EXPECT_EQ(state.game.openSavedAtStart, 0);
+    EXPECT_EQ(state.window.clockRunning, window.clockRunning);
+    EXPECT_EQ(state.window.wordOnBoard, window.wordOnBoard);
     EXPECT_EQ(prompter.pendingAnswers(), 0);
 }
 
@@ -287,22 +296,70 @@ TEST_F(SavedGamesTest, ADamagedFileLeavesTheGameOnScreenAndSaysWhatFailed) {
     EXPECT_TRUE(w->isEnabled());
 }
 
-TEST_F(SavedGamesTest, AFileThatCannotBeOpenedAtTheStartLeavesAWindowFromWhichANewGameWorks) {
-    FrmMotrel* w = openFromGameTypeWindow(file(QStringLiteral("Absente.par")));
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(state.error.locationCode, "116");
-    EXPECT_EQ(state.error.errorNumber, 53);
-    EXPECT_EQ(state.game.openSavedAtStart, 0);
-    EXPECT_EQ(program.gameWindow(), w);
+// A file that cannot be opened from the game-type window leaves no empty game
+// window behind: the report, and the player chooses again.
+TEST_F(SavedGamesTest, AFileThatCannotBeOpenedAtTheStartGoesBackToTheGameTypeWindow) {
+    struct Case {
+        const char* name;
+        QByteArray bytes; // empty: no file at all
+        int errorNumber;
+    };
+    const Case cases[] = {{"Absente.par", {}, 53}, {"Abimee.par", "0\r\nhaut\r\n", 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.bytes.isEmpty()) {
+            QFile damaged(file(QString::fromLatin1(c.name)));
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write(c.bytes);
+        }
+        state.options.manualDraw = 1;
+        FrmMotrel* w = openFromGameTypeWindow(file(QString::fromLatin1(c.name)));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(state.error.locationCode, "116");
+        EXPECT_EQ(state.error.errorNumber, c.errorNumber);
+        EXPECT_NE(program.errorWindow(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(program.gameWindow(), nullptr);
+        ASSERT_NE(program.gameTypeWindow(), nullptr);
+        EXPECT_TRUE(program.gameTypeWindow()->isVisible());
+        EXPECT_EQ(state.game.openSavedAtStart, 0);
+        EXPECT_EQ(state.game.newGameRequested, 1);
+        EXPECT_EQ(state.options.manualDraw, 0);
+        EXPECT_EQ(prompter.count(PromptKind::Message), 0); // no question on the way back
+        EXPECT_FALSE(prompter.programEnded());
+        program.errorWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        prompter.clearRecords();
+    }
 
-    leaveForANewGame(w);
-    w = startGame(GameMode::Training);
+    FrmMotrel* w = startGame(GameMode::Training);
     ASSERT_NE(w, nullptr);
     int onRack = 0;
     for (int k = 1; k <= kRackSize; ++k) {
         onRack += w->table().tiles.tileOnSlot(1, k) != 0;
     }
     EXPECT_EQ(onRack, 7);
+}
+
+// Tile values follow the bold option also in a game opened from the game-type window.
+TEST_F(SavedGamesTest, AGameOpenedFromTheGameTypeWindowShowsBoldValuesWhenAsked) {
+    FrmMotrel* w = trainingAfterOneMove();
+    prompter.answerSaveFile(file(QStringLiteral("Gras.par")));
+    ASSERT_TRUE(saveGame(program, *w));
+    leaveForANewGame(w);
+
+    state.options.boldValues = 1;
+    w = openFromGameTypeWindow(file(QStringLiteral("Gras.par")));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->table().tiles[kM].place, place::onSquare(112));
+    const QImage opened = tileWidget(w, kM)->grab().toImage();
+    state.options.boldValues = 0;
+    w->refresh();
+    const QImage plain = tileWidget(w, kM)->grab().toImage();
+    state.options.boldValues = 1;
+    w->refresh();
+    EXPECT_NE(opened, plain);
+    EXPECT_EQ(tileWidget(w, kM)->grab().toImage(), opened);
 }
 
 TEST_F(SavedGamesTest, ACancelledSaveNamesTheGameButLeavesTheWindowOpenWhenClosing) {
