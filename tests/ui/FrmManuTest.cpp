@@ -77,7 +77,6 @@ protected:
         const QPoint over = twips::point(at.left, at.top) + QPoint(17, 17);
         QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(tile, Qt::LeftButton, {}, over - tile->pos());
-        w->rebuildValues();
     }
 
     // Lays MER across the centre and validates it; Duplicate credits player 1.

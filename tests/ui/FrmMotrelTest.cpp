@@ -2,6 +2,7 @@
 
 #include "game/Placing.h"
 #include "game/ui/BoardWidget.h"
+#include "game/ui/GameTurns.h"
 #include "game/ui/TileWidget.h"
 #include "game/ui/Twips.h"
 #include "records/Options.h"
@@ -31,7 +32,6 @@ protected:
         const QPoint over = twips::point(target.left, target.top) + QPoint(17, 17);
         QTest::mouseMove(tile, over - tile->pos());
         QTest::mouseRelease(tile, Qt::LeftButton, {}, over - tile->pos());
-        w->rebuildValues();
     }
     // The tile on slot k of player 1's rack.
     int onSlot(FrmMotrel* w, int k, int player = 1) { return w->table().tiles.tileOnSlot(player, k); }
@@ -119,6 +119,31 @@ TEST_F(FrmMotrelTest, ClassicAnnouncesTheRandomFirstPlayerBeforeTheWindowShows) 
     }
 }
 
+// The thinking time starts when the announcement is closed: a short time limit
+// cannot run out while it is open, and the first move's time leaves it out.
+TEST_F(FrmMotrelTest, TheClassicClockStartsOnceTheAnnouncementIsClosed) {
+    state.options.timingOn = 1;
+    state.options.timeLimit = "00:02";
+    random.push(0.1);
+    int clockDuringMessage = -1;
+    prompter.setOnPrompt([this, &clockDuringMessage](const PromptRecord&) {
+        clockDuringMessage = state.window.clockRunning;
+        for (int second = 0; second < 3; ++second) {
+            program.gameWindow()->turns()->everySecond();
+        }
+    });
+    FrmMotrel* w = startGame(GameMode::Classic);
+    prompter.setOnPrompt({});
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(clockDuringMessage, 0);
+    EXPECT_EQ(w->turns()->notice(), nullptr);
+    EXPECT_EQ(state.window.gameDuration, "00:00:00");
+    EXPECT_EQ(w->table().moveClock, "00:00:00");
+    EXPECT_EQ(state.window.clockRunning, 1);
+    w->turns()->everySecond();
+    EXPECT_EQ(w->table().moveClock, "00:00:01");
+}
+
 TEST_F(FrmMotrelTest, DraggingATileToTheCentreMarksItInRed) {
     FrmMotrel* w = startGame(GameMode::Training);
     const int t = 53; // M
@@ -128,6 +153,9 @@ TEST_F(FrmMotrelTest, DraggingATileToTheCentreMarksItInRed) {
     EXPECT_EQ(tile.place, place::onSquare(kCentreSquare));
     ASSERT_TRUE(tile.mark.has_value());
     EXPECT_EQ(premiumMarkColour(*tile.mark), 0x0000FFu);
+    // The value grid follows 10 ms later, when its timer runs.
+    EXPECT_EQ(w->table().lv[kCentreSquare], 0);
+    w->rebuildValues(); // the timer's work
     EXPECT_EQ(w->table().lv[kCentreSquare], tile.value);
     EXPECT_EQ(tileWidget(w, t)->pos(), twips::point(3840, 3870));
     EXPECT_TRUE(button(w, "CmdPoint")->isEnabled());
@@ -140,6 +168,8 @@ TEST_F(FrmMotrelTest, DraggingATileToTheCentreMarksItInRed) {
     drag(w, t, place::slot(1, 3));
     EXPECT_EQ(w->table().tiles[t].place, place::slot(1, 3));
     EXPECT_FALSE(w->table().tiles[t].mark.has_value());
+    EXPECT_EQ(w->table().lv[kCentreSquare], tile.value);
+    w->rebuildValues();
     EXPECT_EQ(w->table().lv[kCentreSquare], 0);
 }
 
@@ -184,6 +214,28 @@ TEST_F(FrmMotrelTest, ABlankAsksItsLetterUntilOneLetterIsGiven) {
     // Back on the rack it is a "?" again.
     drag(w, kFirstBlank, place::slot(1, 4));
     EXPECT_EQ(w->table().tiles[kFirstBlank].letter, '?');
+}
+
+// A plain click on a blank laid this turn is a drop on the square it covers.
+TEST_F(FrmMotrelTest, ClickingABlankOnTheBoardKeepsItsLetter) {
+    FrmMotrel* w = startGame(GameMode::Training);
+    putOnRack(w, kFirstBlank, 4);
+    prompter.answerInput(QStringLiteral("e"));
+    drag(w, kFirstBlank, place::onSquare(kCentreSquare));
+    ASSERT_EQ(w->table().tiles[kFirstBlank].letter, 'E');
+    w->table().info = "Piet joue.";
+    w->refresh();
+    prompter.clearRecords();
+    prompter.answerInput(QStringLiteral("z"));
+
+    TileWidget* blank = tileWidget(w, kFirstBlank);
+    QTest::mousePress(blank, Qt::LeftButton, {}, QPoint(12, 14));
+    QTest::mouseRelease(blank, Qt::LeftButton, {}, QPoint(12, 14));
+    EXPECT_EQ(prompter.count(PromptKind::Input), 0);
+    EXPECT_EQ(w->table().tiles[kFirstBlank].letter, 'E');
+    EXPECT_EQ(w->table().tiles[kFirstBlank].place, place::onSquare(kCentreSquare));
+    EXPECT_EQ(labelText(w, "Info"), QStringLiteral("Piet joue."));
+    EXPECT_EQ(prompter.pendingAnswers(), 1);
 }
 
 TEST_F(FrmMotrelTest, TidyingPutsTheTilesOfTheMoveBackOnTheFirstFreeSlots) {

@@ -1,5 +1,6 @@
 #include "game/ui/GameTurns.h"
 
+#include "game/Exchange.h"
 #include "game/ui/FrmMotrel.h"
 #include "game/ui/FrmRappel.h"
 #include "game/ui/TileWidget.h"
@@ -43,7 +44,6 @@ protected:
         const QPoint over = twips::point(at.left, at.top) + QPoint(17, 17);
         QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(tile, Qt::LeftButton, {}, over - tile->pos());
-        w->rebuildValues();
     }
     // Lays MER from square 112 with tiles put on the rack of the player to move.
     void layMer(FrmMotrel* w, int player = 1) {
@@ -54,6 +54,10 @@ protected:
         drag(w, kE, 113);
         drag(w, kR, 114);
     }
+    // The letters of the rack of the player to move, slot 1 first.
+    QByteArray rackLetters(FrmMotrel* w) {
+        return QByteArray::fromStdString(rackLettersInSlotOrder(w->table(), state.game));
+    }
     QString text(FrmMotrel* w, const char* label) {
         return part<QLabel>(w, QString::fromLatin1(label))->text();
     }
@@ -62,6 +66,8 @@ protected:
 TEST_F(GameTurnsTest, AValidatedTrainingMoveIsCreditedWrittenAndFollowedByADraw) {
     FrmMotrel* w = startGame(GameMode::Training);
     layMer(w);
+    // Counted at once after the last drop: the value grid's timer has not run yet.
+    ASSERT_EQ(w->table().lv[114], 0);
     prompter.answerDialog(QStringLiteral("CmdValide"));
     button(w, "CmdPoint")->click();
     ASSERT_EQ(prompter.count(PromptKind::Dialog), 1);
@@ -106,7 +112,20 @@ TEST_F(GameTurnsTest, ARefusalShowsItsMessageAndInfo) {
     putOnRack(w, kE, 2);
     drag(w, kM, 20);
     drag(w, kE, 21);
+    const QString infoBefore = text(w, "Info");
+    // While the message is open the thinking time does not run and Info has not changed yet.
+    int clockDuringMessage = -1;
+    QString infoDuringMessage;
+    prompter.setOnPrompt([&](const PromptRecord&) {
+        clockDuringMessage = state.window.clockRunning;
+        w->turns()->everySecond();
+        infoDuringMessage = text(w, "Info");
+    });
     button(w, "CmdPoint")->click();
+    prompter.setOnPrompt({});
+    EXPECT_EQ(clockDuringMessage, 0);
+    EXPECT_EQ(infoDuringMessage, infoBefore);
+    EXPECT_EQ(w->table().moveClock, "00:00:00");
     ASSERT_EQ(prompter.count(PromptKind::Message), 1);
     EXPECT_EQ(prompter.lastMessage().icon, MessageIcon::Warning);
     EXPECT_EQ(
@@ -120,9 +139,15 @@ TEST_F(GameTurnsTest, ARefusalShowsItsMessageAndInfo) {
 
 TEST_F(GameTurnsTest, DuplicateAsksWhoGetsThePoints) {
     FrmMotrel* w = startGame(GameMode::Duplicate);
+    for (int second = 0; second < 7; ++second) {
+        w->turns()->everySecond();
+    }
     layMer(w);
     prompter.answerDialog(QStringLiteral("CmdValide")).answerDialog(QStringLiteral("CmdJ2"));
+    // The seconds go on ticking while the players say who gets the points.
+    prompter.setOnPrompt([w](const PromptRecord&) { w->turns()->everySecond(); });
     button(w, "CmdPoint")->click();
+    prompter.setOnPrompt({});
     ASSERT_EQ(prompter.count(PromptKind::Dialog), 2);
     EXPECT_EQ(prompter.prompts(PromptKind::Dialog)[1].text, QStringLiteral("FrmDial2"));
     EXPECT_EQ(text(w, "LblTotJ1"), "0");
@@ -130,6 +155,7 @@ TEST_F(GameTurnsTest, DuplicateAsksWhoGetsThePoints) {
     EXPECT_EQ(text(w, "LblMoyJ2"), "8,00");
     EXPECT_EQ(text(w, "LblTotal"), "8");
     EXPECT_TRUE(state.history.lines()[0].starts_with(" 01  Soline      MER"));
+    EXPECT_TRUE(state.history.lines()[0].ends_with("00:07")) << state.history.lines()[0]; // the move's time
     EXPECT_TRUE(text(w, "Info").startsWith(QStringLiteral("Soline a marqué 8   points.")));
 }
 
@@ -166,6 +192,48 @@ TEST_F(GameTurnsTest, ATrainingExchangeAtTheFirstDrawKeepsTheDrawNumber) {
     EXPECT_EQ(text(w, "LblTirage"), "1");
     w->drawStep();
     EXPECT_EQ(state.game.drawNumber, 1);
+}
+
+// "Tirage" does not show the 0 that the draw number holds while the exchange's
+// questions of draw 1 are open, even when the clock's tick redraws the scores.
+TEST_F(GameTurnsTest, TheDrawShownStaysAtOneWhileTheExchangeQuestionsAreOpen) {
+    random.push(0.1); // Orla begins
+    FrmMotrel* w = startGame(GameMode::Classic);
+    prompter.clearRecords();
+    QStringList shown;
+    prompter.setOnPrompt([&](const PromptRecord&) {
+        w->turns()->everySecond();
+        shown << text(w, "LblTirage");
+    });
+    prompter.answerMessage(MessageAnswer::Yes).answerInput(QString()); // then the question cancelled
+    button(w, "CmdEchange")->click();
+    EXPECT_EQ(shown, QStringList({"1", "1"}));
+    EXPECT_EQ(text(w, "LblTirage"), "1");
+
+    shown.clear();
+    prompter.answerMessage(MessageAnswer::Yes).answerInput(QString::fromLatin1(rackLetters(w).left(1)));
+    button(w, "CmdEchange")->click();
+    prompter.setOnPrompt({});
+    EXPECT_EQ(shown, QStringList({"1", "1"}));
+    // Orla exchanged at draw 1: Piet's turn is at draw 0, shown from the end of the exchange.
+    EXPECT_EQ(state.history.lines().back(), " 00  Orla : changement de lettre.");
+    EXPECT_EQ(text(w, "LblTirage"), "0");
+}
+
+// Classic: after an exchange the next player's move clock starts from zero.
+TEST_F(GameTurnsTest, AClassicExchangeStartsTheNextPlayersClockFromZero) {
+    random.push(0.1); // Orla begins
+    FrmMotrel* w = startGame(GameMode::Classic);
+    for (int second = 0; second < 9; ++second) {
+        w->turns()->everySecond();
+    }
+    ASSERT_EQ(text(w, "LblTps1"), "00:09");
+    prompter.answerMessage(MessageAnswer::Yes).answerInput(QString::fromLatin1(rackLetters(w).left(1)));
+    button(w, "CmdEchange")->click();
+    w->drawStep();
+    w->turns()->everySecond();
+    EXPECT_EQ(state.game.currentPlayer, 2);
+    EXPECT_EQ(text(w, "LblTps1"), "00:01");
 }
 
 TEST_F(GameTurnsTest, TheTimeLimitShowsTheNoticeAndGivesTheWindowBackAfterIt) {
