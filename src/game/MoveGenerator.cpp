@@ -240,16 +240,68 @@ private:
     }
 };
 
+// The prefixes of words that rack tiles alone can spell, up to 8 letters, found
+// once for a rack and tried before every anchor that has room for them.
+struct Prefix {
+    Node node = LexiconIndex::kRoot;
+    std::uint32_t followers = 0; // letters that continue the prefix
+    std::uint32_t usable = 0;    // letters the rack can still give after it
+    std::uint8_t length = 0;
+    std::uint8_t blanks = 0; // bit k: letter k carried by a blank
+    std::array<std::uint8_t, kLongestWord - 1> letters{};
+};
+
+class Prefixes {
+public:
+    Prefixes(const LexiconIndex& index, RackState& rack) : m_index(index) {
+        Prefix root;
+        grow(root, rack);
+    }
+    const std::vector<Prefix>& ofLength(int n) const { return m_byLength[static_cast<std::size_t>(n)]; }
+
+private:
+    const LexiconIndex& m_index;
+    std::array<std::vector<Prefix>, kLongestWord> m_byLength;
+
+    void grow(Prefix& p, RackState& rack) {
+        p.followers = m_index.followers(p.node);
+        p.usable = rack.usable();
+        m_byLength[p.length].push_back(p);
+        if (p.length == kLongestWord - 1) {
+            return;
+        }
+        const Prefix parent = p;
+        for (std::uint32_t letters = parent.followers & rack.usable(); letters != 0; letters &= letters - 1) {
+            const int c = __builtin_ctz(letters);
+            Prefix child = parent;
+            child.node = m_index.next(parent.node, c);
+            child.letters[parent.length] = static_cast<std::uint8_t>(c);
+            child.length = static_cast<std::uint8_t>(parent.length + 1);
+            if (rack.counts[static_cast<std::size_t>(c)] > 0) {
+                rack.take(c);
+                grow(child, rack);
+                rack.giveBack(c);
+            }
+            if (rack.blanks > 0) {
+                --rack.blanks;
+                child.blanks = static_cast<std::uint8_t>(parent.blanks | (1u << parent.length));
+                grow(child, rack);
+                ++rack.blanks;
+            }
+        }
+    }
+};
+
 // The search along one line, anchor after anchor, in the manner of Appel and
 // Jacobson: the letters left of an anchor are either fixed tiles already there
 // or a prefix made of rack tiles on empty squares that touch nothing; the word
 // then goes on rightwards through the anchor.
 template <class Sink> class LineSearch {
 public:
-    LineSearch(const LexiconIndex& index, const Line& line, int lineNumber, RackState& rack, int bonus,
-               Sink& sink)
+    LineSearch(const LexiconIndex& index, const Line& line, int lineNumber, RackState& rack,
+               const Prefixes& prefixes, int bonus, Sink& sink)
         : m_index(index), m_cells(line.cells), m_line(lineNumber), m_across(lineNumber < kBoardSize),
-          m_rack(rack), m_bonus(bonus), m_sink(sink) {}
+          m_rack(rack), m_prefixes(prefixes), m_bonus(bonus), m_sink(sink) {}
 
     void run() {
         int freeBefore = 0; // empty squares that touch nothing, just before i
@@ -267,8 +319,7 @@ public:
             if (i > 0 && m_cells[static_cast<std::size_t>(i - 1)].letter >= 0) {
                 fixedPrefix(i);
             } else {
-                m_prefixLength = 0;
-                rackPrefix(LexiconIndex::kRoot, std::min(freeBefore, kLongestWord - 1));
+                rackPrefixes(std::min(freeBefore, kLongestWord - 1));
             }
             freeBefore = 0;
         }
@@ -280,6 +331,7 @@ private:
     int m_line;
     bool m_across;
     RackState& m_rack;
+    const Prefixes& m_prefixes;
     int m_bonus;
     Sink& m_sink;
 
@@ -289,10 +341,6 @@ private:
     std::array<char, kBoardSize> m_letter{};
     std::array<bool, kBoardSize> m_blank{};
     std::array<bool, kBoardSize> m_new{};
-    // The prefix of rack tiles being built left of the anchor.
-    std::array<int, kLongestWord> m_prefix{};
-    std::array<bool, kLongestWord> m_prefixBlank{};
-    int m_prefixLength = 0;
 
     void fixedPrefix(int anchor) {
         int first = anchor;
@@ -315,49 +363,45 @@ private:
         extend(anchor, node, sum, 1, 0, 0);
     }
 
-    void rackPrefix(Node node, int room) {
-        // Lay the prefix built so far just left of the anchor, then go on.
-        const int first = m_anchor - m_prefixLength;
-        int sum = 0;
-        int factor = 1;
-        for (int k = 0; k < m_prefixLength; ++k) {
-            const auto i = static_cast<std::size_t>(first + k);
-            const Cell& cell = m_cells[i];
-            const int c = m_prefix[static_cast<std::size_t>(k)];
-            const bool blank = m_prefixBlank[static_cast<std::size_t>(k)];
-            m_letter[i] = static_cast<char>('A' + c);
-            m_blank[i] = blank;
-            m_new[i] = true;
-            sum += (blank ? 0 : kLetterValues[static_cast<std::size_t>(c)]) * cell.letterFactor;
-            factor *= cell.wordFactor;
-        }
-        m_start = first;
-        extend(m_anchor, node, sum, factor, 0, m_prefixLength);
-        for (int k = 0; k < m_prefixLength; ++k) {
-            m_new[static_cast<std::size_t>(first + k)] = false;
-        }
-        if (room == 0) {
-            return;
-        }
-        for (std::uint32_t letters = m_index.followers(node) & m_rack.usable(); letters != 0;
-             letters &= letters - 1) {
-            const int c = __builtin_ctz(letters);
-            const Node child = m_index.next(node, c);
-            m_prefix[static_cast<std::size_t>(m_prefixLength)] = c;
-            ++m_prefixLength;
-            if (m_rack.counts[static_cast<std::size_t>(c)] > 0) {
-                m_rack.take(c);
-                m_prefixBlank[static_cast<std::size_t>(m_prefixLength - 1)] = false;
-                rackPrefix(child, room - 1);
-                m_rack.giveBack(c);
+    // Each prefix of rack tiles that fits on the free squares just left of the
+    // anchor and can go on with a letter allowed on the anchor.
+    void rackPrefixes(int room) {
+        const Cell& anchor = m_cells[static_cast<std::size_t>(m_anchor)];
+        for (int length = 0; length <= room; ++length) {
+            const int first = m_anchor - length;
+            for (const Prefix& p : m_prefixes.ofLength(length)) {
+                if ((p.followers & p.usable & anchor.cross) == 0) {
+                    continue;
+                }
+                int sum = 0;
+                int factor = 1;
+                for (int k = 0; k < length; ++k) {
+                    const auto i = static_cast<std::size_t>(first + k);
+                    const Cell& cell = m_cells[i];
+                    const int c = p.letters[static_cast<std::size_t>(k)];
+                    const bool blank = (p.blanks >> k) & 1u;
+                    m_letter[i] = static_cast<char>('A' + c);
+                    m_blank[i] = blank;
+                    m_new[i] = true;
+                    if (blank) {
+                        --m_rack.blanks;
+                    } else {
+                        m_rack.take(c);
+                        sum += kLetterValues[static_cast<std::size_t>(c)] * cell.letterFactor;
+                    }
+                    factor *= cell.wordFactor;
+                }
+                m_start = first;
+                extend(m_anchor, p.node, sum, factor, 0, length);
+                for (int k = 0; k < length; ++k) {
+                    m_new[static_cast<std::size_t>(first + k)] = false;
+                    if ((p.blanks >> k) & 1u) {
+                        ++m_rack.blanks;
+                    } else {
+                        m_rack.giveBack(p.letters[static_cast<std::size_t>(k)]);
+                    }
+                }
             }
-            if (m_rack.blanks > 0) {
-                --m_rack.blanks;
-                m_prefixBlank[static_cast<std::size_t>(m_prefixLength - 1)] = true;
-                rackPrefix(child, room - 1);
-                ++m_rack.blanks;
-            }
-            --m_prefixLength;
         }
     }
 
@@ -475,8 +519,9 @@ void search(const LexiconIndex& index, const BoardLetters& board, std::string_vi
         return;
     }
     const Lines lines(index, board);
+    const Prefixes prefixes(index, rack);
     for (int k = 0; k < kLines; ++k) {
-        LineSearch<Sink>(index, lines[k], k, rack, options.sevenTileBonus, sink).run();
+        LineSearch<Sink>(index, lines[k], k, rack, prefixes, options.sevenTileBonus, sink).run();
     }
 }
 

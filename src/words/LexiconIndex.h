@@ -39,7 +39,7 @@ public:
     // The node of the prefix continued by a letter that followers() holds.
     Node next(Node node, int letter) const {
         const Entry& e = m_nodes[node];
-        return e.firstChild + static_cast<Node>(__builtin_popcount(e.mask & ((1u << letter) - 1)));
+        return e.firstChild + bitCount(e.mask & ((1u << letter) - 1));
     }
     // Follows a run of letters 'A'..'Z' from a node; false when the tree has no
     // such prefix (or a character is not a letter A-Z).
@@ -54,6 +54,14 @@ public:
     std::size_t memoryBytes() const { return m_nodes.capacity() * sizeof(Entry); }
 
 private:
+    // Set bits of a word, without the library call that a processor without the
+    // population-count instruction would need.
+    static Node bitCount(std::uint32_t x) {
+        x = x - ((x >> 1) & 0x55555555u);
+        x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+        x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+        return (x * 0x01010101u) >> 24;
+    }
     static constexpr std::uint32_t kWordBit = 1u << 31;
     struct Entry {
         std::uint32_t mask = 0; // followers, and kWordBit
