@@ -215,25 +215,31 @@ private:
         }
         cell.hasCross = true;
         cell.crossLength = (last - first) / step + 1;
-        std::string before;
-        std::string after;
+        // The letters are at most 8 on either side (longer crossing words leave
+        // the square closed), so they fit in small arrays.
+        std::array<char, kBoardSize> before{};
+        std::array<char, kBoardSize> after{};
+        std::size_t beforeLength = 0;
+        std::size_t afterLength = 0;
         for (int m = first; m < n; m += step) {
-            before += board.letters[static_cast<std::size_t>(m)];
+            before[beforeLength++] = board.letters[static_cast<std::size_t>(m)];
             cell.crossSum += board.values[static_cast<std::size_t>(m)];
         }
         for (int m = n + step; m <= last; m += step) {
-            after += board.letters[static_cast<std::size_t>(m)];
+            after[afterLength++] = board.letters[static_cast<std::size_t>(m)];
             cell.crossSum += board.values[static_cast<std::size_t>(m)];
         }
         cell.cross = 0;
         Node node = LexiconIndex::kRoot;
-        if (cell.crossLength > kLongestWord || !index.walk(node, before)) {
+        if (cell.crossLength > kLongestWord ||
+            !index.walk(node, std::string_view(before.data(), beforeLength))) {
             return;
         }
+        const std::string_view rest(after.data(), afterLength);
         for (std::uint32_t letters = index.followers(node); letters != 0; letters &= letters - 1) {
             const int c = __builtin_ctz(letters);
             Node end = index.next(node, c);
-            if (index.walk(end, after) && index.isWord(end)) {
+            if (index.walk(end, rest) && index.isWord(end)) {
                 cell.cross |= 1u << c;
             }
         }

@@ -75,20 +75,6 @@ LexiconIndex::LexiconIndex(const WordList& words) {
     m_nodes.shrink_to_fit();
 }
 
-bool LexiconIndex::walk(Node& node, std::string_view letters) const {
-    for (char c : letters) {
-        if (c < 'A' || c > 'Z') {
-            return false;
-        }
-        const int letter = c - 'A';
-        if ((followers(node) & (1u << letter)) == 0) {
-            return false;
-        }
-        node = next(node, letter);
-    }
-    return true;
-}
-
 bool LexiconIndex::contains(std::string_view word) const {
     if (word.size() < WordList::kMinLength || word.size() > WordList::kMaxLength) {
         return false;

@@ -43,7 +43,16 @@ public:
     }
     // Follows a run of letters 'A'..'Z' from a node; false when the tree has no
     // such prefix (or a character is not a letter A-Z).
-    bool walk(Node& node, std::string_view letters) const;
+    bool walk(Node& node, std::string_view letters) const {
+        for (char c : letters) {
+            const int letter = c - 'A';
+            if (letter < 0 || letter >= kLetters || (followers(node) & (1u << letter)) == 0) {
+                return false;
+            }
+            node = next(node, letter);
+        }
+        return true;
+    }
 
     // Whether a string is a word of the index (same answer as the word list).
     bool contains(std::string_view word) const;
