@@ -557,6 +557,23 @@ BoardLetters BoardLetters::fixedTiles(const Table& table) {
     return board;
 }
 
+std::string playableRack(const Table& table, int player) {
+    std::string rack;
+    const auto add = [&](int t) { rack += isBlank(t) ? '?' : tileFace(t); };
+    for (int k = 1; k <= kRackSize; ++k) {
+        if (const int t = table.tiles.tileOnSlotByLeft(player, k); t != 0) {
+            add(t);
+        }
+    }
+    for (int t = 1; t <= kTileCount; ++t) {
+        const Tile& tile = table.tiles[t];
+        if (tile.movable && place::inBoardArea(tile.place) && place::squareOf(tile.place) != 0) {
+            add(t);
+        }
+    }
+    return rack;
+}
+
 std::uint8_t letterValue(char letter) {
     return letter >= 'A' && letter <= 'Z' ? kLetterValues[static_cast<std::size_t>(letter - 'A')] : 0;
 }

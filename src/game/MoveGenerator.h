@@ -28,6 +28,11 @@ struct BoardLetters {
     static BoardLetters fixedTiles(const Table& table);
 };
 
+// The tiles a player may lay, written as a rack for the generator: those on his
+// rack slots and those of the move not yet counted lying on the board; a blank
+// is '?' whatever letter it was given.
+std::string playableRack(const Table& table, int player);
+
 // The value of a lettered tile 'A'..'Z'.
 std::uint8_t letterValue(char letter);
 

@@ -1,6 +1,7 @@
 #include "game/MoveGenerator.h"
 
 #include "GeneratorHarness.h"
+#include "game/LaidBoard.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -251,6 +252,39 @@ TEST(MoveGenerator, TopAndBestAreTheHeadOfTheWholeList) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     EXPECT_EQ(generator.top(position.board, lower, 20), top);
+}
+
+// The game window's table: the fixed tiles make the board (a fixed blank keeps
+// its letter and counts 0); the tiles of the move not yet counted go back to
+// the rack with those on the slots.
+TEST(MoveGenerator, ReadsTheBoardAndTheRackOfAGameTable) {
+    testing::LaidBoard laid;
+    laid.fixed("MOt", 112, 1);
+    laid.put('S', 115);
+    const int onSlot = laid.put('E', 1);
+    laid.table.tiles[onSlot].place = place::slot(1, 3);
+    laid.table.tiles[kSecondBlank].place = place::slot(1, 5);
+
+    const BoardLetters board = BoardLetters::fixedTiles(laid.table);
+    BoardLetters expected;
+    expected.put(112, 'M', 2);
+    expected.put(113, 'O', 1);
+    expected.put(114, 'T', 0);
+    EXPECT_EQ(board.letters, expected.letters);
+    EXPECT_EQ(board.values, expected.values);
+    std::string rack = playableRack(laid.table, 1);
+    std::sort(rack.begin(), rack.end());
+    EXPECT_EQ(rack, "?ES");
+    EXPECT_EQ(playableRack(laid.table, 2), "S");
+
+    const WordList words = WordList::fromWords({"MOT", "MOTS", "SE"});
+    const LexiconIndex index(words);
+    const auto best = MoveGenerator(index).best(board, playableRack(laid.table, 1));
+    ASSERT_TRUE(best.has_value());
+    // S after MOt and E below it: MOtS 2 + 1 + 0 + 1 (the blank t counts 0), SE 2.
+    EXPECT_EQ(best->word, "SE");
+    EXPECT_EQ(best->position(), "10H");
+    EXPECT_EQ(best->points, 6);
 }
 
 // ---------------------------------------------------------------------------
