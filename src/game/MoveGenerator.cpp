@@ -18,7 +18,7 @@ constexpr std::array<std::uint8_t, 26> kLetterValues = {1, 3, 3, 2, 1, 4, 2, 4, 
 
 // One square seen from the line a word is laid along.
 struct Cell {
-    int letter = -1; // the fixed tile's letter 0..25, -1 on an empty square
+    int letter = -1; // the fixed tile's letter 0..25 (26 for no letter), -1 on an empty square
     int value = 0;   // the fixed tile's value
     int letterFactor = 1;
     int wordFactor = 1;
@@ -169,7 +169,9 @@ public:
                 squareFactors(n, cell);
                 const char c = board.letters[static_cast<std::size_t>(n)];
                 if (c != 0) {
-                    cell.letter = c - 'A';
+                    // A tile without a letter A-Z (never on a real board) takes a
+                    // number that no word follows, so nothing is laid through it.
+                    cell.letter = c >= 'A' && c <= 'Z' ? c - 'A' : LexiconIndex::kLetters;
                     cell.value = board.values[static_cast<std::size_t>(n)];
                 } else if (firstMove) {
                     cell.anchor = n == kCentreSquare;
@@ -550,7 +552,7 @@ BoardLetters BoardLetters::fixedTiles(const Table& table) {
             continue;
         }
         const int n = place::squareOf(tile.place);
-        if (n != 0 && tile.letter >= 'A' && tile.letter <= 'Z') {
+        if (n != 0) {
             board.put(n, tile.letter, table.lv[static_cast<std::size_t>(n)]);
         }
     }

@@ -18,7 +18,8 @@ namespace lettrix {
 // square (a blank shows the letter given to it) and the value grid Lv (0 for a
 // blank). Squares 1..225.
 struct BoardLetters {
-    std::array<char, kSquareCount + 1> letters{}; // 'A'..'Z', 0 on an empty square
+    // 'A'..'Z', 0 on an empty square; a tile with anything else blocks its square.
+    std::array<char, kSquareCount + 1> letters{};
     ValueGrid values{};
 
     void put(int square, char letter, std::uint8_t value);

@@ -233,6 +233,14 @@ TEST(MoveGenerator, AFullBoardOrAnEmptyRackHasNoPlacement) {
     }
     EXPECT_TRUE(generator.all(full, "AEIRST?").empty());
     EXPECT_FALSE(generator.best(full, "AEIRST?").has_value());
+    // A tile without a letter (a blank given none) blocks its square.
+    BoardLetters odd;
+    odd.put(113, '?', 0);
+    EXPECT_TRUE(generator.all(odd, "ES").empty());
+    odd.put(114, 'S', 1);
+    for (const Placement& p : generator.all(odd, "AE")) {
+        EXPECT_NE(p.firstSquare, 113) << describe(p);
+    }
     EXPECT_TRUE(generator.all(BoardLetters{}, "").empty());
     EXPECT_TRUE(generator.all(BoardLetters{}, "Q").empty());
 }
