@@ -4,6 +4,7 @@
 #include "game/Tiles.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace lettrix {
 namespace {
@@ -300,6 +301,101 @@ private:
     }
 };
 
+// An anchor of a line, and how many free squares before it a prefix of rack
+// tiles may take; -1 when a fixed tile lies just before it.
+struct AnchorRoom {
+    int anchor = 0;
+    int room = 0;
+};
+
+std::vector<AnchorRoom> anchorsOf(const std::array<Cell, kBoardSize>& cells) {
+    std::vector<AnchorRoom> anchors;
+    int freeBefore = 0; // empty squares that touch nothing, just before i
+    for (int i = 0; i < kBoardSize; ++i) {
+        const Cell& cell = cells[static_cast<std::size_t>(i)];
+        if (cell.letter >= 0) {
+            freeBefore = 0;
+            continue;
+        }
+        if (!cell.anchor) {
+            ++freeBefore;
+            continue;
+        }
+        const bool fixedBefore = i > 0 && cells[static_cast<std::size_t>(i - 1)].letter >= 0;
+        anchors.push_back({i, fixedBefore ? -1 : std::min(freeBefore, kLongestWord - 1)});
+        freeBefore = 0;
+    }
+    return anchors;
+}
+
+// The most that any placement searched from an anchor could be worth, for the
+// search of the best placement to leave out the anchors that cannot beat it.
+// For each square where the word may begin, the nine squares from there hold
+// every word that begins there: their fixed tiles, the rack's best values on
+// their best letter premiums, all their word premiums, the best crossing words
+// and the seven-tile bonus when seven squares are free.
+class AnchorBound {
+public:
+    AnchorBound(const RackState& rack, int bonus) : m_bonus(bonus) {
+        for (int c = 0; c < 26; ++c) {
+            for (int k = 0; k < rack.counts[static_cast<std::size_t>(c)]; ++k) {
+                m_values.push_back(kLetterValues[static_cast<std::size_t>(c)]);
+            }
+        }
+        m_values.resize(m_values.size() + static_cast<std::size_t>(rack.blanks), 0);
+        std::sort(m_values.begin(), m_values.end(), std::greater<>());
+    }
+
+    int operator()(const std::array<Cell, kBoardSize>& cells, const AnchorRoom& a) const {
+        int first = a.anchor - std::max(a.room, 0);
+        if (a.room < 0) {
+            while (first > 0 && cells[static_cast<std::size_t>(first - 1)].letter >= 0) {
+                --first;
+            }
+        }
+        const int lastFirst = a.room < 0 ? first : a.anchor;
+        const int best = m_values.empty() ? 0 : m_values.front();
+        int bound = 0;
+        for (int start = first; start <= lastFirst; ++start) {
+            int fixed = 0;
+            int factor = 1;
+            std::array<int, kLongestWord> letterFactors{};
+            std::array<int, kLongestWord> crossing{};
+            std::size_t free = 0;
+            for (int i = start; i < std::min(kBoardSize, start + kLongestWord); ++i) {
+                const Cell& cell = cells[static_cast<std::size_t>(i)];
+                if (cell.letter >= 0) {
+                    fixed += cell.value;
+                    continue;
+                }
+                factor *= cell.wordFactor;
+                letterFactors[free] = cell.letterFactor;
+                crossing[free] =
+                    cell.hasCross ? (cell.crossSum + best * cell.letterFactor) * cell.wordFactor : 0;
+                ++free;
+            }
+            const std::size_t tiles = std::min(free, m_values.size());
+            std::sort(letterFactors.begin(), letterFactors.begin() + static_cast<std::ptrdiff_t>(free),
+                      std::greater<>());
+            std::sort(crossing.begin(), crossing.begin() + static_cast<std::ptrdiff_t>(free),
+                      std::greater<>());
+            int letters = 0;
+            int cross = 0;
+            for (std::size_t k = 0; k < tiles; ++k) {
+                letters += m_values[k] * letterFactors[k];
+                cross += crossing[k];
+            }
+            const int seven = tiles >= static_cast<std::size_t>(kRackSize) ? m_bonus : 0;
+            bound = std::max(bound, (fixed + letters) * factor + cross + std::max(seven, 0));
+        }
+        return bound;
+    }
+
+private:
+    std::vector<int> m_values; // the rack's tile values, highest first (a blank 0)
+    int m_bonus;
+};
+
 // The search along one line, anchor after anchor, in the manner of Appel and
 // Jacobson: the letters left of an anchor are either fixed tiles already there
 // or a prefix made of rack tiles on empty squares that touch nothing; the word
@@ -312,24 +408,18 @@ public:
           m_rack(rack), m_prefixes(prefixes), m_bonus(bonus), m_sink(sink) {}
 
     void run() {
-        int freeBefore = 0; // empty squares that touch nothing, just before i
-        for (int i = 0; i < kBoardSize; ++i) {
-            const Cell& cell = m_cells[static_cast<std::size_t>(i)];
-            if (cell.letter >= 0) {
-                freeBefore = 0;
-                continue;
-            }
-            if (!cell.anchor) {
-                ++freeBefore;
-                continue;
-            }
-            m_anchor = i;
-            if (i > 0 && m_cells[static_cast<std::size_t>(i - 1)].letter >= 0) {
-                fixedPrefix(i);
-            } else {
-                rackPrefixes(std::min(freeBefore, kLongestWord - 1));
-            }
-            freeBefore = 0;
+        for (const AnchorRoom& a : anchorsOf(m_cells)) {
+            searchAnchor(a);
+        }
+    }
+
+    // The words through one anchor that begin at it or left of it.
+    void searchAnchor(const AnchorRoom& a) {
+        m_anchor = a.anchor;
+        if (a.room < 0) {
+            fixedPrefix(a.anchor);
+        } else {
+            rackPrefixes(a.room);
         }
     }
 
@@ -498,12 +588,14 @@ private:
 };
 
 struct CollectAll {
+    static constexpr bool kSkipsAnchors = false;
     std::vector<Found> found;
     static bool wants(int) { return true; }
     void add(const Found& f) { found.push_back(f); }
 };
 
 struct KeepBest {
+    static constexpr bool kSkipsAnchors = true;
     std::optional<Found> best;
     bool wants(int points) const { return !best || points >= best->points; }
     void add(const Found& f) {
@@ -514,6 +606,7 @@ struct KeepBest {
 };
 
 struct CountOnly {
+    static constexpr bool kSkipsAnchors = false;
     std::size_t n = 0;
     static bool wants(int) { return true; }
     void add(const Found&) { ++n; }
@@ -528,8 +621,34 @@ void search(const LexiconIndex& index, const BoardLetters& board, std::string_vi
     }
     const Lines lines(index, board);
     const Prefixes prefixes(index, rack);
-    for (int k = 0; k < kLines; ++k) {
-        LineSearch<Sink>(index, lines[k], k, rack, prefixes, options.sevenTileBonus, sink).run();
+    if constexpr (!Sink::kSkipsAnchors) {
+        for (int k = 0; k < kLines; ++k) {
+            LineSearch<Sink>(index, lines[k], k, rack, prefixes, options.sevenTileBonus, sink).run();
+        }
+    } else {
+        // The anchors from the most promising down, until none can reach the
+        // best placement found so far (an equal score may still win on the word).
+        struct Job {
+            int line;
+            AnchorRoom anchor;
+            int bound;
+        };
+        std::vector<Job> jobs;
+        const AnchorBound bound(rack, options.sevenTileBonus);
+        for (int k = 0; k < kLines; ++k) {
+            for (const AnchorRoom& a : anchorsOf(lines[k].cells)) {
+                jobs.push_back({k, a, bound(lines[k].cells, a)});
+            }
+        }
+        std::stable_sort(jobs.begin(), jobs.end(),
+                         [](const Job& x, const Job& y) { return x.bound > y.bound; });
+        for (const Job& job : jobs) {
+            if (!sink.wants(job.bound)) {
+                break;
+            }
+            LineSearch<Sink>(index, lines[job.line], job.line, rack, prefixes, options.sevenTileBonus, sink)
+                .searchAnchor(job.anchor);
+        }
     }
 }
 

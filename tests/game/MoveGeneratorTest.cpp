@@ -319,6 +319,16 @@ TEST_P(GeneratorAgainstCount, EveryPlacementIsCountedTheSame) {
         EXPECT_FALSE(all.empty());
     }
     expectCountAgrees(position.board, all, shippedWords());
+    // The search for the best alone leaves out anchors that cannot beat it: it
+    // still finds the head of the whole list, with or without the bonus.
+    for (const int bonus : {50, 0}) {
+        const auto best = generator.best(position.board, position.rack, {bonus});
+        const auto head = generator.top(position.board, position.rack, 1, {bonus});
+        ASSERT_EQ(best.has_value(), !head.empty());
+        if (best) {
+            EXPECT_EQ(*best, head.front());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SeededGames, GeneratorAgainstCount,
