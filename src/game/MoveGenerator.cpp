@@ -605,6 +605,24 @@ struct KeepBest {
     }
 };
 
+// The n best so far, the worst of them on top of the heap.
+struct KeepTop {
+    static constexpr bool kSkipsAnchors = true;
+    std::size_t n = 0;
+    std::vector<Found> heap;
+    bool wants(int points) const { return heap.size() < n || points >= heap.front().points; }
+    void add(const Found& f) {
+        if (heap.size() < n) {
+            heap.push_back(f);
+            std::push_heap(heap.begin(), heap.end(), better);
+        } else if (better(f, heap.front())) {
+            std::pop_heap(heap.begin(), heap.end(), better);
+            heap.back() = f;
+            std::push_heap(heap.begin(), heap.end(), better);
+        }
+    }
+};
+
 struct CountOnly {
     static constexpr bool kSkipsAnchors = false;
     std::size_t n = 0;
@@ -735,20 +753,39 @@ bool betterPlacement(const Placement& a, const Placement& b) {
 
 std::vector<Placement> MoveGenerator::all(const BoardLetters& board, std::string_view rack,
                                           const GeneratorOptions& options) const {
-    return top(board, rack, static_cast<std::size_t>(-1), options);
+    CollectAll sink;
+    search(*m_index, board, rack, options, sink);
+    std::sort(sink.found.begin(), sink.found.end(), better);
+    std::vector<Placement> placements;
+    placements.reserve(sink.found.size());
+    for (const Found& f : sink.found) {
+        placements.push_back(writeOut(f));
+    }
+    return placements;
 }
 
 std::vector<Placement> MoveGenerator::top(const BoardLetters& board, std::string_view rack, std::size_t n,
                                           const GeneratorOptions& options) const {
-    CollectAll sink;
-    search(*m_index, board, rack, options, sink);
-    std::vector<Found>& found = sink.found;
-    const std::size_t kept = std::min(n, found.size());
-    std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(kept), found.end(), better);
+    // A short list is kept as it goes, which lets the search skip the anchors
+    // that cannot enter it; a long one is the head of the whole list.
+    constexpr std::size_t kShortList = 1000;
+    if (n > kShortList) {
+        std::vector<Placement> placements = all(board, rack, options);
+        placements.resize(std::min(n, placements.size()));
+        return placements;
+    }
     std::vector<Placement> placements;
-    placements.reserve(kept);
-    for (std::size_t i = 0; i < kept; ++i) {
-        placements.push_back(writeOut(found[i]));
+    if (n == 0) {
+        return placements;
+    }
+    KeepTop sink;
+    sink.n = n;
+    sink.heap.reserve(n);
+    search(*m_index, board, rack, options, sink);
+    std::sort(sink.heap.begin(), sink.heap.end(), better);
+    placements.reserve(sink.heap.size());
+    for (const Found& f : sink.heap) {
+        placements.push_back(writeOut(f));
     }
     return placements;
 }

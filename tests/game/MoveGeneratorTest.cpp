@@ -252,6 +252,13 @@ TEST(MoveGenerator, TopAndBestAreTheHeadOfTheWholeList) {
     ASSERT_GT(all.size(), 20u);
     const std::vector<Placement> top = generator.top(position.board, position.rack, 20);
     EXPECT_EQ(top, std::vector<Placement>(all.begin(), all.begin() + 20));
+    for (const std::size_t n :
+         {std::size_t{0}, std::size_t{1}, std::size_t{3}, all.size(), all.size() + 5, std::size_t{5000}}) {
+        const std::vector<Placement> head = generator.top(position.board, position.rack, n);
+        EXPECT_EQ(head, std::vector<Placement>(
+                            all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(n, all.size()))))
+            << n;
+    }
     EXPECT_EQ(generator.best(position.board, position.rack), all.front());
     EXPECT_EQ(generator.count(position.board, position.rack), all.size());
     // Lower case reads as upper case.
@@ -324,6 +331,12 @@ TEST_P(GeneratorAgainstCount, EveryPlacementIsCountedTheSame) {
     for (const int bonus : {50, 0}) {
         const auto best = generator.best(position.board, position.rack, {bonus});
         const auto head = generator.top(position.board, position.rack, 1, {bonus});
+        const auto twenty = generator.top(position.board, position.rack, 20, {bonus});
+        if (bonus == 50) {
+            EXPECT_EQ(twenty, std::vector<Placement>(
+                                  all.begin(), all.begin() + static_cast<std::ptrdiff_t>(
+                                                                 std::min<std::size_t>(20, all.size()))));
+        }
         ASSERT_EQ(best.has_value(), !head.empty());
         if (best) {
             EXPECT_EQ(*best, head.front());
