@@ -49,8 +49,9 @@ struct PlacedTile {
 // the word list, with the points the count gives it.
 struct Placement {
     int points = 0;
-    // The direction of the main word (the one the count names): a single tile
-    // that forms words both ways is read down unless its row word is longer.
+    // The direction of the main word, the one along the new tiles. A single tile
+    // that forms words both ways is read down unless its row word is longer (as
+    // the count names it).
     bool across = true;
     // The first square of the main word and the word itself, in upper case.
     int firstSquare = 0;
@@ -80,7 +81,15 @@ struct GeneratorOptions {
 // (premiums of the new tiles only, a blank worth 0 but keeping its square's word
 // premium, the seven-tile bonus). On an empty board the first word covers the
 // centre square; afterwards a placement touches a fixed tile. A blank gives one
-// placement for each letter it can stand for.
+// placement for each letter it can stand for. A word of blanks only is a
+// placement worth 0.
+//
+// Two groups of new tiles with an empty square between them are never offered,
+// even when the letters of the line run together happen to spell a word that
+// the count would then look up: on the board they are two separate pieces.
+//
+// Every call works on its own data: several may run at once (a window may search
+// on a worker thread) as long as the index lives.
 //
 // The rack is written with 'A'..'Z' for lettered tiles and '?' for blanks
 // (lower case is read as upper case; anything else is ignored).
