@@ -269,6 +269,27 @@ TEST(MoveGenerator, TopAndBestAreTheHeadOfTheWholeList) {
     EXPECT_EQ(generator.top(position.board, lower, 20), top);
 }
 
+// The best and the twenty best skip anchors by what they could be worth at most;
+// on many seeded games they are still the head of the whole list.
+TEST(MoveGenerator, BestAndTopAreTheHeadOfTheWholeListOnManyGames) {
+    const MoveGenerator generator(shippedIndex());
+    for (unsigned seed = 100; seed < 120; ++seed) {
+        Position position = playRandomGame(generator, seed, static_cast<int>(seed % 20), 7);
+        position.rack = position.rack.substr(0, 7 - seed % 3) + std::string(seed % 3, '?');
+        SCOPED_TRACE("seed " + std::to_string(seed) + " rack " + position.rack);
+        const GeneratorOptions options{seed % 2 == 0 ? 50 : 0};
+        const std::vector<Placement> all = generator.all(position.board, position.rack, options);
+        const std::size_t head = std::min<std::size_t>(20, all.size());
+        EXPECT_EQ(generator.top(position.board, position.rack, 20, options),
+                  std::vector<Placement>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(head)));
+        const auto best = generator.best(position.board, position.rack, options);
+        ASSERT_EQ(best.has_value(), !all.empty());
+        if (best) {
+            EXPECT_EQ(*best, all.front());
+        }
+    }
+}
+
 // The game window's table: the fixed tiles make the board (a fixed blank keeps
 // its letter and counts 0); the tiles of the move not yet counted go back to
 // the rack with those on the slots.
