@@ -46,10 +46,12 @@ public:
             }
             Tile& tile = table.tiles[t++];
             tile.letter = c;
+            // The count reads the values from the tiles where they lie: a blank is a tile worth 0.
+            tile.value = board.values[static_cast<std::size_t>(n)];
             tile.place = place::onSquare(n);
             tile.movable = false;
             table.lp.set(n, 9);
-            table.lv[static_cast<std::size_t>(n)] = board.values[static_cast<std::size_t>(n)];
+            table.lv[static_cast<std::size_t>(n)] = tile.value;
         }
         m_firstFree = t;
         state.window.wordOnBoard = board.empty() ? 0 : 1;
@@ -64,8 +66,9 @@ public:
         for (const PlacedTile& p : tiles) {
             Tile& tile = table.tiles[t++];
             tile.letter = p.letter;
+            tile.value = p.blank ? 0 : letterValue(p.letter);
             tile.place = place::onSquare(p.square);
-            table.lv[static_cast<std::size_t>(p.square)] = p.blank ? 0 : letterValue(p.letter);
+            table.lv[static_cast<std::size_t>(p.square)] = tile.value;
         }
         state.game.longWord.clear();
         MoveCount result = countMove(table, state);

@@ -66,9 +66,6 @@ void expectCountAgrees(const BoardLetters& board, const std::vector<Placement>& 
             ASSERT_TRUE(betterPlacement(placements[i - 1], p)) << "not sorted";
         }
         const MoveCount c = counting.count(p.tiles);
-        if (p.points == 0 && c.refusal == Refusal::NothingCounted) {
-            continue;
-        }
         ASSERT_TRUE(c.accepted()) << static_cast<int>(c.refusal);
         ASSERT_TRUE(c.missingWords.empty()) << c.missingWords.front();
         ASSERT_TRUE(counting.state.game.longWord.empty());
@@ -91,9 +88,6 @@ void expectSameAsBruteForce(const BoardLetters& board, const std::string& rack, 
     const std::map<PlacementKey, int> expected = bruteForce(counting, board, rack);
     std::map<PlacementKey, int> got;
     for (const Placement& p : generated) {
-        if (p.points == 0 && counting.count(p.tiles).refusal == Refusal::NothingCounted) {
-            continue; // a word of blanks only, refused by an older count
-        }
         got[keyOf(p.tiles)] = p.points;
     }
     for (const auto& [key, points] : expected) {
