@@ -1,0 +1,51 @@
+#include "game/ui/FileDialog.h"
+
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLocale>
+
+namespace lettrix {
+namespace {
+
+// The columns of QFileSystemModel.
+constexpr int kSizeColumn = 1;
+constexpr int kDateColumn = 3;
+
+} // namespace
+
+QVariant FrenchFileDetails::data(const QModelIndex& index, int role) const {
+    if (role == Qt::DisplayRole && (index.column() == kSizeColumn || index.column() == kDateColumn)) {
+        if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+            const QModelIndex source = mapToSource(index);
+            if (index.column() == kDateColumn) {
+                return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+            }
+            if (!files->isDir(source)) {
+                return QLocale().formattedDataSize(files->size(source));
+            }
+        }
+    }
+    return QIdentityProxyModel::data(index, role);
+}
+
+QFileDialog* makeFileDialog(QWidget* parent, const QString& title, const QString& folder,
+                            const QString& filter, QFileDialog::AcceptMode mode,
+                            const QString& defaultSuffix) {
+    auto* dialog = new QFileDialog(parent, title, folder, filter);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!defaultSuffix.isEmpty()) {
+        dialog->setDefaultSuffix(defaultSuffix);
+    }
+    dialog->setProxyModel(new FrenchFileDetails(dialog));
+    // A proposed name (a folder and a file name) is selected in its folder.
+    const QFileInfo proposed(folder);
+    if (!folder.isEmpty() && !proposed.isDir()) {
+        dialog->setDirectory(proposed.absolutePath());
+        dialog->selectFile(proposed.fileName());
+    }
+    return dialog;
+}
+
+} // namespace lettrix
