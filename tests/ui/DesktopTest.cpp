@@ -22,6 +22,7 @@
 #include "words/ui/FrmRMot.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -93,6 +94,11 @@ TEST(FileDialog, ShowsFrenchDatesAndProposesTheGivenName) {
     EXPECT_TRUE(date.data().toString().startsWith(changed.toString(QStringLiteral("dd/MM/yyyy"))))
         << date.data().toString().toStdString();
     EXPECT_EQ(size.data().toString(), QLocale().formattedDataSize(3000));
+    QDir(dir.path()).mkdir(QStringLiteral("Parties"));
+    const QModelIndex folderName = files->index(dir.filePath(QStringLiteral("Parties")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folderName.isValid() && files->isDir(folderName); }, 5000));
+    EXPECT_EQ(details->mapFromSource(files->index(folderName.row(), 2, folderName.parent())).data().toString(),
+              QStringLiteral("Dossier"));
     QLocale::setDefault(before);
 }
 
