@@ -31,11 +31,15 @@ constexpr int px(int twips) {
 // place, so on X11 the title properties are emptied once the native window exists.
 void giveEmptyTitle([[maybe_unused]] QWidget* window) {
 #ifdef WEBOPEN_HAVE_XCB
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11) {
+    // Only the xcb platform talks to the X server (the offscreen one may answer too).
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) {
+        return;
+    }
     const auto id = static_cast<xcb_window_t>(window->winId());
     const auto atom = [connection](const char* name) {
         const auto cookie =
