@@ -1,5 +1,6 @@
 #include "game/ProgramState.h"
 #include "game/Random.h"
+#include "game/ui/FrenchDesktop.h"
 #include "game/ui/Program.h"
 #include "game/ui/QtPrompter.h"
 #include "game/ui/SingleInstance.h"
@@ -7,33 +8,17 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <chrono>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lettrix"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Motrellographe"));
     QApplication::setApplicationVersion(QString::fromLatin1(lettrix::version::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("lettrix"));
     // Windows come and go (the game-type window closes before the game window shows):
     // the program ends only when the player quits.
     QApplication::setQuitOnLastWindowClosed(false);
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    // The windows are laid out for a small sans-serif, as on the desktops the game was designed for.
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
-
-    // Qt's own dialogs in French.
-    QTranslator qtFrench;
-    if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtFrench);
-    }
+    lettrix::setUpFrenchDesktop();
 
     lettrix::QtPrompter prompter;
     lettrix::SingleInstance instance;

@@ -1,5 +1,6 @@
 #include "game/PrintSheet.h"
 
+#include "records/History.h"
 #include "records/Text.h"
 
 #include <algorithm>
@@ -28,9 +29,8 @@ std::string printedHistory(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0) {
             text += text::kCrLf;
-            text += ' ';
         }
-        text += lines[i];
+        text += shownHistoryLine(lines[i]);
     }
     return text;
 }

@@ -27,8 +27,10 @@ std::array<PrintedSquare, kSquareCount + 1> printedGrid(const TileSet& tiles);
 // The last history index the page holds.
 inline constexpr int kPrintedHistoryLast = 1000;
 
-// The history as one text: line 0, then each further line (up to index 1000)
-// after a line break (CR LF) and one blank. An empty history gives "".
+// The history as one text: every line up to index 1000 as the windows show it (a line
+// read back from a saved game gets its leading blank back), separated by line breaks
+// (CR LF), so that every line stands in the same columns as the headings. An empty
+// history gives "".
 std::string printedHistory(const std::vector<std::string>& lines);
 
 // "Partie de type " and the game window's caption without its first 22

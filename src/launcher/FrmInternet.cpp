@@ -6,10 +6,18 @@
 
 #include <QFont>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
 #include <QTimer>
+
+#ifdef WEBOPEN_HAVE_XCB
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+#endif
 
 namespace webopen {
 
@@ -17,6 +25,38 @@ namespace {
 
 constexpr int px(int twips) {
     return twips / FrmInternet::kTwipsPerPixel;
+}
+
+// The window has no caption: Qt would give the window manager the program's name in its
+// place, so on X11 the title properties are emptied once the native window exists.
+void giveEmptyTitle([[maybe_unused]] QWidget* window) {
+#ifdef WEBOPEN_HAVE_XCB
+    // Only the xcb platform talks to the X server (the offscreen one may answer too).
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return;
+    }
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const auto atom = [connection](const char* name) {
+        const auto cookie =
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        const xcb_atom_t found = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    };
+    const xcb_atom_t netWmName = atom("_NET_WM_NAME");
+    const xcb_atom_t utf8 = atom("UTF8_STRING");
+    if (netWmName != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE) {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, netWmName, utf8, 8, 0, "");
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
+    xcb_flush(connection);
+#endif
 }
 
 } // namespace
@@ -39,6 +79,7 @@ FrmInternet::FrmInternet(Browser& browser, LauncherPrompter& prompter, const QSt
     // Load: the window goes to a quarter of the free space and connects a moment later,
     // once it has been shown.
     placeOnScreen();
+    giveEmptyTitle(this);
     m_timConnect->start(kConnectDelayMs);
 }
 

@@ -12,4 +12,15 @@ std::string History::exportBytes() const {
     return cp1252Lines(all);
 }
 
+std::string shownHistoryLine(const std::string& line) {
+    if (line.empty() || line.front() == ' ') {
+        return line;
+    }
+    std::string shown = " " + line;
+    if (shown.back() == ' ') {
+        shown.pop_back();
+    }
+    return shown;
+}
+
 } // namespace lettrix

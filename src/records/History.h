@@ -24,4 +24,19 @@ private:
 
 inline constexpr const char* kHistoryFileName = "histori.txt";
 
+// A line as the windows show it. A line read back from a saved game has lost its leading
+// blank and gained one at its end: it gets its leading blank back (and loses the other) so
+// that it lines up with the lines played since. The stored line is kept as it is.
+std::string shownHistoryLine(const std::string& line);
+
+// The column headings over the history, each at the column (counted in characters from
+// the start of a shown line) where its figures start; "Moy" stands over the middle of
+// the average, one column clear of "Points".
+struct HistoryHeading {
+    const char* text;
+    int column;
+};
+inline constexpr HistoryHeading kHistoryHeadings[] = {{" Tir", 0},    {"Joueur", 5}, {"Mot placé", 17},
+                                                      {"Points", 33}, {"Moy", 40},   {"Temps", 46}};
+
 } // namespace lettrix

@@ -1,8 +1,13 @@
 #include "game/PrintSheet.h"
 
 #include "LaidBoard.h"
+#include "game/HistoryLine.h"
+#include "records/History.h"
+#include "records/Text.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,11 +44,62 @@ TEST(PrintedGrid, IsEmptyBeforeTheFirstMove) {
     }
 }
 
-TEST(PrintedHistory, PutsABlankBeforeEveryLineButTheFirst) {
+// Every line in the same columns, the first one included, whether it was played in
+// this run or read back from a saved game (no leading blank, one at its end).
+TEST(PrintedHistory, PutsEveryLineInTheSameColumns) {
     EXPECT_EQ(printedHistory({}), "");
     EXPECT_EQ(printedHistory({" 01  Orla"}), " 01  Orla");
     EXPECT_EQ(printedHistory({" 01  Orla", " 02  Piet : passe son tour.", " 03  Orla"}),
-              " 01  Orla\r\n  02  Piet : passe son tour.\r\n  03  Orla");
+              " 01  Orla\r\n 02  Piet : passe son tour.\r\n 03  Orla");
+    EXPECT_EQ(printedHistory({"01  Orla ", "02  Piet : passe son tour. ", " 03  Orla"}),
+              " 01  Orla\r\n 02  Piet : passe son tour.\r\n 03  Orla");
+}
+
+// The headings stand where the figures of a move line start.
+TEST(HistoryHeadings, StandOverTheColumnsOfAMoveLine) {
+    const std::string line = HistoryLine::move(12, "Orla", "LI", 4, "12,50", "00:05");
+    ASSERT_EQ(line, " 12  Orla        LI              4     12,50  00:05");
+    struct Column {
+        const char* heading;
+        std::string figure;
+    };
+    const Column columns[] = {
+        {" Tir", " 12"}, {"Joueur", "Orla"}, {"Mot placé", "LI "}, {"Points", "4  "}, {"Temps", "00:05"}};
+    for (const Column& c : columns) {
+        const auto* heading =
+            std::find_if(std::begin(kHistoryHeadings), std::end(kHistoryHeadings),
+                         [&c](const HistoryHeading& h) { return std::string(h.text) == c.heading; });
+        ASSERT_NE(heading, std::end(kHistoryHeadings)) << c.heading;
+        EXPECT_EQ(line.substr(static_cast<std::size_t>(heading->column), c.figure.size()), c.figure)
+            << c.heading;
+    }
+    // "Moy" over the average, with a blank between it and "Points".
+    const HistoryHeading& points = kHistoryHeadings[3];
+    const HistoryHeading& average = kHistoryHeadings[4];
+    EXPECT_EQ(std::string(average.text), "Moy");
+    EXPECT_GT(average.column, points.column + 6);
+    EXPECT_GE(average.column, 39);
+    EXPECT_LE(average.column + 3, 39 + 6);
+    // The headings run in order, each clear of the next.
+    for (std::size_t i = 1; i < std::size(kHistoryHeadings); ++i) {
+        const HistoryHeading& before = kHistoryHeadings[i - 1];
+        EXPECT_LT(before.column + static_cast<int>(text::charCount(before.text)), kHistoryHeadings[i].column)
+            << i;
+    }
+}
+
+TEST(ShownHistoryLine, GivesARestoredLineItsLeadingBlankBack) {
+    const std::pair<std::string, std::string> cases[] = {
+        {" 01  Orla        LI              4     4,00   00:05",
+         " 01  Orla        LI              4     4,00   00:05"},
+        {"01  Orla        LI              4     4,00   00:05 ",
+         " 01  Orla        LI              4     4,00   00:05"},
+        {"100  Piet : passe son tour. ", " 100  Piet : passe son tour."},
+        {"", ""},
+    };
+    for (const auto& [stored, shown] : cases) {
+        EXPECT_EQ(shownHistoryLine(stored), shown) << stored;
+    }
 }
 
 TEST(PrintedHistory, StopsAtIndexAThousand) {

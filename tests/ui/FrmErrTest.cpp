@@ -171,15 +171,16 @@ TEST_F(FrmErrTest, SecondReportWhileOpenLeavesTheFirstText) {
     EXPECT_EQ(state.errorCounters.errorReportCount, 1);
 }
 
-TEST_F(FrmErrTest, CopyPutsExactlyTheShownTextOnTheClipboard) {
+TEST_F(FrmErrTest, CopyPutsTheShownTextWithItsLineEndsOnTheClipboard) {
     FrmErr* window = reportAndStart(errnum::kPathFileAccess, location::kSaveGame, "Accès refusé au fichier.");
     window->show();
 
     clickOn(window, "CmdCopier");
 
-    EXPECT_EQ(prompter.clipboardText(), shownText(window));
-    EXPECT_EQ(prompter.clipboardText(),
-              QStringLiteral("Erreur n° 75\n\nInterne: 114\n\nMessage d'erreur:\nAccès refusé au fichier."));
+    // The text shown, with the CR LF line ends the report is built with.
+    EXPECT_EQ(prompter.clipboardText(), shownText(window).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    EXPECT_EQ(prompter.clipboardText(), QStringLiteral("Erreur n° 75\r\n\r\nInterne: 114\r\n\r\nMessage "
+                                                       "d'erreur:\r\nAccès refusé au fichier."));
     EXPECT_EQ(prompter.count(PromptKind::Clipboard), 1);
     EXPECT_EQ(window->focusWidget(), part<QPushButton>(window, "Foc"));
     EXPECT_TRUE(window->isVisible()) << "copying does not close the window";

@@ -235,6 +235,8 @@ TEST_F(FrmMLPLTest, TheTextBoxDrivesTheSearchButtonAndTheLength) {
     setRackLetters(1, "");
     FrmMLPL* w = open();
     QPushButton* rech = button(w, "CmdRech");
+    // An empty rack leaves the text box as designed: the button enabled until the text changes.
+    EXPECT_TRUE(rech->isEnabled());
     EXPECT_EQ(txtRech(w)->maxLength(), 9);
     txtRech(w)->setText(QStringLiteral("E"));
     EXPECT_FALSE(rech->isEnabled());

@@ -5,6 +5,7 @@
 #include "game/ui/Twips.h"
 #include "ui/GameWindowFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,6 +205,36 @@ TEST_F(FrmManuTest, RefusalsOfTheEntryGoThroughMessageBoxes) {
     EXPECT_EQ(onSlot(w, 1, 1), 0);
     EXPECT_EQ(state.game.inBag[kK], 1);
     expectClosed(w);
+}
+
+// The last "?" clicked disables its button while it holds the focus: the letters chosen
+// stay in T1, the cursor after them, nothing selected, and the next key adds to them.
+TEST_F(FrmManuTest, AButtonThatRunsOutLeavesTheEntryReadyForTheNextLetter) {
+    startManualGame(GameMode::Training);
+    FrmManu* manual = shownManualDraw();
+    ASSERT_NE(manual, nullptr);
+    manual->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(manual));
+    QLineEdit* entry = part<QLineEdit>(manual, QStringLiteral("T1"));
+    struct Click {
+        const char* button;
+        const char* entry;
+        bool stillEnabled;
+    };
+    const Click clicks[] = {
+        {"CmdLet(11)", "K", false}, {"CmdLet(27)", "K?", true}, {"CmdLet(27)", "K??", false}};
+    for (const Click& click : clicks) {
+        QPushButton* letter = button(manual, click.button);
+        QTest::mouseClick(letter, Qt::LeftButton);
+        EXPECT_EQ(entry->text(), QString::fromLatin1(click.entry));
+        EXPECT_EQ(letter->isEnabled(), click.stillEnabled) << click.button;
+        EXPECT_TRUE(entry->hasFocus()) << click.button;
+        EXPECT_FALSE(entry->hasSelectedText()) << click.button;
+        EXPECT_EQ(entry->cursorPosition(), entry->text().size()) << click.button;
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("e"));
+    EXPECT_EQ(entry->text(), QStringLiteral("K??E"));
+    EXPECT_EQ(text(manual, "LblTotal"), QStringLiteral("4 / 7"));
 }
 
 TEST_F(FrmManuTest, ClassicFillsEachRackOutOfTheOtherPlayersSight) {

@@ -9,6 +9,7 @@
 #include "ui/GameWindowFixture.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 
@@ -323,8 +324,48 @@ TEST_F(FrmMotrelTest, RemainingLettersShowsTheCountsOfTheBag) {
         total += part<QLabel>(letters, QStringLiteral("Lbl") + QChar(QLatin1Char(c)))->text().toInt();
     }
     EXPECT_EQ(total, 95 - (2 - blanksOnRack));
+    // The bold total line is read whole in the narrow window.
+    auto* totalLine = part<QLabel>(letters, QStringLiteral("LblTotal"));
+    EXPECT_TRUE(totalLine->font().bold());
+    EXPECT_LE(QFontMetrics(totalLine->font()).horizontalAdvance(totalLine->text()),
+              totalLine->contentsRect().width());
+    EXPECT_LE(totalLine->geometry().right(), letters->width());
     part<QPushButton>(letters, QStringLiteral("CmdAnnuler"))->click();
     EXPECT_TRUE(w->isEnabled());
+}
+
+// An empty rack slot keeps its stone picture while the game window is disabled (the
+// manual draw, the options window...): nothing is washed out.
+TEST_F(FrmMotrelTest, RackSlotsKeepTheirLookWhenTheWindowIsDisabled) {
+    FrmMotrel* w = startGame(GameMode::Training);
+    ASSERT_NE(w, nullptr);
+    for (const char* name : {"Boite1(1)", "Boite2(7)"}) {
+        auto* slot = part<QLabel>(w, QString::fromLatin1(name));
+        ASSERT_FALSE(slot->pixmap().isNull());
+        w->setEnabled(true);
+        const QImage enabled = slot->grab().toImage();
+        w->setEnabled(false);
+        ASSERT_FALSE(slot->isEnabled());
+        EXPECT_EQ(slot->grab().toImage(), enabled) << name;
+    }
+    w->setEnabled(true);
+}
+
+// A square colour outside the four sets (a hand-edited option.ret) draws the plain set.
+TEST_F(FrmMotrelTest, AnOutOfRangeSquareColourDrawsThePlainSquares) {
+    for (const int colour : {0, 5, 7, 9, 255}) {
+        state.options.squareColour = static_cast<std::uint8_t>(colour);
+        FrmMotrel* w = startGame(GameMode::Training);
+        ASSERT_NE(w, nullptr);
+        auto* board = part<BoardWidget>(w, QStringLiteral("Fra1"));
+        EXPECT_EQ(board->squareColour(), 1) << colour;
+        EXPECT_EQ(board->squarePicture(113), QStringLiteral("ETOILE2")) << colour;
+        EXPECT_EQ(board->squarePicture(1), QStringLiteral("COULR1")) << colour;
+        EXPECT_EQ(board->squarePicture(2), QStringLiteral("FOND1")) << colour;
+        EXPECT_EQ(board->stripStyle(), 1) << colour;
+        delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

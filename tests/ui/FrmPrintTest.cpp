@@ -3,6 +3,7 @@
 #include "game/ui/Colours.h"
 #include "ui/GameWindowFixture.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace lettrix {
@@ -127,14 +128,38 @@ TEST_F(FrmPrintTest, TheGridShowsTheLettersPlayedAndABlankInGrey) {
     }
 }
 
-TEST_F(FrmPrintTest, TheHistoryIsShownAsOneText) {
+// Every line stands in the columns of the headings: the first one, the lines read back
+// from a saved game (no leading blank, one at the end) and the lines played since.
+TEST_F(FrmPrintTest, TheHistoryIsShownAsOneTextUnderItsHeadings) {
     FrmMotrel* w = startGame(GameMode::Classic);
-    state.history.append(" 01  Orla        LI              4     4,00   00:05");
-    state.history.append(" 01 Piet : passe son tour.");
+    state.history.restore({"01  Orla        LI              4     4,00   00:05 "});
+    state.history.append(" 02  Piet        ET              2     2,00   00:07");
+    state.history.append(" 03 Orla : passe son tour.");
     FrmPrint* preview = openPreview(w);
     ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(text(preview, "LblHis"),
-              " 01  Orla        LI              4     4,00   00:05\n  01 Piet : passe son tour.");
+    EXPECT_EQ(text(preview, "LblHis"), " 01  Orla        LI              4     4,00   00:05\n"
+                                       " 02  Piet        ET              2     2,00   00:07\n"
+                                       " 03 Orla : passe son tour.");
+    QLabel* history = label(preview, QStringLiteral("LblHis"));
+    const QFontMetricsF metrics(history->font());
+    const int textLeft = history->x() + history->contentsRect().left() + history->margin();
+    EXPECT_EQ(history->indent(), 0);
+    const char* headings[] = {" Tir", "Joueur", "Mot placé", "Points", "Moy", "Temps"};
+    const int columns[] = {0, 5, 17, 33, 40, 46};
+    QLabel* previous = nullptr;
+    for (int i = 0; i < 6; ++i) {
+        QLabel* heading = label(preview, QStringLiteral("LblTitre(%1)").arg(i + 1));
+        EXPECT_EQ(heading->text(), QString::fromUtf8(headings[i]));
+        EXPECT_NEAR(heading->x() - textLeft, metrics.horizontalAdvance(QString(columns[i], QLatin1Char(' '))),
+                    1.0)
+            << headings[i];
+        if (previous) {
+            EXPECT_LT(previous->x() + QFontMetrics(previous->font()).horizontalAdvance(previous->text()),
+                      heading->x())
+                << headings[i];
+        }
+        previous = heading;
+    }
 }
 
 TEST_F(FrmPrintTest, PrintingSendsThePageWithoutTheButtonsThenCloses) {

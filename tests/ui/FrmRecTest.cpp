@@ -3,7 +3,11 @@
 #include "ui/GameWindowFixture.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
 
 namespace lettrix {
 namespace {
@@ -32,6 +36,42 @@ TEST_F(FrmRecTest, ShowsTheLinesAndKeepsThemWhenHiddenAndShownAgain) {
     EXPECT_EQ(list()->count(), 3);
 }
 
+// The lines read back from a saved game stand in the same columns as the lines played
+// since, and each heading stands over the start of its figures, clear of the next one.
+TEST_F(FrmRecTest, LinesAndHeadingsLineUpWhateverTheLinesOrigin) {
+    state.history.restore({"01  Orla        LI              4     4,00   00:05 "});
+    state.history.append(" 02  Piet        ET              2     2,00   00:07");
+    program.showHistory();
+    ASSERT_EQ(list()->count(), 2);
+    EXPECT_EQ(list()->item(0)->text(), QStringLiteral(" 01  Orla        LI              4     4,00   00:05"));
+    EXPECT_EQ(list()->item(1)->text().indexOf(QStringLiteral("00:07")), 46);
+    EXPECT_EQ(list()->item(0)->text().indexOf(QStringLiteral("00:05")), 46);
+    // Stored as read: a saved game written again keeps its lines.
+    EXPECT_EQ(state.history.lines().front(), "01  Orla        LI              4     4,00   00:05 ");
+
+    QWidget* window = program.historyWindow();
+    auto* band = part<QLabel>(window, QStringLiteral("LblEntete"));
+    // Where the list draws the text of its first item, in the window.
+    const QRect item = list()->visualItemRect(list()->item(0));
+    const int textLeft = list()->x() + list()->viewport()->x() + item.x() +
+                         list()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list()) + 1;
+    const QFontMetricsF metrics(list()->font());
+    const int columns[] = {0, 5, 17, 33, 40, 46};
+    QLabel* previous = nullptr;
+    for (int i = 0; i < 6; ++i) {
+        auto* heading = part<QLabel>(band, QStringLiteral("LblTitre(%1)").arg(i + 1));
+        EXPECT_EQ(heading->font().family(), list()->font().family());
+        EXPECT_NEAR(band->x() + heading->x() - textLeft,
+                    metrics.horizontalAdvance(QString(columns[i], QLatin1Char(' '))), 1.0)
+            << heading->text().toStdString();
+        if (previous) {
+            EXPECT_LT(previous->x() + QFontMetrics(previous->font()).horizontalAdvance(previous->text()),
+                      heading->x());
+        }
+        previous = heading;
+    }
+}
+
 TEST_F(FrmRecTest, ExportWritesAnEmptyLineThenEveryLineInWindows1252) {
     struct Case {
         std::vector<std::string> lines;
@@ -44,8 +84,12 @@ TEST_F(FrmRecTest, ExportWritesAnEmptyLineThenEveryLineInWindows1252) {
     for (const Case& c : cases) {
         state.history.restore(c.lines);
         program.showHistory();
-        button(program.historyWindow(), "CmdTxt")->click();
+        QPushButton* toText = button(program.historyWindow(), "CmdTxt");
+        toText->setFocus();
+        toText->click();
         EXPECT_EQ(exported(), c.bytes);
+        // The out-of-sight Foc took the focus first: no button keeps a focus frame.
+        EXPECT_EQ(program.historyWindow()->focusWidget(), button(program.historyWindow(), "Foc"));
         ASSERT_FALSE(prompter.openedUrls().isEmpty());
         EXPECT_TRUE(prompter.openedUrls().back().toLocalFile().endsWith(QStringLiteral("/histori.txt")));
     }

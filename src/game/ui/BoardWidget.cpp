@@ -23,8 +23,9 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent), m_background(0x00, 
 }
 
 void BoardWidget::loadSquares(int squareColour) {
-    m_squareColour = squareColour;
-    m_stripStyle = squareColour <= 1 ? 1 : (squareColour <= 3 ? 2 : 3);
+    // A value outside the four sets (a hand-edited option.ret) draws the plain set.
+    m_squareColour = squareColour >= 1 && squareColour <= 4 ? squareColour : 1;
+    m_stripStyle = m_squareColour == 1 ? 1 : (m_squareColour <= 3 ? 2 : 3);
     update();
 }
 

@@ -19,8 +19,8 @@ QLabel* line(QWidget* parent, const char* name, const QString& text, const QRect
 } // namespace
 
 FrmDial1::FrmDial1(const QString& points, const QString& longWordNote, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FrmDial1"));
     setWindowTitle(QStringLiteral("Motrellographe"));
     setFixedSize(twips::size(5205, 2505));

@@ -9,8 +9,8 @@
 namespace lettrix {
 
 FrmDial2::FrmDial2(const QString& name1, const QString& name2, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FrmDial2"));
     setWindowTitle(QStringLiteral("Motrellographe"));
     setFixedSize(twips::size(5205, 2505));

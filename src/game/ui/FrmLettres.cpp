@@ -2,6 +2,7 @@
 
 #include "game/ui/Colours.h"
 #include "game/ui/Twips.h"
+#include "game/ui/WindowParts.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -36,13 +37,14 @@ FrmLettres::FrmLettres(const RemainingLetters& letters, QWidget* gameWindow)
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(grey);
 
-    auto* total = new QLabel(QString::fromStdString(letters.totalText()), this);
+    const QString totalText = QString::fromStdString(letters.totalText());
+    auto* total = new QLabel(totalText, this);
     total->setObjectName(QStringLiteral("LblTotal"));
     total->setAlignment(Qt::AlignCenter);
-    QFont bold = total->font();
-    bold.setBold(true);
-    total->setFont(bold);
     total->setGeometry(twips::rect(0, 60, 2385, 270));
+    // The longest total ("95 lettres plus les 2 jokers") must be read whole in this narrow
+    // window: the bold font shrinks until the line fits, with a little air at both ends.
+    total->setFont(fittingFont(this, font().pointSizeF(), {totalText}, total->width() - 6, true));
 
     for (int i = 0; i < 26; ++i) {
         const QChar letter(QLatin1Char(static_cast<char>('A' + i)));

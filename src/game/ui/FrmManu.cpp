@@ -188,7 +188,12 @@ void FrmManu::letterClicked(int k) {
     const std::vector<Message> messages = m_draw.clickLetter(k);
     showMessages(messages);
     refreshFromDraw();
-    m_entry->setFocus();
+    // A button whose counter reached 0 is disabled while it holds the focus, and the focus
+    // then moves on as by Tab, which selects the whole entry: the next key typed would
+    // replace the letters chosen. The entry gets the focus with its cursor at the end.
+    m_entry->setFocus(Qt::OtherFocusReason);
+    m_entry->deselect();
+    m_entry->end(false);
 }
 
 void FrmManu::entryChanged(const QString& text) {

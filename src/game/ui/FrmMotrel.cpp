@@ -12,6 +12,7 @@
 #include "game/ui/ManualDraw.h"
 #include "game/ui/Program.h"
 #include "game/ui/ScorePanel.h"
+#include "game/ui/StillPicture.h"
 #include "game/ui/TileWidget.h"
 #include "game/ui/Twips.h"
 #include "game/ui/WindowPlacement.h"
@@ -60,7 +61,9 @@ QColor boardColourOf(int boardColour, bool frame) {
 } // namespace
 
 FrmMotrel::FrmMotrel(Program& program)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // Minimise and close only: without CustomizeWindowHint the desktop would add a
+    // maximise button to this fixed-size window.
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_program(program) {
     setObjectName(QStringLiteral("FrmMotrel"));
@@ -127,7 +130,7 @@ void FrmMotrel::buildWindow() {
 
     for (int player = 1; player <= 2; ++player) {
         for (int k = 1; k <= kRackSize; ++k) {
-            auto* slot = new QLabel(this);
+            auto* slot = new StillPicture(this);
             slot->setObjectName(QStringLiteral("Boite%1(%2)").arg(player).arg(k));
             const Place at = place::slot(player, k);
             slot->setGeometry(twips::rect(at.left, at.top, place::kTileSize, place::kTileSize));

@@ -1,8 +1,13 @@
 #include "game/ui/QtPrompter.h"
 
+#include "game/ui/FileDialog.h"
+#include "game/ui/FrenchDesktop.h"
+#include "game/ui/PrintedPage.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -12,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <cstdio>
 #include <unistd.h>
 
@@ -83,6 +89,7 @@ MessageAnswer QtPrompter::message(QWidget* parent, const Message& m) {
     }
     // Closing the box answers Cancel, or No, or OK, as the buttons allow.
     box.setEscapeButton(buttons.back());
+    showTitleAsGiven(&box);
     box.exec();
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (box.clickedButton() == buttons[i]) {
@@ -107,20 +114,35 @@ std::optional<QString> QtPrompter::input(QWidget* parent, const QString& prompt,
     if (position) {
         dialog.move(*position);
     }
+    showTitleAsGiven(&dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
     return dialog.textValue();
 }
 
+namespace {
+
+QString askFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
+                    QFileDialog::AcceptMode mode, const QString& defaultSuffix = QString()) {
+    const std::unique_ptr<QFileDialog> dialog(
+        makeFileDialog(parent, title, folder, filter, mode, defaultSuffix));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog->selectedFiles().constFirst();
+}
+
+} // namespace
+
 QString QtPrompter::openFileName(QWidget* parent, const QString& title, const QString& folder,
                                  const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    return askFileName(parent, title, folder, filter, QFileDialog::AcceptOpen);
 }
 
 QString QtPrompter::saveFileName(QWidget* parent, const QString& title, const QString& folder,
                                  const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, folder, filter);
+    return askFileName(parent, title, folder, filter, QFileDialog::AcceptSave);
 }
 
 bool QtPrompter::openUrl(const QUrl& url) {
@@ -146,7 +168,7 @@ void QtPrompter::setClipboardText(const QString& text) {
 }
 
 bool QtPrompter::printPage(QWidget* parent, const QImage& page) {
-    QPrinter printer(QPrinterInfo::defaultPrinter());
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     if (QPrinterInfo::defaultPrinter().isNull()) {
         Message offer{"Aucune imprimante n'est installée sur cet ordinateur.\r\n"
                       "Voulez-vous enregistrer la page dans un fichier PDF ?",
@@ -154,23 +176,28 @@ bool QtPrompter::printPage(QWidget* parent, const QImage& page) {
         if (message(parent, offer) != MessageAnswer::Yes) {
             return false;
         }
-        const QString file = saveFileName(parent, QStringLiteral("Enregistrer la page"), QString(),
-                                          QStringLiteral("Document PDF (*.pdf)"));
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists()) {
+            folder = QDir::homePath();
+        }
+        const QString file = withPdfSuffix(askFileName(
+            parent, QStringLiteral("Enregistrer la page"),
+            QDir(folder).filePath(QString::fromLatin1(kProposedPdfName)),
+            QStringLiteral("Document PDF (*.pdf)"), QFileDialog::AcceptSave, QStringLiteral("pdf")));
         if (file.isEmpty()) {
             return false;
         }
         printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setOutputFileName(file);
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
     }
-    const QRect area = painter.viewport();
-    const QSize scaled = page.size().scaled(area.size(), Qt::KeepAspectRatio);
-    painter.setViewport(area.x(), area.y(), scaled.width(), scaled.height());
-    painter.setWindow(page.rect());
-    painter.drawImage(0, 0, page);
+    // The painter's origin is the top-left corner of the printable area.
+    const QRect printable(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    drawPageOnSheet(painter, printable, page);
     return painter.end();
 }
 

@@ -14,8 +14,8 @@ QFont pointFont(const QWidget* widget, double points, bool bold) {
     return font;
 }
 
-QFont fittingFont(const QWidget* widget, double points, const QStringList& lines, int widthPx) {
-    QFont font = pointFont(widget, points);
+QFont fittingFont(const QWidget* widget, double points, const QStringList& lines, int widthPx, bool bold) {
+    QFont font = pointFont(widget, points, bold);
     for (double size = points; size >= 5.5; size -= 0.25) {
         font.setPointSizeF(size);
         const QFontMetrics metrics(font);

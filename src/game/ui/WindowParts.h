@@ -18,7 +18,8 @@ QFont pointFont(const QWidget* widget, double points, bool bold = false);
 // The font of `points`, made smaller as needed (down to 5.5 points) so that every
 // line fits in `widthPx`: the desktop's sans-serif may be wider than the one the
 // windows were drawn for.
-QFont fittingFont(const QWidget* widget, double points, const QStringList& lines, int widthPx);
+QFont fittingFont(const QWidget* widget, double points, const QStringList& lines, int widthPx,
+                  bool bold = false);
 void setBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
 

@@ -227,7 +227,11 @@ void FrmErr::showDamagedFileOffer() {
 void FrmErr::copyReport() {
     ignoringFailure([this] {
         m_foc->setFocus();
-        m_program.prompter().setClipboardText(m_t1->toPlainText());
+        // The text box holds its lines with LF; the report is copied with CR LF line ends,
+        // as it was built, so that it pastes whole into any mail or text editor.
+        QString text = m_t1->toPlainText();
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        m_program.prompter().setClipboardText(text);
     });
 }
 

@@ -44,8 +44,8 @@ public:
     TimeLimitSetting timeLimit() const { return m_limit; }
     int bonus() const { return m_bonus; }
 
-    // The heights of the window: the original forms' heights less their title
-    // bar and borders, which the desktop adds here.
+    // The heights of the window's inside: the outer heights, title bar and borders
+    // included, less that frame, which the desktop draws around the window itself.
     static constexpr int kTitleBar = 405;
     static constexpr int kShortHeight = 5145 - kTitleBar;
     static constexpr int kTallHeight = 7110 - kTitleBar;

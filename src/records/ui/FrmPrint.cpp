@@ -6,6 +6,7 @@
 #include "game/ui/Program.h"
 #include "game/ui/Twips.h"
 #include "records/ErrorReport.h"
+#include "records/History.h"
 #include "records/RuntimeError.h"
 #include "resources/CommandIcons.h"
 
@@ -183,20 +184,15 @@ void FrmPrint::buildHistoryPanel() {
               font, Qt::AlignLeft | Qt::AlignTop);
     m_history->setFrameShape(QFrame::Box);
     m_history->setMargin(1);
-    // The headings stand over the fixed columns of the history lines, which the
-    // page shows one blank further right.
-    struct Heading {
-        const char* text;
-        int column;
-    };
-    const Heading headings[] = {{" Tir", 1},    {"Joueur", 6}, {"Mot placé", 18},
-                                {"Points", 34}, {"Moy", 41},   {"Temps", 48}};
+    m_history->setIndent(0);
+    // The headings stand over the columns of the history lines.
     const QFontMetricsF metrics(m_history->font());
     const int textLeft = m_history->x() + m_history->frameWidth() + m_history->margin();
     int n = 1;
-    for (const Heading& heading : headings) {
+    for (const HistoryHeading& heading : kHistoryHeadings) {
         QLabel* l = label(m_fra2, QStringLiteral("LblTitre(%1)").arg(n++), QString::fromUtf8(heading.text),
                           QRect(), font);
+        l->setIndent(0);
         l->adjustSize();
         const qreal indent = metrics.horizontalAdvance(QString(heading.column, QLatin1Char(' ')));
         l->move(textLeft + qRound(indent), twips::px(kMargin));

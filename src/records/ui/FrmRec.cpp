@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
 namespace lettrix {
 namespace {
@@ -48,15 +49,12 @@ FrmRec::FrmRec(Program& program)
     setPalette(palette);
 
     const QFont font = historyFont();
-    const int charWidth = QFontMetrics(font).horizontalAdvance(QLatin1Char('M'));
-    // The headings stand over the fixed columns of the lines.
-    struct Heading {
-        const char* text;
-        int column;
-    };
-    const Heading headings[] = {{" Tir", 0},    {"Joueur", 5}, {"Mot placé", 17},
-                                {"Points", 35}, {"Moy", 41},   {"Temps", 48}};
-    const int listInset = 4;
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("LstR"));
+    m_list->setFont(font);
+    m_list->setGeometry(twips::rect(kListLeft, kHeadingTop + 300, kWidth - 2 * kListLeft, kHeight - 1200));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
     auto* band = new QLabel(this);
     band->setObjectName(QStringLiteral("LblEntete"));
     band->setAutoFillBackground(true);
@@ -64,19 +62,22 @@ FrmRec::FrmRec(Program& program)
     yellow.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
     band->setPalette(yellow);
     band->setGeometry(twips::rect(kListLeft, kHeadingTop, kWidth - 2 * kListLeft, 300));
-    for (int i = 0; i < 6; ++i) {
-        auto* heading = new QLabel(QString::fromUtf8(headings[i].text), band);
-        heading->setObjectName(QStringLiteral("LblTitre(%1)").arg(i + 1));
+    // The headings stand over the columns of the lines: the list draws an item's text
+    // inside its frame, one focus margin and a pixel further right.
+    const int textLeft = m_list->x() + m_list->frameWidth() +
+                         m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1;
+    const QFontMetricsF metrics(font);
+    int n = 1;
+    for (const HistoryHeading& h : kHistoryHeadings) {
+        auto* heading = new QLabel(QString::fromUtf8(h.text), band);
+        heading->setObjectName(QStringLiteral("LblTitre(%1)").arg(n++));
         heading->setFont(font);
-        heading->move(listInset + headings[i].column * charWidth, 2);
+        heading->setIndent(0);
+        heading->setMargin(0);
+        const qreal indent = metrics.horizontalAdvance(QString(h.column, QLatin1Char(' ')));
+        heading->move(textLeft - band->x() + qRound(indent), 2);
         heading->adjustSize();
     }
-
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("LstR"));
-    m_list->setFont(font);
-    m_list->setGeometry(twips::rect(kListLeft, kHeadingTop + 300, kWidth - 2 * kListLeft, kHeight - 1200));
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto* toText = new QPushButton(QStringLiteral("Afficher dans un fichier texte"), this);
     toText->setObjectName(QStringLiteral("CmdTxt"));
@@ -101,12 +102,16 @@ FrmRec::FrmRec(Program& program)
 void FrmRec::refreshLines() {
     m_list->clear();
     for (const std::string& line : m_program.state().history.lines()) {
-        m_list->addItem(QString::fromStdString(line));
+        m_list->addItem(QString::fromStdString(shownHistoryLine(line)));
     }
     m_list->scrollToBottom();
 }
 
 void FrmRec::exportToText() {
+    // No button keeps a focus frame: the out-of-sight Foc takes the focus first.
+    if (auto* foc = findChild<QPushButton*>(QStringLiteral("Foc"))) {
+        foc->setFocus();
+    }
     const QString file = m_program.appFile(QString::fromLatin1(kHistoryFileName));
     try {
         writeFileWhole(file.toStdString(), m_program.state().history.exportBytes());

@@ -62,7 +62,7 @@ FrmDic::FrmDic(Program& program) : QWidget(nullptr), m_program(program) {
 
     m_cmdRech = addButton(this, QStringLiteral("CmdRech"), QStringLiteral("Rechercher"),
                           twips::rect(kMargin, 630, kInner, 375));
-    m_cmdRech->setDefault(true);
+    makeDefaultButton(this, m_cmdRech);
     m_cmdRech->setEnabled(false);
 
     const char* const resultNames[] = {"Lbl(0)", "LblRes1", "LblRes2", "Lbl(1)"};
@@ -109,11 +109,6 @@ FrmDic::FrmDic(Program& program) : QWidget(nullptr), m_program(program) {
     m_foc = addFocusSink(this, QStringLiteral("Foc"), kWidth);
 
     connect(m_txtRech, &QLineEdit::textChanged, this, &FrmDic::textChanged);
-    connect(m_txtRech, &QLineEdit::returnPressed, this, [this] {
-        if (m_cmdRech->isEnabled()) {
-            lookUp();
-        }
-    });
     connect(m_cmdRech, &QPushButton::clicked, this, &FrmDic::lookUp);
     connect(info, &QPushButton::clicked, this, &FrmDic::showInformation);
     connect(ferme, &QPushButton::clicked, this, [this] {

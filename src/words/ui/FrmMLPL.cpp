@@ -126,8 +126,7 @@ void FrmMLPL::buildSearchPanel() {
 
     m_cmdRech = addButton(this, QStringLiteral("CmdRech"), QStringLiteral("Rechercher"),
                           twips::rect(kPanelLeft, 1050, kPanelWidth, 375));
-    m_cmdRech->setDefault(true);
-    m_cmdRech->setEnabled(false);
+    makeDefaultButton(this, m_cmdRech);
     auto* info = addButton(this, QStringLiteral("CmdInfo"), QStringLiteral("Info"),
                            twips::rect(kPanelLeft, 1515, kPanelWidth, 375));
     auto* ferme = addButton(this, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"),
@@ -135,11 +134,6 @@ void FrmMLPL::buildSearchPanel() {
     m_foc = addFocusSink(this, QStringLiteral("Foc"), kWidth);
 
     connect(m_txtRech, &QLineEdit::textChanged, this, &FrmMLPL::textChanged);
-    connect(m_txtRech, &QLineEdit::returnPressed, this, [this] {
-        if (m_cmdRech->isEnabled()) {
-            search();
-        }
-    });
     connect(m_cmdRech, &QPushButton::clicked, this, &FrmMLPL::search);
     connect(info, &QPushButton::clicked, this, &FrmMLPL::showInformation);
     connect(ferme, &QPushButton::clicked, this, &QWidget::close);

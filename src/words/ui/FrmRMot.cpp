@@ -108,7 +108,7 @@ void FrmRMot::buildWindow() {
 
     m_cmdRechercher = addButton(this, QStringLiteral("CmdRechercher"), QStringLiteral("Rechercher"),
                                 twips::rect(kLeftColumn, 1170, kLeftWidth, 375));
-    m_cmdRechercher->setDefault(true);
+    makeDefaultButton(this, m_cmdRechercher);
     m_cmdRechercher->setEnabled(false);
     auto* info = addButton(this, QStringLiteral("CmdInfo"), QStringLiteral("Info"),
                            twips::rect(kLeftColumn, 1680, kLeftWidth, 375));
@@ -146,11 +146,6 @@ void FrmRMot::buildWindow() {
     m_fra1->hide();
 
     connect(m_t1, &QLineEdit::textChanged, this, &FrmRMot::textChanged);
-    connect(m_t1, &QLineEdit::returnPressed, this, [this] {
-        if (m_cmdRechercher->isEnabled()) {
-            askSearch();
-        }
-    });
     connect(m_cmdRechercher, &QPushButton::clicked, this, &FrmRMot::askSearch);
     connect(info, &QPushButton::clicked, this, &FrmRMot::showInformation);
     connect(fermer, &QPushButton::clicked, this, &QWidget::close);

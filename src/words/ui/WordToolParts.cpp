@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringListModel>
@@ -28,6 +29,51 @@ void setUpToolWindow(QWidget* window, const char* name, const QString& caption, 
     window->setWindowTitle(caption);
     window->setFixedSize(twips::size(widthTwips, heightTwips));
     setBackground(window, bgr(background));
+}
+
+namespace {
+
+// Catches Enter as it rises from the window's children to the window itself (a text box,
+// a list or a plain button lets it pass) and presses the window's default button.
+class DefaultButton : public QObject {
+public:
+    DefaultButton(QWidget* window, QPushButton* button)
+        : QObject(window), m_window(window), m_button(button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_window || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
+            return false;
+        }
+        if ((key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier) {
+            return false;
+        }
+        // A button beyond the window's edges is its focus sink, which only holds the focus.
+        auto* focused = qobject_cast<QPushButton*>(m_window->focusWidget());
+        const bool onView = focused && m_window->rect().intersects(
+                                           QRect(focused->mapTo(m_window, QPoint(0, 0)), focused->size()));
+        if (onView && focused != m_button) {
+            focused->click();
+        } else if (m_button->isEnabled() && m_button->isVisible()) {
+            m_button->click();
+        }
+        return true;
+    }
+
+private:
+    QWidget* m_window;
+    QPushButton* m_button;
+};
+
+} // namespace
+
+void makeDefaultButton(QWidget* window, QPushButton* button) {
+    button->setDefault(true);
+    window->installEventFilter(new DefaultButton(window, button));
 }
 
 QPushButton* addFocusSink(QWidget* parent, const QString& name, int widthTwips) {

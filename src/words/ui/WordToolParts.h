@@ -43,6 +43,11 @@ inline constexpr std::uint32_t kHeaderGrey = 0x808080;
 void setUpToolWindow(QWidget* window, const char* name, const QString& caption, int widthTwips,
                      int heightTwips, std::uint32_t background = kGrey);
 
+// Enter anywhere in the window presses `button` when it is enabled, as a dialog's default
+// button does: in the text box, in a list, on the focus sink. A command button that holds
+// the focus (Info, Fermer) is pressed itself, as on any dialog.
+void makeDefaultButton(QWidget* window, QPushButton* button);
+
 // The general pieces (pointFont, fittingFont, setBackground, setTextColour, addLabel,
 // addButton) are the game's own, in game/ui/WindowParts.h.
 // The out-of-sight button that takes the focus so that no button keeps a focus frame.
