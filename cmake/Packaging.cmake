@@ -7,12 +7,12 @@ set(CPACK_PACKAGE_NAME "lettrix")
 set(CPACK_PACKAGE_VENDOR "lettrix")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Motrellographe, jeu de lettres en français")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Motrellographe est un jeu de lettres en français : on forme des mots entrecroisés\n"
-    "sur une grille de 15 x 15 cases avec 102 jetons et des chevalets de 7 lettres.\n"
-    "Entraînement seul, partie classique ou duplicate à deux, avec une liste de mots\n"
-    "français, le chronomètre, l'historique, les meilleurs scores et des outils de\n"
-    "recherche de mots.")
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Motrellographe est un jeu de lettres en français : on forme des mots entrecroisés\n"
+  "sur une grille de 15 x 15 cases avec 102 jetons et des chevalets de 7 lettres.\n"
+  "Entraînement seul, partie classique ou duplicate à deux, avec une liste de mots\n"
+  "français, le chronomètre, l'historique, les meilleurs scores et des outils de\n"
+  "recherche de mots.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # lettrix_<version>_amd64.deb
