@@ -5,10 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${PACKAGING_PACKAGES[@]}"
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLETTRIX_BUILD_TESTS=ON -DLETTRIX_BUILD_BENCH=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLETTRIX_BUILD_TESTS=ON -DLETTRIX_BUILD_BENCH=ON \
+    -DLETTRIX_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
@@ -16,4 +18,55 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLETTRIX_BUILD_U
     -DLETTRIX_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+# --- Install tree, Debian package, desktop entry and AppStream (desktop) ---------------
+# The program installed into a temporary prefix, then the tree moved elsewhere: started
+# far from the build folder, it must find its own word list, help and sound.
+(
+    installed=$(mktemp -d)
+    trap 'rm -rf "$installed"' EXIT # this subshell's own temporary folder
+    cmake --install build --prefix "$installed/usr" >/dev/null
+    mv "$installed/usr" "$installed/copie"
+    check_installed() { # BIN_DIR DATA_DIR: --verifier of that program must find everything in DATA_DIR
+        local out
+        out=$(cd "$installed" && env -i PATH="$PATH" HOME="$installed/home" XDG_RUNTIME_DIR="$installed/run" \
+            TMPDIR="$installed" "$1/lettrix" --verifier) || { echo "$out"; return 1; }
+        echo "$out"
+        grep -qF "Liste de mots : $2/Odmdic.ret (" <<<"$out" && grep -qF "AideMM.html : $2/AideMM.html" <<<"$out" \
+            && grep -qF "coucou.wav : $2/coucou.wav" <<<"$out"
+    }
+    mkdir -p "$installed/run" && chmod 700 "$installed/run"
+    check_installed "$installed/copie/bin" "$installed/copie/share/lettrix"
+    # The installed game itself starts offscreen as a brand-new player and keeps running.
+    status=0
+    (cd "$installed" && env -i PATH="$PATH" HOME="$installed/home2" XDG_RUNTIME_DIR="$installed/run" \
+        QT_QPA_PLATFORM=offscreen timeout 4 "$installed/copie/bin/lettrix") || status=$?
+    [ "$status" = 124 ] || { echo "Le programme installé s'est arrêté (statut $status)."; exit 1; }
+
+    # The Debian package: contents, dependencies from the binaries, then the package's own
+    # files started and validated.
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+    rm -f build/lettrix_*.deb
+    (cd build && cpack -G DEB >/dev/null)
+    deb="build/lettrix_${version}_amd64.deb"
+    contents=$(dpkg-deb -c "$deb")
+    for f in usr/bin/lettrix usr/bin/webopen usr/share/lettrix/Odmdic.ret usr/share/lettrix/AideMM.html \
+        usr/share/lettrix/coucou.wav usr/share/applications/lettrix.desktop \
+        usr/share/icons/hicolor/scalable/apps/lettrix.svg usr/share/metainfo/io.github.lettrix.lettrix.metainfo.xml; do
+        grep -qF "./$f" <<<"$contents" || { echo "$deb ne contient pas $f"; exit 1; }
+    done
+    dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || { echo "$deb : dépendances non calculées"; exit 1; }
+    dpkg-deb -x "$deb" "$installed/paquet"
+    check_installed "$installed/paquet/usr/bin" "$installed/paquet/usr/share/lettrix"
+    desktop-file-validate "$installed/paquet/usr/share/applications/lettrix.desktop"
+    appstreamcli validate --no-net "$installed/paquet/usr/share/metainfo/io.github.lettrix.lettrix.metainfo.xml"
+    echo "Paquet $deb vérifié."
+)
+
+# --- The engine built with Clang as well (desktop) -------------------------------------
+# Optimised and with warnings as errors, so that a fault one compiler lets pass shows here.
+cmake -S . -B build-clang -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+    -DLETTRIX_BUILD_UI=OFF -DLETTRIX_BUILD_BENCH=OFF -DLETTRIX_BUILD_TESTS=ON -DLETTRIX_WERROR=ON
+cmake --build build-clang -j "$jobs"
+ctest --test-dir build-clang --output-on-failure -j "$jobs"
+
 echo "Tous les tests sont passés."

@@ -22,8 +22,12 @@ struct ProgramState {
     ErrorReport error;
     ErrorCounters errorCounters;
     History history;
-    // The program's directory: the current directory at start-up.
+    // The program's directory, where option.ret, the best scores and histori.txt
+    // live; chosen by main() (the current directory when nothing chose one).
     std::filesystem::path appDir;
+    // True when this start made the program's directory: a new player, whose
+    // missing option file is no error.
+    bool appDirCreated = false;
 };
 
 } // namespace lettrix

@@ -83,7 +83,10 @@ std::string scoreLine(const ScoreEntry& entry, const LocalTime& moment, std::str
     line += "  " + twoDigits(moment.hour) + ":" + twoDigits(moment.minute) + "  ";
     // The name column holds ten characters: a longer name would push the points
     // out of their columns and spoil the file for good.
-    line += text::padRight(" " + text::leftChars(entry.name, 10), 11);
+    // Appended rather than "literal" + string: GCC 12 at -O3 sees a false overlap there (-Wrestrict).
+    std::string name = " ";
+    name += text::leftChars(entry.name, 10);
+    line += text::padRight(name, 11);
     line += "   " + points + " " + text::padRight(average, 6) + "  ";
     line += text::leftChars(gameDuration, 5);
     line += entry.kind;

@@ -31,7 +31,9 @@ int errorNumberFor(int err) {
     }
 }
 
-[[noreturn]] void fail(int err) { throw RuntimeError(errorNumberFor(err)); }
+[[noreturn]] void fail(int err) {
+    throw RuntimeError(errorNumberFor(err));
+}
 
 void writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
@@ -52,8 +54,13 @@ void writeAll(int fd, std::string_view bytes) {
 void writeFileWhole(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::random_device rd;
-    const std::filesystem::path temp =
-        folder / ("." + path.filename().string() + "." + std::to_string(rd() % 1000000) + ".tmp");
+    // Built by appending, not "." + string: GCC 12 at -O3 sees a false overlap there (-Wrestrict).
+    std::string tempName = ".";
+    tempName += path.filename().string();
+    tempName += '.';
+    tempName += std::to_string(rd() % 1000000);
+    tempName += ".tmp";
+    const std::filesystem::path temp = folder / tempName;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         fail(errno);

@@ -200,7 +200,9 @@ TEST_F(ScoreFile, RewritingKeepsTheThirtyBestInRankOrder) {
     std::vector<ScoreEntry> entries;
     entries.push_back(training(10, "Bas"));
     for (int i = 0; i < 28; ++i) {
-        entries.push_back(training(300 + i, "P" + std::to_string(i)));
+        std::string name = "P";
+        name += std::to_string(i);
+        entries.push_back(training(300 + i, name));
     }
     entries.push_back(training(250, "Premier"));
     entries.push_back(training(250, "Second"));

@@ -204,7 +204,10 @@ TEST(SavedGameTest, TheHistoryEndsAtTheEndOfTheFileOrAfter301Lines) {
     game.history.clear();
     EXPECT_TRUE(readSavedGame(savedGameBytes(game)).history.empty());
     for (int i = 1; i <= 305; ++i) {
-        game.history.push_back(" " + std::to_string(i) + "  Orla : passe son tour.");
+        std::string line = " ";
+        line += std::to_string(i);
+        line += "  Orla : passe son tour.";
+        game.history.push_back(line);
     }
     const SavedGame read = readSavedGame(savedGameBytes(game));
     ASSERT_EQ(read.history.size(), 301u);

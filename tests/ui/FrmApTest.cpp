@@ -24,7 +24,7 @@ protected:
     ProgramState state;
     ScriptedPrompter prompter;
     SeededRandom random{1};
-    Program program{state, prompter, random, {}};
+    Program program{state, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)}};
     // Stands for the game window, which the about window disables while it is open.
     std::unique_ptr<QWidget> game = std::make_unique<QWidget>();
     QPointer<FrmAp> about;
@@ -92,7 +92,8 @@ TEST_F(FrmApTest, ShowsTheProgramItsVersionAndItsWordList) {
               QStringLiteral("Version ") + QString::fromUtf8(version::kVersion));
     auto* web = part<QLineEdit>("TxtWeb");
     EXPECT_TRUE(web->isReadOnly());
-    EXPECT_EQ(web->text(), QString::fromUtf8(version::kWebPage));
+    EXPECT_EQ(web->text(), program.webPageUrl().toString());
+    EXPECT_FALSE(web->text().isEmpty());
     EXPECT_EQ(about->windowTitle(), QStringLiteral("  "));
     EXPECT_EQ(about->minimumSize(), about->maximumSize()) << "fixed border";
 }

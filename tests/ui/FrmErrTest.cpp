@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -28,7 +29,7 @@ protected:
     ProgramState state;
     ScriptedPrompter prompter;
     SeededRandom random{1};
-    Program program{state, prompter, random, {}};
+    Program program{state, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)}};
 
     // A report as a handler makes it; the window's start step is left to the test.
     FrmErr* report(int number = errnum::kFileNotFound, const char* code = location::kLoadWordList,
@@ -271,10 +272,17 @@ TEST_F(FrmErrAtStartUpTest, ContinueWithoutTheFileClosesAndShowsTheGameTypeWindo
     EXPECT_FALSE(prompter.programEnded());
 }
 
-TEST_F(FrmErrAtStartUpTest, DownloadOpensTheProjectPageAndKeepsTheWindowOpen) {
+TEST_F(FrmErrAtStartUpTest, DownloadOpensTheWordListAddressAndKeepsTheWindowOpen) {
     clickOn(window, "CmdTel");
 
-    EXPECT_EQ(prompter.openedUrls(), QList<QUrl>{QUrl(QString::fromUtf8(version::kWebPage))});
+    const QUrl expected = program.wordListDownloadUrl();
+    EXPECT_EQ(prompter.openedUrls(), QList<QUrl>{expected});
+    if (QString::fromUtf8(version::kWordListDownload).isEmpty()) {
+        // No download address in this build: the help tells how to get the list back.
+        EXPECT_TRUE(expected.isLocalFile());
+        EXPECT_EQ(QFileInfo(expected.toLocalFile()).fileName(), QStringLiteral("AideMM.html"));
+        EXPECT_EQ(expected.fragment(), QStringLiteral("liste-de-mots"));
+    }
     EXPECT_EQ(program.errorWindow(), window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->focusWidget(), part<QPushButton>(window, "CmdFerme"));

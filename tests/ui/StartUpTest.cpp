@@ -39,6 +39,29 @@ TEST_F(StartUpTest, WithoutAnOptionFileTheDefaultsComeAfterTheMessage) {
     EXPECT_EQ(program.errorWindow(), nullptr);
 }
 
+TEST_F(StartUpTest, AFolderMadeByThisStartBeginsWithTheDefaultsWithoutAnyMessage) {
+    // A new player: main() has just made the program's folder, which holds nothing yet.
+    state.appDirCreated = true;
+    state.options.soloName = "Autre";
+    FrmADem* window = splash();
+    EXPECT_EQ(prompter.messages().size(), 0u);
+    EXPECT_EQ(state.options, Options{});
+    window->loadingStep();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(prompter.messages().size(), 0u);
+    EXPECT_EQ(program.errorWindow(), nullptr);
+    ASSERT_NE(program.gameTypeWindow(), nullptr);
+    EXPECT_EQ(part<QLineEdit>(program.gameTypeWindow(), QStringLiteral("TxtJSeul"))->text(), "Ilvan");
+}
+
+TEST_F(StartUpTest, TheFolderChosenAtStartIsKeptAndSavedGamesStartInTheirOwnFolder) {
+    QTemporaryDir games;
+    state.game.saveFolder = games.path().toStdString();
+    splash()->loadingStep();
+    EXPECT_EQ(QString::fromStdString(state.appDir.string()), folder());
+    EXPECT_EQ(QString::fromStdString(state.game.saveFolder), games.path());
+}
+
 TEST_F(StartUpTest, AReadableOptionFileIsUsedSilently) {
     Options saved;
     saved.classicName1 = "Anne";

@@ -56,8 +56,12 @@ FrmADem::FrmADem(Program& program)
     loading->setGeometry(twips::rect(0, 1900, 4980, 500));
 
     ProgramState& state = m_program.state();
-    state.appDir = QDir::currentPath().toStdString();
-    state.game.saveFolder = state.appDir.string();
+    if (state.appDir.empty()) {
+        state.appDir = QDir::currentPath().toStdString();
+    }
+    if (state.game.saveFolder.empty()) {
+        state.game.saveFolder = state.appDir.string();
+    }
     state.game.beforeGameWindow = 1;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     readOptions();
@@ -70,8 +74,12 @@ FrmADem::FrmADem(Program& program)
 
 void FrmADem::readOptions() {
     ProgramState& state = m_program.state();
-    if (!lettrix::readOptions(m_program.appFile(QString::fromUtf8(kOptionsFileName)).toStdString(),
-                              state.options)) {
+    const bool read = lettrix::readOptions(
+        m_program.appFile(QString::fromUtf8(kOptionsFileName)).toStdString(), state.options);
+    // A folder made by this start holds no option file yet: a new player starts
+    // with the defaults, without an error box; option.ret is written when the game
+    // window closes, as always.
+    if (!read && !state.appDirCreated) {
         QApplication::restoreOverrideCursor();
         m_program.prompter().message(
             this, Message{kOptionsLoadFailed, kProgramTitle, MessageIcon::Critical, MessageButtons::Ok});

@@ -3,6 +3,8 @@
 #include "game/ui/FrmADem.h"
 #include "game/ui/FrmBDema.h"
 #include "game/ui/FrmMotrel.h"
+#include "game/ui/ProgramFolder.h"
+#include "lettrix/Version.h"
 #include "records/RuntimeError.h"
 #include "records/ui/FrmAp.h"
 #include "records/ui/FrmErr.h"
@@ -49,15 +51,7 @@ QString Program::appFile(const QString& name) const {
 }
 
 QString Program::dataFile(const QString& name) const {
-    QStringList folders{appDir()};
-    folders += m_dataFolders;
-    for (const QString& folder : folders) {
-        const QString path = QDir(folder).filePath(name);
-        if (QFileInfo(path).isFile()) {
-            return path;
-        }
-    }
-    return {};
+    return findDataFile(QStringList{appDir()} + m_dataFolders, name);
 }
 
 void Program::start() {
@@ -139,10 +133,39 @@ void Program::closeKeptWindow(const QString& name) {
 }
 
 void Program::showHelp() {
-    const QString help = dataFile(QStringLiteral("AideMM.html"));
+    const QUrl help = helpUrl();
     if (!help.isEmpty()) {
-        m_prompter.openUrl(QUrl::fromLocalFile(QFileInfo(help).absoluteFilePath()));
+        m_prompter.openUrl(help);
     }
+}
+
+QUrl Program::helpUrl(const QString& section) const {
+    const QString help = dataFile(QString::fromLatin1(kHelpFileName));
+    if (help.isEmpty()) {
+        return {};
+    }
+    QUrl url = QUrl::fromLocalFile(QFileInfo(help).absoluteFilePath());
+    if (!section.isEmpty()) {
+        url.setFragment(section);
+    }
+    return url;
+}
+
+namespace {
+
+QUrl configuredOr(const char* address, const QUrl& fallback) {
+    const QString text = QString::fromUtf8(address).trimmed();
+    return text.isEmpty() ? fallback : QUrl(text);
+}
+
+} // namespace
+
+QUrl Program::webPageUrl() const {
+    return configuredOr(version::kWebPage, helpUrl(QString::fromLatin1(kHelpWordListSection)));
+}
+
+QUrl Program::wordListDownloadUrl() const {
+    return configuredOr(version::kWordListDownload, helpUrl(QString::fromLatin1(kHelpWordListSection)));
 }
 
 void Program::showAbout() {

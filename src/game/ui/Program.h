@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <exception>
 #include <map>
 #include <string>
@@ -22,13 +23,18 @@ class FrmErr;
 class FrmMotrel;
 class FrmRec;
 
+// The help document installed with the program, and its section that tells where
+// the game's files live and how to get the word list back.
+inline constexpr const char* kHelpFileName = "AideMM.html";
+inline constexpr const char* kHelpWordListSection = "liste-de-mots";
+
 // The one object main() creates: the program-wide state, the seams, and the
 // windows that live for the whole run. Every window gets it in its constructor.
 class Program : public QObject {
     Q_OBJECT
 public:
     // dataFolders: where read-only data files are looked for after the program's
-    // directory (the executable's folder, then the installed data folder).
+    // directory (see readOnlyDataFolders()).
     Program(ProgramState& state, Prompter& prompter, RandomSource& random, QStringList dataFolders);
     ~Program() override;
 
@@ -39,7 +45,8 @@ public:
     Clock& clock() { return *m_clock; }
     void setClock(Clock& clock) { m_clock = &clock; }
 
-    // The program's directory (the current directory at start-up).
+    // The program's directory (the user's data folder for lettrix, or the one chosen
+    // on the command line).
     QString appDir() const;
     // A file the program writes or reads in its directory.
     QString appFile(const QString& name) const;
@@ -80,6 +87,13 @@ public:
 
     // The help document in the default viewer; failures are not reported.
     void showHelp();
+    // The help document at one of its sections; empty when it is nowhere.
+    QUrl helpUrl(const QString& section = QString()) const;
+    // The project's web page, and where a replacement word list is downloaded.
+    // When the build sets no address, both open the help section that tells where
+    // the files live and how to get the word list back.
+    QUrl webPageUrl() const;
+    QUrl wordListDownloadUrl() const;
     // The about window (the game window is disabled while it is open).
     void showAbout();
 

@@ -84,7 +84,7 @@ FrmAp::FrmAp(Program& program, QWidget* gameWindow)
         top += 240;
     }
 
-    auto* web = new QLineEdit(QString::fromUtf8(version::kWebPage), this);
+    auto* web = new QLineEdit(m_program.webPageUrl().toString(), this);
     web->setObjectName(QStringLiteral("TxtWeb"));
     web->setReadOnly(true);
     web->setAlignment(Qt::AlignCenter);

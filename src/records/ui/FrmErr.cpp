@@ -117,8 +117,11 @@ void FrmErr::buildReportPart() {
         top += 225;
     }
 
+    // Without a project page of its own, the line sends the player to the help.
+    const QString site = QString::fromUtf8(version::kWebPage).trimmed();
     auto* web = addLabel(this, QStringLiteral("LblWeb"),
-                         QStringLiteral("Site : ") + QString::fromUtf8(version::kWebPage),
+                         site.isEmpty() ? QStringLiteral("Site : voir l'aide du programme")
+                                        : QStringLiteral("Site : ") + site,
                          twips::rect(kMargin, 3510, kInnerWidth, 240));
     auto* contact =
         addLabel(this, QStringLiteral("LblContact"), QStringLiteral("Contact : voir la page du projet"),
@@ -237,8 +240,14 @@ void FrmErr::copyReport() {
 
 void FrmErr::openDownloadPage() {
     m_cmdFerme->setFocus();
-    // Our word list is published on the project's page; failures are not reported.
-    ignoringFailure([this] { m_program.prompter().openUrl(QUrl(QString::fromUtf8(version::kWebPage))); });
+    // The download address set by the build, else the help section that tells how
+    // to get the word list back; failures are not reported.
+    ignoringFailure([this] {
+        const QUrl address = m_program.wordListDownloadUrl();
+        if (!address.isEmpty()) {
+            m_program.prompter().openUrl(address);
+        }
+    });
 }
 
 void FrmErr::closeEvent(QCloseEvent* event) {
