@@ -1,0 +1,117 @@
+#pragma once
+
+#include "game/Board.h"
+#include "game/Table.h"
+#include "words/LexiconIndex.h"
+
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lettrix {
+
+// The tiles fixed on the board, as the count sees them: the letter of each
+// square (a blank shows the letter given to it) and the value grid Lv (0 for a
+// blank). Squares 1..225.
+struct BoardLetters {
+    // 'A'..'Z', 0 on an empty square; a tile with anything else blocks its square.
+    std::array<char, kSquareCount + 1> letters{};
+    ValueGrid values{};
+
+    void put(int square, char letter, std::uint8_t value);
+    bool empty() const;
+    // The tiles of a game window that validated moves have fixed (the tiles of a
+    // move not yet counted are left out: they belong to the rack).
+    static BoardLetters fixedTiles(const Table& table);
+};
+
+// The tiles a player may lay, written as a rack for the generator: those on his
+// rack slots and those of the move not yet counted lying on the board; a blank
+// is '?' whatever letter it was given.
+std::string playableRack(const Table& table, int player);
+
+// The value of a lettered tile 'A'..'Z'.
+std::uint8_t letterValue(char letter);
+
+// One tile to lay: on which square, which letter, and whether a blank carries it.
+struct PlacedTile {
+    int square = 0;
+    char letter = 0;
+    bool blank = false;
+    auto operator<=>(const PlacedTile&) const = default;
+};
+
+// A way to lay tiles of the rack that the count accepts, every word of it in
+// the word list, with the points the count gives it.
+struct Placement {
+    int points = 0;
+    // The direction of the main word, the one along the new tiles. A single tile
+    // that forms words both ways is read down unless its row word is longer (as
+    // the count names it).
+    bool across = true;
+    // The first square of the main word and the word itself, in upper case.
+    int firstSquare = 0;
+    std::string word;
+    // The new tiles, in board order along the word.
+    std::vector<PlacedTile> tiles;
+
+    // The word with the letters carried by blanks in lower case.
+    std::string shownWord() const;
+    // French notation: row letter then column number across ("H4"), column
+    // number then row letter down ("4H").
+    std::string position() const;
+    bool operator==(const Placement&) const = default;
+};
+
+// Best first: more points, then the word in A-Z order, then across before down,
+// then the first square, then the blanks.
+bool betterPlacement(const Placement& a, const Placement& b);
+
+struct GeneratorOptions {
+    int sevenTileBonus = 50; // the option of the same name
+};
+
+// Finds the placements of a rack on a board: every placement of tiles in one
+// unbroken run along a row or a column (fixed tiles included) that the count
+// accepts and whose words are all in the list, with exactly the count's points
+// (premiums of the new tiles only, a blank worth 0 but keeping its square's word
+// premium, the seven-tile bonus). On an empty board the first word covers the
+// centre square; afterwards a placement touches a fixed tile. A blank gives one
+// placement for each letter it can stand for. A word of blanks only is a
+// placement worth 0.
+//
+// Two groups of new tiles with an empty square between them are never offered,
+// even when the letters of the line run together happen to spell a word that
+// the count would then look up: on the board they are two separate pieces.
+//
+// Every call works on its own data: several may run at once (a window may search
+// on a worker thread) as long as the index lives.
+//
+// The rack is written with 'A'..'Z' for lettered tiles and '?' for blanks
+// (lower case is read as upper case; anything else is ignored).
+class MoveGenerator {
+public:
+    explicit MoveGenerator(const LexiconIndex& index) : m_index(&index) {}
+
+    // Every placement, best first.
+    std::vector<Placement> all(const BoardLetters& board, std::string_view rack,
+                               const GeneratorOptions& options = {}) const;
+    // The n best, best first.
+    std::vector<Placement> top(const BoardLetters& board, std::string_view rack, std::size_t n,
+                               const GeneratorOptions& options = {}) const;
+    // The best placement, none when the rack cannot be laid anywhere.
+    std::optional<Placement> best(const BoardLetters& board, std::string_view rack,
+                                  const GeneratorOptions& options = {}) const;
+    // How many placements there are, without building them.
+    std::size_t count(const BoardLetters& board, std::string_view rack,
+                      const GeneratorOptions& options = {}) const;
+
+private:
+    const LexiconIndex* m_index;
+};
+
+} // namespace lettrix
