@@ -38,11 +38,12 @@ struct Tally {
     double worstMs = 0;
 };
 
-void add(Tally& tally, const ComputerGameResult& result, int player, int total, int otherTotal) {
+void add(Tally& tally, const ComputerGameResult& result, int player, int total, int otherTotal,
+         bool countGame = true) {
     ++tally.games;
     tally.points += total;
     tally.wins += total > otherTotal;
-    tally.blocked += result.blocked;
+    tally.blocked += result.blocked && countGame;
     for (const ComputerGameTurn& turn : result.turns) {
         if (turn.player != player) {
             continue;
@@ -96,13 +97,13 @@ int main(int argc, char** argv) {
             const ComputerGameResult r = playComputerGame(state, table, player, player, "OrdiUn", "OrdiDeux",
                                                           1000 + static_cast<std::uint64_t>(g));
             add(tally, r, 1, table.scores.total1, table.scores.total2);
-            add(tally, r, 2, table.scores.total2, table.scores.total1);
+            add(tally, r, 2, table.scores.total2, table.scores.total1, false);
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const std::string label = std::string(strengthName(s)) + " v. itself";
         print(label.c_str(), tally);
-        std::fprintf(stderr, "  (%s: %.1f s for %d games)\n", strengthName(s), seconds, games);
+        std::printf("%-22s %.1f s for the games, choices included\n", "", seconds);
     }
     for (Strength weaker : {Strength::Beginner, Strength::Amateur}) {
         const ComputerPlayer expert(index, Strength::Expert);

@@ -150,7 +150,7 @@ const Placement& aimedChoice(const ComputerView& view, const std::vector<Placeme
                              Chance& chance) {
     const int top = all.front().points;
     const bool beginner = strength == Strength::Beginner;
-    const double share = beginner ? chance.uniform(0.30, 0.66) : chance.uniform(0.62, 0.92);
+    const double share = beginner ? chance.uniform(0.36, 0.72) : chance.uniform(0.58, 0.88);
     const double target = share * top;
     const Placement* chosen = &all.front();
     double chosenCost = 1e18;
@@ -211,6 +211,19 @@ const char* strengthName(Strength strength) {
         return "Expert";
     }
     return "";
+}
+
+std::optional<Strength> strengthFromName(std::string_view name) {
+    for (Strength s : {Strength::Beginner, Strength::Amateur, Strength::Expert}) {
+        if (name == strengthName(s)) {
+            return s;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string computerNameWithStrength(Strength strength) {
+    return std::string(kComputerName) + " (" + strengthName(strength) + ")";
 }
 
 double leaveValue(std::string_view letters) {
@@ -334,6 +347,8 @@ ComputerTurn playComputerMove(Table& table, ProgramState& state, const ComputerM
     case ComputerMove::Kind::Place:
         break;
     }
+    // Tiles left lying on the board go back to the rack first, as "Ranger les jetons" does.
+    tidyRack(table, state.game);
     const int player = rackOfPlayerToMove(state.game);
     for (const PlacedTile& placed : move.tiles) {
         int tile = 0;

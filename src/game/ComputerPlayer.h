@@ -7,6 +7,7 @@
 #include "words/LexiconIndex.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,12 @@ enum class Strength : std::uint8_t {
 
 // "Débutant", "Amateur", "Expert".
 const char* strengthName(Strength strength);
+// The strength of one of those names (as a settings file keeps it), none for any other text.
+std::optional<Strength> strengthFromName(std::string_view name);
+// The name the computer plays under (10 characters, as a name box allows).
+inline constexpr const char* kComputerName = "Ordinateur";
+// The computer's name with its strength, as a best-score line shows it: "Ordinateur (Expert)".
+std::string computerNameWithStrength(Strength strength);
 
 // What the computer sees of a game when its turn comes: the fixed tiles, its own
 // rack and whether the rules let it exchange. Copied out of the game on the
