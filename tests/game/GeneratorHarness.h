@@ -50,6 +50,7 @@ public:
             tile.movable = false;
             table.lp.set(n, 9);
             table.lv[static_cast<std::size_t>(n)] = board.values[static_cast<std::size_t>(n)];
+            tile.value = board.values[static_cast<std::size_t>(n)]; // the count rebuilds Lv from the tiles
         }
         m_firstFree = t;
         state.window.wordOnBoard = board.empty() ? 0 : 1;
@@ -66,6 +67,7 @@ public:
             tile.letter = p.letter;
             tile.place = place::onSquare(p.square);
             table.lv[static_cast<std::size_t>(p.square)] = p.blank ? 0 : letterValue(p.letter);
+            tile.value = p.blank ? 0 : letterValue(p.letter);
         }
         state.game.longWord.clear();
         MoveCount result = countMove(table, state);
