@@ -178,6 +178,8 @@ public:
                 tile.movable = false;
                 table.lp.set(n, 9);
                 table.lv[static_cast<std::size_t>(n)] = m_board.values[static_cast<std::size_t>(n)];
+                tile.value =
+                    m_board.values[static_cast<std::size_t>(n)]; // the count rebuilds Lv from the tiles
             }
         }
         m_free = t;
@@ -294,6 +296,7 @@ private:
             tile.letter = p.letter;
             tile.place = place::onSquare(p.square);
             table.lv[static_cast<std::size_t>(p.square)] = p.blank ? 0 : letterValue(p.letter);
+            tile.value = p.blank ? 0 : letterValue(p.letter);
         }
         state.game.longWord.clear();
         const MoveCount c = countMove(table, state);

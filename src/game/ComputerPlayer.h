@@ -1,0 +1,100 @@
+#pragma once
+
+#include "game/MoveGenerator.h"
+#include "game/ProgramState.h"
+#include "game/Table.h"
+#include "game/Turns.h"
+#include "words/LexiconIndex.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lettrix {
+
+// The computer opponent of a Classic game, at three strengths.
+enum class Strength : std::uint8_t {
+    Beginner, // "Débutant": short common words, about half the top
+    Amateur,  // "Amateur": about three quarters of the top
+    Expert,   // "Expert": the best score, the better leave between near-equal scores
+};
+
+// "Débutant", "Amateur", "Expert".
+const char* strengthName(Strength strength);
+// The strength of one of those names (as a settings file keeps it), none for any other text.
+std::optional<Strength> strengthFromName(std::string_view name);
+// The name the computer plays under (10 characters, as a name box allows).
+inline constexpr const char* kComputerName = "Ordinateur";
+// The computer's name with its strength, as a best-score line shows it: "Ordinateur (Expert)".
+std::string computerNameWithStrength(Strength strength);
+
+// What the computer sees of a game when its turn comes: the fixed tiles, its own
+// rack and whether the rules let it exchange. Copied out of the game on the
+// thread that owns the game, so the choice may run anywhere else.
+struct ComputerView {
+    BoardLetters board;
+    std::string rack;             // 'A'..'Z', '?' for a blank
+    bool exchangeAllowed = false; // the "Echanger lettres" button is usable
+    int bagTiles = 0;             // tiles still in the bag
+    int sevenTileBonus = 50;
+};
+
+// The computer's view of the game for the player to move.
+ComputerView computerView(const Table& table, const ProgramState& state);
+
+// What the computer decided.
+struct ComputerMove {
+    enum class Kind : std::uint8_t { Place, Exchange, Pass };
+    Kind kind = Kind::Pass;
+    // Place: the tiles to lay, as a drag would lay them, the word and its points.
+    std::vector<PlacedTile> tiles;
+    std::string word;
+    int points = 0;
+    // Exchange: the letters to give back, as typed in the exchange question
+    // ('?' for a blank).
+    std::string exchangeLetters;
+    // The points of the best placement of the same rack (0 when none), for
+    // measuring how close a strength plays to the top.
+    int topPoints = 0;
+};
+
+// The choice of one strength. Holds nothing that changes: one player may be asked
+// from several threads at once, as long as the index lives. The same view and
+// seed always give the same move.
+class ComputerPlayer {
+public:
+    ComputerPlayer(const LexiconIndex& index, Strength strength) : m_index(&index), m_strength(strength) {}
+
+    Strength strength() const { return m_strength; }
+    ComputerMove choose(const ComputerView& view, std::uint64_t seed) const;
+
+private:
+    const LexiconIndex* m_index;
+    Strength m_strength;
+};
+
+// How much a set of letters kept on the rack is worth for the next moves, in
+// points: blanks and an S help, doubled letters, hard letters and a bad balance
+// of vowels and consonants hurt.
+double leaveValue(std::string_view letters);
+
+// The rack that remains after a placement: the rack without the placement's tiles.
+std::string rackAfter(std::string_view rack, const std::vector<PlacedTile>& tiles);
+
+// What playing a computer's move through the game's own operations gave.
+struct ComputerTurn {
+    bool played = false;    // the move went through (false: the count refused it, the move is undone)
+    bool startDraw = false; // run the draw step next, as after any move or exchange
+    int points = 0;         // the points credited
+};
+
+// Plays a decided move for the player to move, the way the window plays a
+// person's: the tiles are dropped one by one on their squares (a blank given its
+// letter), the move counted and credited at once (the computer needs no
+// confirmation), or the exchange answered with its letters, or the turn passed.
+// The draw step that follows is the caller's.
+ComputerTurn playComputerMove(Table& table, ProgramState& state, const ComputerMove& move);
+
+} // namespace lettrix
