@@ -19,3 +19,5 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
     fonts-dejavu-core fonts-liberation2)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+# The fuzz targets (fuzz/): clang with libFuzzer and the sanitizers' run-time.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
