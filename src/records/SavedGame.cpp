@@ -104,6 +104,17 @@ public:
         }
         return field;
     }
+    // A history line: the list gives each line read one blank more at its end, so
+    // only what comes before its last blanks is held to the length of a line.
+    std::string historyLine(const char* what) {
+        std::string field = guard(what, [&] { return cleanFieldText(m_in.readText()); });
+        const std::size_t end = field.find_last_not_of(' ');
+        if (end != std::string::npos &&
+            text::charCount(std::string_view(field).substr(0, end + 1)) > kMaxLineChars) {
+            fail(errnum::kOverflow, what);
+        }
+        return field;
+    }
     // An average as the score table shows it: two decimals, the decimal comma.
     std::string average(const char* what) {
         const double value = guard(what, [&] { return m_in.readNumber(); });
@@ -263,7 +274,7 @@ SavedGame readSavedGame(std::string bytes) {
     in.skip("séparateur");
     while (!in.atEnd() && static_cast<int>(game.history.size()) < SavedGame::kMaxHistoryLines) {
         // A control character made a blank is no part of the line either at its start.
-        std::string line = in.text("historique");
+        std::string line = in.historyLine("historique");
         line.erase(0, line.find_first_not_of(' '));
         game.history.push_back(historyListLine(line));
     }

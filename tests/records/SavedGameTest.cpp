@@ -288,6 +288,19 @@ TEST(SavedGameTest, ANameHoldingALineBreakOpensAndSavesIntoAFileThatOpensAgain) 
     EXPECT_EQ(readSavedGame(savedGameBytes(game)).playerName1, "Jo Le");
 }
 
+TEST(SavedGameTest, AHistoryLineOfFullLengthSurvivesSavingAndOpeningAgainAndAgain) {
+    // Each opening gives a line one blank more at its end: only its text is held to
+    // the longest line, never the blanks it gathers.
+    SavedGame game = classicGame();
+    game.history = {std::string(200, 'x')};
+    for (int round = 0; round < 3; ++round) {
+        game = readSavedGame(savedGameBytes(game));
+    }
+    EXPECT_EQ(game.history, std::vector<std::string>{std::string(200, 'x') + "   "});
+    game.history = {std::string(201, 'x')};
+    EXPECT_THROW(readSavedGame(savedGameBytes(game)), RuntimeError);
+}
+
 TEST(SavedGameTest, TheFieldReaderSplitsALineAtItsComma) {
     // The file is read field by field, not line by line: a comma on line 1 gives
     // line 1 two fields, and every following field comes one place later.
