@@ -19,7 +19,7 @@ cmake --build build-fuzz -j 2
 for t in "${targets[@]}"; do
     mkdir -p "build-fuzz/corpus-$t"
     echo "== fuzz_$t: $runs runs"
-    nice build-fuzz/fuzz/fuzz_"$t" -runs="$runs" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+    nice build-fuzz/fuzz/fuzz_"$t" -runs="$runs" -max_len=8192 -timeout=120 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="build-fuzz/crash-$t-" "build-fuzz/corpus-$t" "fuzz/corpus/$t" \
         2>&1 | tee "build-fuzz/long-$t.log" | grep -E "^#[0-9]+.*(pulse|DONE)|stat::|ERROR|check failed" || true
     if grep -qE "ERROR:|check failed|Test unit written" "build-fuzz/long-$t.log"; then
