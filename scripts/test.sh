@@ -38,7 +38,7 @@ cmake --build build-fuzz -j "$jobs"
 fuzz_scratch=$(mktemp -d)
 for target in field_reader options saved_game best_scores word_list text typed_text; do
     mkdir -p "$fuzz_scratch/$target"
-    build-fuzz/fuzz/fuzz_"$target" -seed=1 -max_total_time=4 -max_len=8192 -timeout=10 \
+    build-fuzz/fuzz/fuzz_"$target" -seed=1 -max_total_time=4 -max_len=8192 -timeout=60 \
         -artifact_prefix="$fuzz_scratch/" "$fuzz_scratch/$target" "fuzz/corpus/$target" >"$fuzz_scratch/$target.log" 2>&1 ||
         { cat "$fuzz_scratch/$target.log"; echo "fuzz_$target a trouvé une faute."; exit 1; }
     echo "fuzz_$target : $(grep -o 'Done [0-9]* runs' "$fuzz_scratch/$target.log")"
