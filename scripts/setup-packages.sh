@@ -22,3 +22,5 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb x11-utils)
 # The Debian package and its checks (dpkg-shlibdeps, desktop-file-validate,
 # appstreamcli) and the second compiler the engine is built with.
 PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream clang)
+# The fuzz targets (fuzz/): clang with libFuzzer and the sanitizers' run-time.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)

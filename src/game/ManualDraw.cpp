@@ -175,25 +175,30 @@ std::vector<Message> ManualDraw::changeEntry(std::string_view text) {
 }
 
 // The entry fires its change again whenever this handling changes its text (as a
-// text box does), so each nested call sees the text that the box then holds.
+// text box does), so each round sees the text that the box then holds. The rounds
+// run one after the other: a long paste of refused characters costs one round
+// each, never one level of the stack each.
 void ManualDraw::entryChanged(std::u32string text) {
-    m_entry = std::move(text);
-    for (const char32_t c : m_entry) {
-        if (!acceptedCharacter(c)) {
-            m_messages.push_back(invalidCharacterMessage(text::fromCodePoints(std::u32string(1, c))));
-            std::u32string without = changeCharacter(m_entry, std::u32string(1, c), U"");
-            if (without != m_entry) {
-                entryChanged(std::move(without));
+    for (;;) {
+        m_entry = std::move(text);
+        const auto refused =
+            std::find_if(m_entry.begin(), m_entry.end(), [](char32_t c) { return !acceptedCharacter(c); });
+        if (refused != m_entry.end()) {
+            const std::u32string character(1, *refused);
+            m_messages.push_back(invalidCharacterMessage(text::fromCodePoints(character)));
+            text = changeCharacter(m_entry, character, U"");
+            if (text == m_entry) {
+                return;
             }
-            return;
+            continue;
         }
-    }
-    m_okEnabled = length(m_entry) == requiredCount();
-    std::u32string upper = upperCase(m_entry);
-    if (upper != m_entry) {
-        // The change to upper case does the rest, once, on the final text.
-        entryChanged(std::move(upper));
-        return;
+        m_okEnabled = length(m_entry) == requiredCount();
+        text = upperCase(m_entry);
+        if (text != m_entry) {
+            // The change to upper case does the rest, once, on the final text.
+            continue;
+        }
+        break;
     }
     if (length(m_entry) < m_previousLength) {
         recount();

@@ -40,19 +40,6 @@ int errorNumberFor(const std::error_code& ec) {
     return errnum::kPathFileAccess;
 }
 
-std::string readBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw RuntimeError(errnum::kPathFileAccess);
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        throw RuntimeError(errnum::kDeviceIo);
-    }
-    return content.str();
-}
-
 } // namespace
 
 std::string scoreFileName(ScoreKind kind) {
@@ -85,17 +72,52 @@ std::string scoreLine(const ScoreEntry& entry, const LocalTime& moment, std::str
     // out of their columns and spoil the file for good.
     // Appended rather than "literal" + string: GCC 12 at -O3 sees a false overlap there (-Wrestrict).
     std::string name = " ";
-    name += text::leftChars(entry.name, 10);
+    name += text::leftChars(text::withoutControls(entry.name), 10);
     line += text::padRight(name, 11);
     line += "   " + points + " " + text::padRight(average, 6) + "  ";
     line += text::leftChars(gameDuration, 5);
     line += entry.kind;
-    return line;
+    // One record, one line, whatever the texts handed over hold.
+    return text::withoutControls(line);
+}
+
+std::string scoreFileWithLine(std::string bytes, const std::string& line) {
+    // A last line left without its end (by another program) must not swallow the new one.
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') {
+        bytes += text::kCrLf;
+    }
+    return bytes + cp1252Lines({line});
 }
 
 void appendScoreLine(const std::filesystem::path& file, const ScoreEntry& entry, const LocalTime& moment,
                      std::string_view gameDuration) {
-    appendToFile(file, cp1252Lines({scoreLine(entry, moment, gameDuration)}));
+    std::string bytes;
+    try {
+        bytes = readFileWhole(file);
+    } catch (const RuntimeError& failure) {
+        if (failure.number() != errnum::kFileNotFound) {
+            throw WriteError(failure.number(), file);
+        }
+    }
+    // The whole file is written anew: the line is added whole or not at all.
+    writeFileWhole(file, scoreFileWithLine(std::move(bytes), scoreLine(entry, moment, gameDuration)));
+}
+
+std::vector<std::string> scoreLinesOf(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (pos < bytes.size() && lines.size() < kMaxScoreLines) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", pos), bytes.size());
+        lines.push_back(text::fromCp1252(bytes.substr(pos, end - pos)));
+        pos = end;
+        if (pos < bytes.size() && bytes[pos] == '\r') {
+            ++pos;
+        }
+        if (pos < bytes.size() && bytes[pos] == '\n') {
+            ++pos;
+        }
+    }
+    return lines;
 }
 
 std::vector<std::string> readScoreLines(const std::filesystem::path& file) {
@@ -107,21 +129,7 @@ std::vector<std::string> readScoreLines(const std::filesystem::path& file) {
     if (std::filesystem::is_directory(file, ec)) {
         throw RuntimeError(errnum::kPathFileAccess);
     }
-    const std::string bytes = readBytes(file);
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    while (pos < bytes.size() && lines.size() < kMaxScoreLines) {
-        const std::size_t end = std::min(bytes.find_first_of("\r\n", pos), bytes.size());
-        lines.push_back(text::fromCp1252(std::string_view(bytes).substr(pos, end - pos)));
-        pos = end;
-        if (pos < bytes.size() && bytes[pos] == '\r') {
-            ++pos;
-        }
-        if (pos < bytes.size() && bytes[pos] == '\n') {
-            ++pos;
-        }
-    }
-    return lines;
+    return scoreLinesOf(readFileWhole(file));
 }
 
 bool scoreKey(std::string_view line, double& key) {

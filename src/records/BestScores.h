@@ -49,6 +49,11 @@ std::string scoreLine(const ScoreEntry& entry, const LocalTime& moment, std::str
 void appendScoreLine(const std::filesystem::path& file, const ScoreEntry& entry, const LocalTime& moment,
                      std::string_view gameDuration);
 
+// The bytes of a score file with one more line at its end, on a line of its own.
+std::string scoreFileWithLine(std::string bytes, const std::string& line);
+// The lines of a score file's bytes, as readScoreLines gives them.
+std::vector<std::string> scoreLinesOf(std::string_view bytes);
+
 // The lines of a score file in file order, at most kMaxScoreLines, as UTF-8. A
 // whole line is one record: a comma in a player's name stays in the line. A
 // missing file is created empty. Throws RuntimeError when it cannot be read or created.

@@ -4,9 +4,12 @@
 
 namespace lettrix {
 
-bool countReport(ErrorCounters& counters) {
+bool countReport(ErrorCounters& counters, const ErrorReport& report) {
     if (counters.windowClosedFlag == 1) {
         counters.windowClosedFlag = 0;
+        return false;
+    }
+    if (report.failedWrite) {
         return false;
     }
     if (counters.errorReportCount < 255) {
@@ -17,8 +20,8 @@ bool countReport(ErrorCounters& counters) {
 
 std::string errorWindowText(const ErrorReport& report) {
     const std::string nl = text::kCrLf;
-    return "Erreur n° " + std::to_string(report.errorNumber) + nl + nl + "Interne: " + report.locationCode + nl +
-           nl + "Message d'erreur:" + nl + report.errorDescription;
+    return "Erreur n° " + std::to_string(report.errorNumber) + nl + nl + "Interne: " + report.locationCode +
+           nl + nl + "Message d'erreur:" + nl + report.errorDescription;
 }
 
 } // namespace lettrix

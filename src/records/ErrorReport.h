@@ -10,6 +10,9 @@ struct ErrorReport {
     std::string errorDescription;
     int errorNumber = 0;
     std::string locationCode; // three digits, the handler's own code
+    // A file that could not be written (the old one is whole): reported, never
+    // counted toward ending the program, so that a full disk cannot cost the game.
+    bool failedWrite = false;
 };
 
 // Where a report comes from: each handler that can fail has its own code.
@@ -40,9 +43,10 @@ struct ErrorCounters {
     std::uint8_t errorReportCount = 0; // never reset
 };
 
-// Counts one report unless a window was just closed (the flag is then consumed).
-// Returns true when this report is the third counted one: the program must end.
-bool countReport(ErrorCounters& counters);
+// Counts one report unless a window was just closed (the flag is then consumed)
+// or the report is of a failed write. Returns true when this report is the third
+// counted one: the program must end.
+bool countReport(ErrorCounters& counters, const ErrorReport& report = {});
 
 // The text of the error window.
 std::string errorWindowText(const ErrorReport& report);

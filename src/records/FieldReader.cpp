@@ -2,35 +2,22 @@
 
 #include "records/RuntimeError.h"
 #include "records/Text.h"
+#include "records/TextFile.h"
 
 #include <cerrno>
 #include <cmath>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 namespace lettrix {
 
 FieldReader::FieldReader(std::string bytes) : m_bytes(std::move(bytes)) {}
 
 FieldReader FieldReader::fromFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        throw RuntimeError(errnum::kFileNotFound);
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw RuntimeError(errnum::kPathFileAccess);
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        throw RuntimeError(errnum::kDeviceIo);
-    }
-    return FieldReader(content.str());
+    return FieldReader(readFileWhole(path));
 }
 
-bool FieldReader::atEnd() const { return m_pos >= m_bytes.size(); }
+bool FieldReader::atEnd() const {
+    return m_pos >= m_bytes.size();
+}
 
 std::string FieldReader::readRawField() {
     if (atEnd()) {
@@ -73,7 +60,9 @@ std::string FieldReader::readRawField() {
     return field;
 }
 
-std::string FieldReader::readText() { return text::fromCp1252(readRawField()); }
+std::string FieldReader::readText() {
+    return text::fromCp1252(readRawField());
+}
 
 bool parseFieldNumber(std::string_view text, double& value) {
     std::size_t b = 0;

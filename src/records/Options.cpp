@@ -2,6 +2,7 @@
 
 #include "records/FieldReader.h"
 #include "records/RuntimeError.h"
+#include "records/Text.h"
 #include "records/TextFile.h"
 
 #include <limits>
@@ -9,24 +10,35 @@
 namespace lettrix {
 
 bool readOptions(const std::filesystem::path& path, Options& options) {
+    std::string bytes;
     try {
-        FieldReader in = FieldReader::fromFile(path);
+        bytes = readFileWhole(path);
+    } catch (const RuntimeError&) {
+        options = Options{};
+        return false;
+    }
+    return parseOptions(std::move(bytes), options);
+}
+
+bool parseOptions(std::string bytes, Options& options) {
+    try {
+        FieldReader in(std::move(bytes));
         Options read;
         const auto byte = [&in] { return static_cast<std::uint8_t>(in.readInteger(0, 255)); };
         const auto int16 = [&in] {
             return static_cast<std::int16_t>(in.readInteger(std::numeric_limits<std::int16_t>::min(),
                                                             std::numeric_limits<std::int16_t>::max()));
         };
-        read.soloName = in.readText();
-        read.classicName1 = in.readText();
-        read.classicName2 = in.readText();
-        read.duplicateName1 = in.readText();
-        read.duplicateName2 = in.readText();
+        read.soloName = cleanFieldText(in.readText());
+        read.classicName1 = cleanFieldText(in.readText());
+        read.classicName2 = cleanFieldText(in.readText());
+        read.duplicateName1 = cleanFieldText(in.readText());
+        read.duplicateName2 = cleanFieldText(in.readText());
         read.wordCheck = byte();
         read.boardColour = byte();
         read.rackPattern = byte();
         read.timingOn = static_cast<std::uint8_t>(in.readLeadingDigit());
-        read.timeLimit = in.readText();
+        read.timeLimit = cleanFieldText(in.readText());
         read.timeLimitPass = byte();
         read.soundOn = static_cast<std::uint8_t>(in.readLeadingDigit());
         read.sevenTileBonus = int16();
@@ -42,8 +54,26 @@ bool readOptions(const std::filesystem::path& path, Options& options) {
     }
 }
 
+// A text field as the game holds it: no control character (a line break would
+// spoil the next save), no double quote (the field reader's delimiter, which the
+// writer makes an apostrophe) and no unassigned byte (written back as '?').
+std::string cleanFieldText(std::string_view read) {
+    std::string out = text::withoutControls(read);
+    std::string clean;
+    clean.reserve(out.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out.compare(i, 3, "\xEF\xBF\xBD") == 0) {
+            clean += '?';
+            i += 2;
+        } else {
+            clean += out[i] == '"' ? '\'' : out[i];
+        }
+    }
+    return clean;
+}
+
 std::string nameField(const std::string& name) {
-    std::string clean = name;
+    std::string clean = text::withoutControls(name);
     for (char& c : clean) {
         if (c == '"') {
             c = '\'';
@@ -66,7 +96,7 @@ std::string optionsFileBytes(const Options& o) {
         num(o.boardColour),
         num(o.rackPattern),
         num(o.timingOn) + " AlarmOK",
-        o.timeLimit,
+        nameField(o.timeLimit),
         num(o.timeLimitPass),
         num(o.soundOn) + " Son oui non",
         num(o.sevenTileBonus),

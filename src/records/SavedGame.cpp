@@ -17,6 +17,14 @@
 namespace lettrix {
 namespace {
 
+// The largest values a real game can hold, with room to spare: a file holding more
+// was not written by the game, and the game's sums must never overflow.
+constexpr long long kMaxPoints = 99999;
+constexpr std::size_t kMaxNameChars = 10; // names are cut to 10 characters when a game starts
+constexpr std::size_t kDurationChars = 8; // "hh:mm:ss"
+constexpr std::size_t kRackChars = 7;
+constexpr std::size_t kMaxLineChars = 200; // a history line is about 60
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -88,13 +96,29 @@ public:
         return integer(what, std::numeric_limits<std::int16_t>::min(),
                        std::numeric_limits<std::int16_t>::max());
     }
-    std::string text(const char* what) {
-        return guard(what, [&] { return m_in.readText(); });
+    // A text field, without control characters, of at most maxChars characters.
+    std::string text(const char* what, std::size_t maxChars = kMaxLineChars) {
+        std::string field = guard(what, [&] { return cleanFieldText(m_in.readText()); });
+        if (text::charCount(field) > maxChars) {
+            fail(errnum::kOverflow, what);
+        }
+        return field;
+    }
+    // A history line: the list gives each line read one blank more at its end, so
+    // only what comes before its last blanks is held to the length of a line.
+    std::string historyLine(const char* what) {
+        std::string field = guard(what, [&] { return cleanFieldText(m_in.readText()); });
+        const std::size_t end = field.find_last_not_of(' ');
+        if (end != std::string::npos &&
+            text::charCount(std::string_view(field).substr(0, end + 1)) > kMaxLineChars) {
+            fail(errnum::kOverflow, what);
+        }
+        return field;
     }
     // An average as the score table shows it: two decimals, the decimal comma.
     std::string average(const char* what) {
         const double value = guard(what, [&] { return m_in.readNumber(); });
-        if (std::fabs(value) >= 1e15) {
+        if (!(std::fabs(value) <= kMaxPoints)) {
             fail(errnum::kOverflow, what);
         }
         return text::formatAverage(std::llround(value * 100.0), 100);
@@ -190,13 +214,13 @@ std::string savedGameBytes(const SavedGame& game) {
     lines.push_back(nameField(game.playerName2));
     lines.push_back(num(game.movesPlayer1));
     lines.push_back(num(game.movesPlayer2));
-    lines.push_back(game.gameDuration);
+    lines.push_back(nameField(game.gameDuration));
     lines.push_back(num(game.turnPlayer));
     lines.push_back(num(game.total1));
     lines.push_back(num(game.total2));
     lines.push_back(num(game.total));
-    lines.push_back(game.rackLetters1);
-    lines.push_back(game.rackLetters2);
+    lines.push_back(nameField(game.rackLetters1));
+    lines.push_back(nameField(game.rackLetters2));
     lines.push_back(fileAverage(game.average1));
     lines.push_back(fileAverage(game.average2));
     lines.push_back(fileAverage(game.average));
@@ -216,7 +240,7 @@ void writeSavedGame(const std::filesystem::path& path, const SavedGame& game) {
 SavedGame readSavedGame(std::string bytes) {
     SavedGameReader in(std::move(bytes));
     SavedGame game;
-    game.gameOver = in.byte("partie finie");
+    game.gameOver = in.integer("partie finie", 0, 1);
     for (int t = 1; t <= SavedGame::kTiles; ++t) {
         SavedTilePlace& place = game.tiles[static_cast<std::size_t>(t)];
         place.top = in.int16("position d'un jeton");
@@ -224,26 +248,24 @@ SavedGame readSavedGame(std::string bytes) {
     }
     in.skip("séparateur");
     game.drawNumber = in.int16("numéro du tirage");
-    game.firstPlayerName = in.text("premier joueur");
-    game.currentPlayer = in.byte("joueur qui a la main");
+    game.firstPlayerName = in.text("premier joueur", kMaxNameChars);
+    game.currentPlayer = in.integer("joueur qui a la main", 0, 2);
     game.gameMode = in.byte("type de partie");
     if (game.gameMode < 1 || game.gameMode > 3) {
         in.fail(errnum::kTypeMismatch, "type de partie");
     }
     game.manualDraw = in.int16("tirage manuel");
-    game.playerName1 = in.text("nom du joueur 1");
-    game.playerName2 = in.text("nom du joueur 2");
+    game.playerName1 = in.text("nom du joueur 1", kMaxNameChars);
+    game.playerName2 = in.text("nom du joueur 2", kMaxNameChars);
     game.movesPlayer1 = in.byte("coups du joueur 1");
     game.movesPlayer2 = in.byte("coups du joueur 2");
-    game.gameDuration = in.text("durée de la partie");
-    game.turnPlayer = in.byte("joueur qui a la main");
-    const long long intMin = std::numeric_limits<int>::min();
-    const long long intMax = std::numeric_limits<int>::max();
-    game.total1 = in.integer("points du joueur 1", intMin, intMax);
-    game.total2 = in.integer("points du joueur 2", intMin, intMax);
-    game.total = in.integer("points des deux joueurs", intMin, intMax);
-    game.rackLetters1 = in.text("lettres du chevalet 1");
-    game.rackLetters2 = in.text("lettres du chevalet 2");
+    game.gameDuration = in.text("durée de la partie", kDurationChars);
+    game.turnPlayer = in.integer("joueur qui a la main", 0, 2);
+    game.total1 = in.integer("points du joueur 1", -kMaxPoints, kMaxPoints);
+    game.total2 = in.integer("points du joueur 2", -kMaxPoints, kMaxPoints);
+    game.total = in.integer("points des deux joueurs", -kMaxPoints, kMaxPoints);
+    game.rackLetters1 = in.text("lettres du chevalet 1", kRackChars);
+    game.rackLetters2 = in.text("lettres du chevalet 2", kRackChars);
     game.average1 = in.average("moyenne du joueur 1");
     game.average2 = in.average("moyenne du joueur 2");
     game.average = in.average("moyenne des deux joueurs");
@@ -251,26 +273,17 @@ SavedGame readSavedGame(std::string bytes) {
     game.blankLetter2 = in.blankLetter("lettre du second joker");
     in.skip("séparateur");
     while (!in.atEnd() && static_cast<int>(game.history.size()) < SavedGame::kMaxHistoryLines) {
-        game.history.push_back(historyListLine(in.text("historique")));
+        // A control character made a blank is no part of the line either at its start.
+        std::string line = in.historyLine("historique");
+        line.erase(0, line.find_first_not_of(' '));
+        game.history.push_back(historyListLine(line));
     }
     return game;
 }
 
 SavedGame readSavedGameFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        throw RuntimeError(errnum::kFileNotFound);
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path, ec)) {
-        throw RuntimeError(errnum::kPathFileAccess);
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        throw RuntimeError(errnum::kDeviceIo);
-    }
-    return readSavedGame(bytes.str());
+    // A saved game is a few kilobytes: anything far larger is no saved game.
+    return readSavedGame(readFileWhole(path, kMaxSavedGameBytes));
 }
 
 void deleteSavedGameFile(const std::filesystem::path& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -65,6 +66,8 @@ struct SavedGame {
 
 inline constexpr const char* kSavedGameSeparator = "====================================================";
 inline constexpr const char* kSavedGameExtension = ".par";
+// A saved game is a few kilobytes; a larger file is refused unread.
+inline constexpr std::size_t kMaxSavedGameBytes = std::size_t{1} << 20;
 
 // The bytes of the file: every line ended by CR LF.
 std::string savedGameBytes(const SavedGame& game);

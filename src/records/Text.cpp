@@ -13,29 +13,36 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// Decodes one UTF-8 character at s[i]; a malformed byte is taken as U+FFFD.
+// Decodes one UTF-8 character at s[i]; a malformed byte is taken as U+FFFD and
+// skipped alone. Only the shortest form of a character is accepted: an overlong
+// form, a surrogate or a code point past U+10FFFF is malformed too, so that no
+// character can hide behind another spelling (an overlong '"' or line end).
 char32_t decodeUtf8(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
-    int extra = 0;
-    char32_t cp = 0;
     if (b0 < 0x80) {
         ++i;
         return b0;
     }
-    if ((b0 & 0xE0) == 0xC0) {
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t smallest = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
         extra = 1;
         cp = b0 & 0x1F;
+        smallest = 0x80;
     } else if ((b0 & 0xF0) == 0xE0) {
         extra = 2;
         cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
+        smallest = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
         extra = 3;
         cp = b0 & 0x07;
+        smallest = 0x10000;
     } else {
         ++i;
         return 0xFFFD;
     }
-    if (i + extra >= s.size()) {
+    if (s.size() - i <= static_cast<std::size_t>(extra)) {
         ++i;
         return 0xFFFD;
     }
@@ -47,7 +54,11 @@ char32_t decodeUtf8(std::string_view s, std::size_t& i) {
         }
         cp = (cp << 6) | (b & 0x3F);
     }
-    i += extra + 1;
+    if (cp < smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return 0xFFFD;
+    }
+    i += static_cast<std::size_t>(extra) + 1;
     return cp;
 }
 
@@ -179,6 +190,20 @@ std::string formatAverage(long long numerator, long long denominator) {
         out += '0';
     }
     out += std::to_string(frac);
+    return out;
+}
+
+bool isControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+std::string withoutControls(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = decodeUtf8(utf8, i);
+        appendUtf8(out, isControl(c) ? char32_t{' '} : c);
+    }
     return out;
 }
 

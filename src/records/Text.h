@@ -30,6 +30,12 @@ std::string formatAverage(long long numerator, long long denominator);
 // The whole number a text starts with, after blanks; 0 when it starts with none.
 int leadingNumber(std::string_view s);
 
+// A control character: C0 and C1 controls, DEL, the line and paragraph separators.
+bool isControl(char32_t c);
+// The text with every control character (a line break, a tab...) made a blank and
+// every malformed byte made U+FFFD: what a name may hold.
+std::string withoutControls(std::string_view utf8);
+
 // Upper-cases the letters a-z only; everything else is left alone.
 std::string upperAscii(std::string_view s);
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lettrix {
@@ -85,9 +86,16 @@ std::string quoteLine(std::string_view line) {
 class WordList::LineReader {
 public:
     explicit LineReader(const std::filesystem::path& path)
-        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        : m_fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
         if (m_fd < 0) {
             throw RuntimeError(errorNumberForOpen(errno));
+        }
+        // Opened without waiting, then refused unless it is a plain file: a pipe or a
+        // device in its place would hold the start-up for ever.
+        struct stat info {};
+        if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(m_fd);
+            throw RuntimeError(errnum::kPathFileAccess);
         }
     }
     ~LineReader() { ::close(m_fd); }

@@ -362,5 +362,15 @@ TEST(ManualDraw, TrainingLoadingLeavesTheRacksAsTheyAre) {
     EXPECT_TRUE(g.table.tiles[60].shown);
 }
 
+TEST(ManualDraw, AHugePasteOfRefusedCharactersIsTakenOutWithoutDeepening) {
+    // Once the rack is counted full the typing limit is 0: a paste may be any length.
+    // Each refused character is taken out in turn, with its message, however many.
+    ManualDraw draw = shown(0);
+    const std::vector<Message> messages = draw.changeEntry(std::string(20000, '1') + "ab");
+    EXPECT_EQ(messages.size(), 20000u);
+    EXPECT_EQ(draw.entry(), "AB");
+    EXPECT_EQ(messages.front(), ManualDraw::invalidCharacterMessage("1"));
+}
+
 } // namespace
 } // namespace lettrix

@@ -1,5 +1,6 @@
 #include "records/BestScores.h"
 
+#include "TemporaryFolder.h"
 #include "records/RuntimeError.h"
 #include "records/Text.h"
 
@@ -137,12 +138,7 @@ TEST(KeptLine, ALineInTheUsualLayoutIsKeptUnchanged) {
 
 class ScoreFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("lettrix-scores-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
+    void SetUp() override { m_dir = tests::makeTemporaryFolder("lettrix-scores"); }
     void TearDown() override { fs::remove_all(m_dir); }
     fs::path path() const { return m_dir / scoreFileName(ScoreKind::Training); }
     void write(const std::string& bytes) const {

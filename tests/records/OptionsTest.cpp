@@ -1,12 +1,13 @@
-#include "records/FieldReader.h"
 #include "records/Options.h"
+
+#include "TemporaryFolder.h"
+#include "records/FieldReader.h"
 #include "records/RuntimeError.h"
 #include "records/TextFile.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace lettrix {
@@ -16,13 +17,7 @@ namespace fs = std::filesystem;
 
 class OptionsFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("lettrix-options-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
+    void SetUp() override { m_dir = tests::makeTemporaryFolder("lettrix-options"); }
     void TearDown() override { fs::remove_all(m_dir); }
 
     fs::path path() const { return m_dir / kOptionsFileName; }
@@ -64,14 +59,16 @@ protected:
 
 TEST_F(OptionsFile, WritesTheSeventeenLinesInWindows1252WithCrLf) {
     writeOptions(path(), everyFieldChanged());
-    EXPECT_EQ(read(), "Zo\xE9\r\nAnne\r\nBruno\r\nChlo\xE9\r\nDenis\r\n2\r\n3\r\n2\r\n1 AlarmOK\r\n03:00\r\n0\r\n"
-                      "1 Son oui non\r\n70\r\n3Jet\r\n4\r\n1\r\n1\r\n");
+    EXPECT_EQ(read(),
+              "Zo\xE9\r\nAnne\r\nBruno\r\nChlo\xE9\r\nDenis\r\n2\r\n3\r\n2\r\n1 AlarmOK\r\n03:00\r\n0\r\n"
+              "1 Son oui non\r\n70\r\n3Jet\r\n4\r\n1\r\n1\r\n");
 }
 
 TEST_F(OptionsFile, DefaultsWriteTheDocumentedFirstStartFile) {
     writeOptions(path(), Options{});
-    EXPECT_EQ(read(), "Ilvan\r\nOrla\r\nPiet\r\nMarceu\r\nSoline\r\n1\r\n1\r\n1\r\n0 AlarmOK\r\n00:00\r\n1\r\n"
-                      "0 Son oui non\r\n50\r\n1Jet\r\n1\r\n0\r\n0\r\n");
+    EXPECT_EQ(read(),
+              "Ilvan\r\nOrla\r\nPiet\r\nMarceu\r\nSoline\r\n1\r\n1\r\n1\r\n0 AlarmOK\r\n00:00\r\n1\r\n"
+              "0 Son oui non\r\n50\r\n1Jet\r\n1\r\n0\r\n0\r\n");
 }
 
 TEST_F(OptionsFile, RoundTripKeepsEveryField) {
@@ -105,6 +102,9 @@ TEST_F(OptionsFile, AwkwardNamesReadBackWithoutShiftingTheFollowingFields) {
         {"   ", "   "},
         {"  Al", "  Al"},
         {"", ""},
+        // A line break pasted with a name would split the file: it becomes a blank.
+        {"Or\r\nla", "Or  la"},
+        {"\tJo\n", " Jo "},
     };
     for (const Case& c : cases) {
         Options o = everyFieldChanged();
@@ -116,6 +116,19 @@ TEST_F(OptionsFile, AwkwardNamesReadBackWithoutShiftingTheFollowingFields) {
         EXPECT_EQ(back.classicName2, "Bruno") << c.typed;
         EXPECT_EQ(back.boldValues, 1) << c.typed;
     }
+}
+
+TEST_F(OptionsFile, ANameReadWithALineBreakIsSavedIntoAFileThatReadsBackTheSame) {
+    // An option.ret of an earlier version: the name quoted, its line break inside.
+    std::string bytes = optionsFileBytes(everyFieldChanged());
+    bytes.replace(0, bytes.find("\r\n"), "\"Il\r\nvan\"");
+    Options read;
+    ASSERT_TRUE(parseOptions(bytes, read));
+    EXPECT_EQ(read.soloName, "Il  van");
+    EXPECT_EQ(read.boldValues, 1);
+    Options again;
+    ASSERT_TRUE(parseOptions(optionsFileBytes(read), again));
+    EXPECT_EQ(again, read);
 }
 
 TEST_F(OptionsFile, MissingFileGivesDefaults) {

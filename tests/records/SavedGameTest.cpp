@@ -1,5 +1,6 @@
 #include "records/SavedGame.h"
 
+#include "TemporaryFolder.h"
 #include "records/RuntimeError.h"
 
 #include <filesystem>
@@ -243,23 +244,65 @@ TEST_P(SavedGameDamageTest, ADamagedFileIsRefusedWithTheLineThatFailed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SavedGameDamageTest,
-                         ::testing::Values(DamageCase{"empty", 1, "", true, 62},
-                                           DamageCase{"cutInTheTiles", 101, "", true, 62},
-                                           DamageCase{"cutBeforeTheBlanks", 227, "", true, 62},
-                                           DamageCase{"cutBeforeTheSecondSeparator", 228, "", true, 62},
-                                           DamageCase{"gameOverNotANumber", 1, "oui", false, 13},
-                                           DamageCase{"tilePlaceNotANumber", 50, "3870x", false, 13},
-                                           DamageCase{"tilePlaceTooFarAway", 51, "99999", false, 6},
-                                           DamageCase{"drawNumberTooBig", 207, "40000", false, 6},
-                                           DamageCase{"unknownKindOfGame", 210, "4", false, 13},
-                                           DamageCase{"pointsNotANumber", 218, "huit", false, 13},
-                                           DamageCase{"averageNotANumber", 223, "8 points", false, 13},
-                                           DamageCase{"blankWithTwoLetters", 226, "AB", false, 13},
-                                           DamageCase{"blankInLowerCase", 227, "s", false, 13}),
-                         [](const ::testing::TestParamInfo<DamageCase>& info) {
-                             return std::string(info.param.name);
-                         });
+// A name no game window would ever have typed.
+const std::string kFiveThousandLetters(5000, 'X');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SavedGameDamageTest,
+    ::testing::Values(DamageCase{"empty", 1, "", true, 62}, DamageCase{"cutInTheTiles", 101, "", true, 62},
+                      DamageCase{"cutBeforeTheBlanks", 227, "", true, 62},
+                      DamageCase{"cutBeforeTheSecondSeparator", 228, "", true, 62},
+                      DamageCase{"gameOverNotANumber", 1, "oui", false, 13},
+                      DamageCase{"tilePlaceNotANumber", 50, "3870x", false, 13},
+                      DamageCase{"tilePlaceTooFarAway", 51, "99999", false, 6},
+                      DamageCase{"drawNumberTooBig", 207, "40000", false, 6},
+                      DamageCase{"unknownKindOfGame", 210, "4", false, 13},
+                      DamageCase{"pointsNotANumber", 218, "huit", false, 13},
+                      DamageCase{"averageNotANumber", 223, "8 points", false, 13},
+                      DamageCase{"blankWithTwoLetters", 226, "AB", false, 13},
+                      DamageCase{"blankInLowerCase", 227, "s", false, 13},
+                      // Values no game can hold: the next move would overflow,
+                      // the average would show wrongly, the name would
+                      // stretch the message box past the screen.
+                      DamageCase{"pointsOverflow", 218, "2147483647", false, 6},
+                      DamageCase{"combinedPointsOverflow", 220, "-2147483648", false, 6},
+                      DamageCase{"hugeAverage", 223, "999999999299999", false, 6},
+                      DamageCase{"hugeCombinedAverage", 225, "1e300", false, 13},
+                      DamageCase{"longName", 212, kFiveThousandLetters.c_str(), false, 6},
+                      DamageCase{"longFirstPlayer", 208, "Bartholomeus", false, 6},
+                      DamageCase{"gameOverTwo", 1, "2", false, 6},
+                      DamageCase{"thirdPlayerToMove", 209, "3", false, 6},
+                      DamageCase{"longRack", 221, "ABCDEFGH", false, 6}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST(SavedGameTest, ANameHoldingALineBreakOpensAndSavesIntoAFileThatOpensAgain) {
+    // A name pasted with its line break, in a file of an earlier version: quoted,
+    // the break inside the quotes.
+    std::vector<std::string> lines = linesOf(savedGameBytes(classicGame()));
+    lines[213 - 1] = "\"Pi\r\ntro\"";
+    lines[208 - 1] = "\"Or\tla\"";
+    const SavedGame read = readSavedGame(joinLines(lines));
+    EXPECT_EQ(read.playerName2, "Pi  tro");
+    EXPECT_EQ(read.firstPlayerName, "Or la");
+    EXPECT_EQ(readSavedGame(savedGameBytes(read)).playerName2, "Pi  tro");
+    // Nor does the writer ever split a name over two lines.
+    SavedGame game = classicGame();
+    game.playerName1 = "Jo\nLe";
+    EXPECT_EQ(readSavedGame(savedGameBytes(game)).playerName1, "Jo Le");
+}
+
+TEST(SavedGameTest, AHistoryLineOfFullLengthSurvivesSavingAndOpeningAgainAndAgain) {
+    // Each opening gives a line one blank more at its end: only its text is held to
+    // the longest line, never the blanks it gathers.
+    SavedGame game = classicGame();
+    game.history = {std::string(200, 'x')};
+    for (int round = 0; round < 3; ++round) {
+        game = readSavedGame(savedGameBytes(game));
+    }
+    EXPECT_EQ(game.history, std::vector<std::string>{std::string(200, 'x') + "   "});
+    game.history = {std::string(201, 'x')};
+    EXPECT_THROW(readSavedGame(savedGameBytes(game)), RuntimeError);
+}
 
 TEST(SavedGameTest, TheFieldReaderSplitsALineAtItsComma) {
     // The file is read field by field, not line by line: a comma on line 1 gives
@@ -272,13 +315,7 @@ TEST(SavedGameTest, TheFieldReaderSplitsALineAtItsComma) {
 
 class SavedGameFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("lettrix-saved-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
+    void SetUp() override { m_dir = tests::makeTemporaryFolder("lettrix-saved"); }
     void TearDown() override { fs::remove_all(m_dir); }
     fs::path m_dir;
 };

@@ -35,6 +35,33 @@ TEST(Text, WidthsCountCharactersNotBytes) {
     EXPECT_EQ(text::toCodePoints("a\xFF"), std::u32string(U"a\uFFFD"));
 }
 
+TEST(Text, OnlyTheShortestFormOfACharacterIsDecoded) {
+    struct Case {
+        const char* bytes;
+        std::u32string points;
+    };
+    const Case cases[] = {
+        {"\xC0\xA2", U"\uFFFD\uFFFD"},                     // an overlong '"'
+        {"\xC1\x8A", U"\uFFFD\uFFFD"},                     // an overlong line feed
+        {"\xE0\x80\x8A", U"\uFFFD\uFFFD\uFFFD"},           // the same on three bytes
+        {"\xF0\x80\x80\xA2", U"\uFFFD\uFFFD\uFFFD\uFFFD"}, // and on four
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},           // a surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"}, // past U+10FFFF
+        {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", U"\u00E9\u20AC\U0001F600"},
+        {"\xC3", U"\uFFFD"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(text::toCodePoints(c.bytes), c.points) << c.bytes;
+    }
+    EXPECT_EQ(text::toCp1252("\xC0\xA2"), "??");
+}
+
+TEST(Text, ControlCharactersBecomeBlanks) {
+    EXPECT_EQ(text::withoutControls("Or\r\nla\t\x7F!"), "Or  la  !");
+    EXPECT_EQ(text::withoutControls("\xC2\x85x\xE2\x80\xA8y"), " x y");
+    EXPECT_EQ(text::withoutControls("Éloïse"), "Éloïse");
+}
+
 TEST(Text, AveragesHaveTwoDecimalsAndTheFrenchComma) {
     struct Case {
         long long numerator, denominator;

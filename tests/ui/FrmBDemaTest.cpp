@@ -79,6 +79,20 @@ TEST_F(FrmBDemaTest, PlayingCutsNamesToTenButRemembersThemWhole) {
     EXPECT_FALSE(prompter.programEnded());
 }
 
+TEST_F(FrmBDemaTest, LineBreaksAndControlCharactersInANameBecomeBlanks) {
+    FrmBDema* w = open();
+    w->chooseKind(GameMode::Classic);
+    // Pasted with the line break a copied name carries, or typed with a tab.
+    box(w, "TxtJ1")->setText(QStringLiteral("Or\nla"));
+    box(w, "TxtJ2")->clear();
+    box(w, "TxtJ2")->insert(QStringLiteral("Pi\tet\r\n"));
+    EXPECT_EQ(box(w, "TxtJ1")->text(), QStringLiteral("Or la"));
+    EXPECT_EQ(box(w, "TxtJ2")->text(), QStringLiteral("Pi et  "));
+    w->play(GameMode::Classic);
+    EXPECT_EQ(state.options.classicName1, "Or la");
+    EXPECT_EQ(state.game.playerName1, "Or la");
+}
+
 TEST_F(FrmBDemaTest, ManualDrawBoxSetsTheOption) {
     FrmBDema* w = open();
     part<QCheckBox>(w, QStringLiteral("Chk1"))->click();

@@ -222,7 +222,7 @@ TEST_F(FrmScoTest, EffacerStaysOffOnceNoKindIsLeft) {
     EXPECT_FALSE(button(scores, "CmdEff")->isEnabled());
 }
 
-TEST_F(FrmScoTest, FailuresAreReportedWithTheKindsCode) {
+TEST_F(FrmScoTest, FailuresAreReportedWithTheKindsCodeButDamagedLinesAreNot) {
     // Classic: a line that is not a score. Duplicate: a folder where its file should be.
     record(2, 90, "Lou");
     {
@@ -234,8 +234,10 @@ TEST_F(FrmScoTest, FailuresAreReportedWithTheKindsCode) {
 
     FrmSco* scores = open();
     show(scores, 2);
-    EXPECT_EQ(state.error.locationCode, "128");
-    EXPECT_EQ(state.error.errorNumber, 13);
+    // A damaged line only loses its rank: it is no failure to report, nor to count.
+    EXPECT_EQ(state.error.errorNumber, 0);
+    EXPECT_EQ(program.errorWindow(), nullptr);
+    EXPECT_EQ(state.errorCounters.errorReportCount, 0);
     EXPECT_EQ(list(scores, 2)->count(), 2); // the lines after the damaged one keep their rank
 
     show(scores, 3);

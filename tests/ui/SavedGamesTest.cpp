@@ -3,10 +3,12 @@
 #include "game/ui/TileWidget.h"
 #include "game/ui/Twips.h"
 #include "records/SavedGame.h"
+#include "records/TextFile.h"
 #include "records/ui/FrmErr.h"
 #include "ui/GameWindowFixture.h"
 
 #include <QDir>
+#include <cerrno>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -411,6 +413,32 @@ TEST_F(SavedGamesTest, AFailedWriteIsReportedAndTheGameStaysUnsaved) {
     w->newGame();
     EXPECT_EQ(program.gameWindow(), w);
     EXPECT_EQ(state.game.unsavedChanges, 1);
+}
+
+TEST_F(SavedGamesTest, SavesFailingOnAFullDiskNeverEndTheProgram) {
+    FrmMotrel* w = trainingAfterOneMove();
+    // The disk fills up as soon as anything is written.
+    setWriteFaultHook([](std::size_t) { return ENOSPC; });
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        SCOPED_TRACE(attempt);
+        prompter.answerSaveFile(file(QStringLiteral("Finale.par")));
+        button(w, "CmdEnreg")->click();
+        ASSERT_NE(program.errorWindow(), nullptr);
+        EXPECT_EQ(state.error.errorNumber, 61);
+        EXPECT_TRUE(state.error.failedWrite);
+        program.errorWindow()->startStep();
+        EXPECT_FALSE(prompter.programEnded());
+        program.errorWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    setWriteFaultHook({});
+    EXPECT_EQ(state.errorCounters.errorReportCount, 0);
+    EXPECT_EQ(state.game.unsavedChanges, 1);
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Finale.par"))));
+    // Room again: the game in progress is saved.
+    prompter.answerSaveFile(file(QStringLiteral("Finale.par")));
+    button(w, "CmdEnreg")->click();
+    EXPECT_EQ(state.game.unsavedChanges, 0);
 }
 
 TEST_F(SavedGamesTest, AnExistingGameIsReplacedOnlyWhenThePlayerSaysSo) {

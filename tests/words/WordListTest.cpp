@@ -1,5 +1,6 @@
 #include "words/WordList.h"
 
+#include "TemporaryFolder.h"
 #include "records/RuntimeError.h"
 #include "records/Text.h"
 #include "words/WordListData.h"
@@ -210,12 +211,7 @@ TEST_F(LoadedList, CountsInTheDataReadmeMatchTheData) {
 // Load tests on copies of the shipped file, damaged on purpose.
 class LoadFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("lettrix-words-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_dir);
-    }
+    void SetUp() override { m_dir = tests::makeTemporaryFolder("lettrix-words"); }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     std::filesystem::path write(const std::string& bytes) {

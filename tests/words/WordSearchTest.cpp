@@ -1,5 +1,7 @@
 #include "words/WordSearch.h"
 
+#include "TemporaryFolder.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -304,12 +306,7 @@ TEST_F(ShippedListSearch, HardLetterWordsGiveTheScansWords) {
 
 class TemporaryFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("lettrix-wordsearch-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_dir);
-    }
+    void SetUp() override { m_dir = tests::makeTemporaryFolder("lettrix-wordsearch"); }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
     std::filesystem::path m_dir;
 };

@@ -5,6 +5,7 @@
 #include "game/ui/WindowPlacement.h"
 #include "game/ui/WordListLoading.h"
 #include "records/Options.h"
+#include "records/TextFile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,6 +66,8 @@ FrmADem::FrmADem(Program& program)
     state.game.beforeGameWindow = 1;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     readOptions();
+    // A write cut short by a crash leaves its temporary file behind: nothing else will remove it.
+    removeStaleTemporaryFiles(state.appDir);
 
     m_timDeb.setObjectName(QStringLiteral("TimDeb"));
     m_timDeb.setSingleShot(true);

@@ -166,6 +166,15 @@ QLineEdit* FrmBDema::nameBox(QWidget* parent, const char* name, const QString& t
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(twips::rect(240, top + 285, 2600, 345));
     box->installEventFilter(this);
+    // A name is one line: a line break or a tab typed or pasted becomes a blank.
+    connect(box, &QLineEdit::textChanged, box, [box](const QString& typed) {
+        const QString clean = QString::fromStdString(text::withoutControls(typed.toStdString()));
+        if (clean != typed) {
+            const int cursor = box->cursorPosition();
+            box->setText(clean);
+            box->setCursorPosition(cursor);
+        }
+    });
     return box;
 }
 

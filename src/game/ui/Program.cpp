@@ -6,6 +6,7 @@
 #include "game/ui/ProgramFolder.h"
 #include "lettrix/Version.h"
 #include "records/RuntimeError.h"
+#include "records/TextFile.h"
 #include "records/ui/FrmAp.h"
 #include "records/ui/FrmErr.h"
 #include "records/ui/FrmRec.h"
@@ -70,10 +71,12 @@ void Program::openGameWindow() {
     m_game = new FrmMotrel(*this);
 }
 
-void Program::reportError(const char* locationCode, int errorNumber, const std::string& description) {
+void Program::reportError(const char* locationCode, int errorNumber, const std::string& description,
+                          bool failedWrite) {
     m_state.error.errorDescription = description;
     m_state.error.errorNumber = errorNumber;
     m_state.error.locationCode = locationCode;
+    m_state.error.failedWrite = failedWrite;
     if (m_error) {
         m_error->raise();
         return;
@@ -83,12 +86,13 @@ void Program::reportError(const char* locationCode, int errorNumber, const std::
 }
 
 void Program::reportError(const ErrorReport& report) {
-    reportError(report.locationCode.c_str(), report.errorNumber, report.errorDescription);
+    reportError(report.locationCode.c_str(), report.errorNumber, report.errorDescription, report.failedWrite);
 }
 
 void Program::reportError(const char* locationCode, const std::exception& failure) {
     if (const auto* known = dynamic_cast<const RuntimeError*>(&failure)) {
-        reportError(locationCode, known->number(), known->what());
+        reportError(locationCode, known->number(), known->what(),
+                    dynamic_cast<const WriteError*>(&failure) != nullptr);
     } else if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) {
         reportError(locationCode, errnum::kOutOfMemory, describeError(errnum::kOutOfMemory));
     } else {

@@ -64,7 +64,9 @@ public:
     FrmMotrel* gameWindow() const;
 
     // Fills the error report and opens the error window (or brings it to the front).
-    void reportError(const char* locationCode, int errorNumber, const std::string& description);
+    // A failed write (failedWrite) is shown like any failure but never ends the program.
+    void reportError(const char* locationCode, int errorNumber, const std::string& description,
+                     bool failedWrite = false);
     void reportError(const char* locationCode, const std::exception& failure);
     void reportError(const ErrorReport& report);
     FrmErr* errorWindow() const;

@@ -199,7 +199,7 @@ void FrmErr::startStep() {
     });
 
     bool third = false;
-    ignoringFailure([&state, &third] { third = countReport(state.errorCounters); });
+    ignoringFailure([this, &state, &third] { third = countReport(state.errorCounters, m_report); });
     if (third) {
         // Too many failures: the program stops here, before the text is shown.
         m_program.endProgram();

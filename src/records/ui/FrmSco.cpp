@@ -246,11 +246,7 @@ void FrmSco::buildList(int kind) {
         guarded(m_program, code, [&] { data.lines = readScoreLines(file); });
         ScoreRanking ranking;
         guarded(m_program, code, [&] { ranking = rankScoreLines(data.lines); });
-        if (ranking.damaged != 0) {
-            // A line that is not a score: it is left out of the table, and of the file
-            // when the file is cut back; the player learns of it.
-            m_program.reportError(code, errnum::kTypeMismatch, describeError(errnum::kTypeMismatch));
-        }
+        // A line that is not a score only loses its rank: it is no failure to report.
         list->clear();
         guarded(m_program, code, [&] {
             for (const std::string& shown : displayedScores(data.lines, ranking)) {

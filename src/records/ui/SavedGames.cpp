@@ -5,6 +5,7 @@
 #include "game/ui/Program.h"
 #include "records/RuntimeError.h"
 #include "records/Text.h"
+#include "records/TextFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -41,7 +42,8 @@ void reportFileFailure(Program& program, const char* locationCode, const std::ex
                        const QString& path) {
     const std::string where = text::kCrLf + QDir::toNativeSeparators(path).toStdString();
     if (const auto* known = dynamic_cast<const RuntimeError*>(&failure)) {
-        program.reportError(locationCode, known->number(), known->what() + where);
+        program.reportError(locationCode, known->number(), known->what() + where,
+                            dynamic_cast<const WriteError*>(&failure) != nullptr);
     } else {
         program.reportError(locationCode, failure);
     }
