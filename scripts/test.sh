@@ -17,6 +17,15 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLETTRIX_BUILD_T
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# --- A read-only folder, for real -----------------------------------------------------
+# Root writes into read-only folders, so under root those tests skip: run them once more
+# as an ordinary user (nobody) when that user can reach the test program.
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null &&
+    setpriv --reuid=65534 --regid=65534 --clear-groups test -x build/tests/records_tests 2>/dev/null; then
+    setpriv --reuid=65534 --regid=65534 --clear-groups env TMPDIR=/tmp build/tests/records_tests \
+        --gtest_filter='Files/EveryWriter.AReadOnly*'
+fi
+
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLETTRIX_BUILD_UI=OFF -DLETTRIX_BUILD_BENCH=OFF \
     -DLETTRIX_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"

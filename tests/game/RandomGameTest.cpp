@@ -134,6 +134,7 @@ private:
         buildGameWindow(m_state, m_table);
         m_state.history.clear();
         setUpGame(m_state, m_table);
+        finishSetUp(m_state, m_table); // the first player's announcement, if any, is closed
         m_previousDraw = game().drawNumber;
     }
 
@@ -386,7 +387,7 @@ private:
         const ExchangeStart start = beginExchange(m_table, m_state);
         bool done = false;
         if (start.confirmation && chance(0.2)) {
-            endExchangeUnchanged(m_state, start);
+            endExchangeUnchanged(m_table, m_state, start);
         } else {
             std::string rack = start.question.defaultText;
             std::string answer;

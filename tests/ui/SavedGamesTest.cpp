@@ -8,11 +8,11 @@
 #include "ui/GameWindowFixture.h"
 
 #include <QDir>
-#include <cerrno>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <cerrno>
 
 namespace lettrix {
 namespace {
@@ -88,6 +88,18 @@ protected:
         w->setUpStep();
         w->drawStep();
         return w;
+    }
+    // The game window is gone and the game-type window shows again, nothing asked on the way.
+    void expectBackAtGameTypeWindow() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(program.gameWindow(), nullptr);
+        ASSERT_NE(program.gameTypeWindow(), nullptr);
+        EXPECT_TRUE(program.gameTypeWindow()->isVisible());
+        EXPECT_EQ(state.game.openSavedAtStart, 0);
+        EXPECT_EQ(state.game.newGameRequested, 1);
+        EXPECT_EQ(state.options.manualDraw, 0);
+        EXPECT_EQ(prompter.count(PromptKind::Message), 0); // no question on the way back
+        EXPECT_FALSE(prompter.programEnded());
     }
     // Starts a new game from the game window and lets the old window go.
     void leaveForANewGame(FrmMotrel* w) {
@@ -206,15 +218,7 @@ TEST_F(SavedGamesTest, AClassicGameOpensWithTheRackOfThePlayerToMove) {
 TEST_F(SavedGamesTest, CancellingTheOpenDialogOfTheGameTypeWindowGoesBackToIt) {
     FrmMotrel* w = openFromGameTypeWindow(QString()); // the dialog is cancelled
     ASSERT_NE(w, nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(program.gameWindow(), nullptr);
-    ASSERT_NE(program.gameTypeWindow(), nullptr);
-    EXPECT_TRUE(program.gameTypeWindow()->isVisible());
-    EXPECT_EQ(state.game.openSavedAtStart, 0);
-    EXPECT_EQ(state.game.newGameRequested, 1);
-    EXPECT_EQ(state.options.manualDraw, 0);
-    EXPECT_EQ(prompter.count(PromptKind::Message), 0); // no question on the way back
-    EXPECT_FALSE(prompter.programEnded());
+    expectBackAtGameTypeWindow();
     EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("option.ret"))));
 }
 
@@ -320,15 +324,7 @@ TEST_F(SavedGamesTest, AFileThatCannotBeOpenedAtTheStartGoesBackToTheGameTypeWin
         EXPECT_EQ(state.error.locationCode, "116");
         EXPECT_EQ(state.error.errorNumber, c.errorNumber);
         EXPECT_NE(program.errorWindow(), nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(program.gameWindow(), nullptr);
-        ASSERT_NE(program.gameTypeWindow(), nullptr);
-        EXPECT_TRUE(program.gameTypeWindow()->isVisible());
-        EXPECT_EQ(state.game.openSavedAtStart, 0);
-        EXPECT_EQ(state.game.newGameRequested, 1);
-        EXPECT_EQ(state.options.manualDraw, 0);
-        EXPECT_EQ(prompter.count(PromptKind::Message), 0); // no question on the way back
-        EXPECT_FALSE(prompter.programEnded());
+        expectBackAtGameTypeWindow();
         program.errorWindow()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         prompter.clearRecords();
