@@ -95,7 +95,14 @@ FrmManu::FrmManu(Program& program, FrmMotrel& gameWindow)
     m_timDeb.start(200);
 }
 
-FrmManu::~FrmManu() = default;
+FrmManu::~FrmManu() {
+    // The entry box is deleted with the window's children, after the draw it checks
+    // against: a focus change on the way out must not reach that draw any more.
+    if (m_entry != nullptr) {
+        m_entry->setValidator(nullptr);
+        disconnect(m_entry, nullptr, this, nullptr);
+    }
+}
 
 void FrmManu::build() {
     setFixedSize(twips::size(kWidth, kHeight));
