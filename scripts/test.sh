@@ -6,6 +6,12 @@ cd "$(dirname "$0")/.."
 source scripts/setup-packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 jobs=$(nproc 2>/dev/null || echo 2)
+
+# --- Format ------------------------------------------------------------------------------
+# Every C++ file as the repository's .clang-format lays it out (clang-format -i fixes it).
+mapfile -t cxx_files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench fuzz -name '*.cpp' -o -name '*.h')
+clang-format --dry-run -Werror "${cxx_files[@]}"
+
 export QT_QPA_PLATFORM=offscreen
 # What the tests leave in the temporary folder is looked for among files newer than this.
 run_stamp=$(mktemp)

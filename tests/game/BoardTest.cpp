@@ -1,9 +1,9 @@
 #include "game/Board.h"
+
 #include "game/Places.h"
 #include "game/Tiles.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace lettrix {
@@ -105,7 +105,7 @@ TEST(Places, AreasAreDecidedByLeftAlone) {
         int left;
         bool board, bag;
     };
-    const Case cases[] = {{270, true, false},    {7919, true, false},    {7920, false, false},
+    const Case cases[] = {{270, true, false},    {7919, true, false},   {7920, false, false},
                           {11100, false, false}, {12400, false, false}, {12401, false, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(place::inBoardArea({c.left, 0}), c.board) << c.left;
@@ -146,8 +146,9 @@ TEST(Tiles, LettersValuesAndHomes) {
         char letter;
         int value;
     };
-    const Case cases[] = {{1, 'A', 1},   {9, 'A', 1},   {10, 'B', 3},  {17, 'E', 1},  {46, 'J', 8},  {47, 'K', 10},
-                          {70, 'Q', 8},  {97, 'W', 10}, {100, 'Z', 10}, {101, '?', 0}, {102, '?', 0}};
+    const Case cases[] = {{1, 'A', 1},    {9, 'A', 1},   {10, 'B', 3}, {17, 'E', 1},
+                          {46, 'J', 8},   {47, 'K', 10}, {70, 'Q', 8}, {97, 'W', 10},
+                          {100, 'Z', 10}, {101, '?', 0}, {102, '?', 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(tiles[c.tile].letter, c.letter) << c.tile;
         EXPECT_EQ(tiles[c.tile].value, c.value) << c.tile;

@@ -1,4 +1,5 @@
 #include "records/FieldReader.h"
+
 #include "records/RuntimeError.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,8 @@ TEST(FieldReader, NotANumberIsError13AndOutOfRangeIsError6) {
         const char* field;
         int error;
     };
-    const Case cases[] = {{"abc", 13}, {"\r\n", 13}, {"", 62}, {"1,5", -1}, {"12a", 13}, {"2,5e", -1}, {"300", 6}, {"-1", 6}};
+    const Case cases[] = {{"abc", 13}, {"\r\n", 13}, {"", 62},   {"1,5", -1},
+                          {"12a", 13}, {"2,5e", -1}, {"300", 6}, {"-1", 6}};
     for (const Case& c : cases) {
         FieldReader in(c.field);
         try {

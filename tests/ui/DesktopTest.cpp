@@ -97,8 +97,9 @@ TEST(FileDialog, ShowsFrenchDatesAndProposesTheGivenName) {
     QDir(dir.path()).mkdir(QStringLiteral("Parties"));
     const QModelIndex folderName = files->index(dir.filePath(QStringLiteral("Parties")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return folderName.isValid() && files->isDir(folderName); }, 5000));
-    EXPECT_EQ(details->mapFromSource(files->index(folderName.row(), 2, folderName.parent())).data().toString(),
-              QStringLiteral("Dossier"));
+    EXPECT_EQ(
+        details->mapFromSource(files->index(folderName.row(), 2, folderName.parent())).data().toString(),
+        QStringLiteral("Dossier"));
     QLocale::setDefault(before);
 }
 
