@@ -3,7 +3,7 @@
 
 #include "game/MoveCount.h"
 #include "game/Places.h"
-#include "game/ProgramState.h"
+#include "game/StandaloneGame.h"
 #include "game/Table.h"
 #include "words/WordList.h"
 
@@ -69,7 +69,7 @@ std::vector<std::string> listWords() {
 class BusyBoard {
 public:
     Table table;
-    ProgramState state;
+    StandaloneGame state;
 
     void lay(std::string_view word, int first, int step) {
         for (std::size_t i = 0; i < word.size(); ++i) {

@@ -5,7 +5,7 @@
 #include "game/MoveCount.h"
 #include "game/MoveGenerator.h"
 #include "game/Places.h"
-#include "game/ProgramState.h"
+#include "game/StandaloneGame.h"
 #include "game/Table.h"
 #include "game/Tiles.h"
 #include "words/LexiconIndex.h"
@@ -212,7 +212,7 @@ public:
     }
 
     Table table;
-    ProgramState state;
+    StandaloneGame state;
 
 private:
     BoardLetters m_board;

@@ -1,10 +1,12 @@
 # The windows: one static library built from every ui/ folder and the pictures.
 file(GLOB LETTRIX_UI_SOURCES CONFIGURE_DEPENDS
+  "${PROJECT_SOURCE_DIR}/src/ui/*.cpp"
   "${PROJECT_SOURCE_DIR}/src/game/ui/*.cpp"
   "${PROJECT_SOURCE_DIR}/src/words/ui/*.cpp"
   "${PROJECT_SOURCE_DIR}/src/records/ui/*.cpp"
   "${PROJECT_SOURCE_DIR}/src/resources/*.cpp")
 file(GLOB LETTRIX_UI_HEADERS CONFIGURE_DEPENDS
+  "${PROJECT_SOURCE_DIR}/src/ui/*.h"
   "${PROJECT_SOURCE_DIR}/src/game/ui/*.h"
   "${PROJECT_SOURCE_DIR}/src/words/ui/*.h"
   "${PROJECT_SOURCE_DIR}/src/records/ui/*.h"

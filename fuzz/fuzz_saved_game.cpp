@@ -2,6 +2,7 @@
 // same game, and opening it into a game window's state is sound.
 #include "FuzzCheck.h"
 #include "game/SavedGameState.h"
+#include "game/StandaloneGame.h"
 #include "records/RuntimeError.h"
 #include "records/SavedGame.h"
 
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(again == expected);
 
     Table table;
-    ProgramState state;
+    StandaloneGame state;
     const Message shown =
         restoreSavedGame(read, "Partie", "PARTIE", FileStamp{"01/01/2026", "12:00:00"}, table, state);
     FUZZ_CHECK(!shown.text.empty());

@@ -7,6 +7,7 @@
 #include "game/ManualDraw.h"
 #include "game/MoveClock.h"
 #include "game/Placing.h"
+#include "game/StandaloneGame.h"
 #include "records/OptionChoices.h"
 #include "words/WordSearch.h"
 
@@ -58,7 +59,7 @@ void manualDraw(std::uint8_t how, std::string_view typed) {
 
 void exchange(std::uint8_t how, const std::string& answer) {
     Table table;
-    ProgramState state;
+    StandaloneGame state;
     GameState& g = state.game;
     g.gameMode = how & 1 ? GameMode::Classic : GameMode::Training;
     g.currentPlayer = 1;

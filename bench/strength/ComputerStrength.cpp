@@ -10,6 +10,7 @@
 
 #include "game/ComputerGame.h"
 #include "game/ComputerPlayer.h"
+#include "game/StandaloneGame.h"
 #include "words/LexiconIndex.h"
 #include "words/WordList.h"
 
@@ -78,7 +79,7 @@ void print(const char* label, const Tally& t) {
 
 int main(int argc, char** argv) {
     const int games = argc > 1 ? std::atoi(argv[1]) : 200;
-    ProgramState state;
+    StandaloneGame state;
     const std::filesystem::path list = std::filesystem::path(LETTRIX_SOURCE_DATA_DIR) / "Odmdic.ret";
     if (!state.words.load(list).ok()) {
         std::fprintf(stderr, "cannot load %s\n", list.string().c_str());

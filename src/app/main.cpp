@@ -256,10 +256,10 @@ int play(const CommandLine& line, char* programName) {
     lettrix::ProgramState state;
     state.appDir = folder.path.toStdString();
     state.appDirCreated = folder.created;
-    state.game.saveFolder = lettrix::savedGamesFolder().toStdString();
     const auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     lettrix::SeededRandom random(seed);
     lettrix::Program program(state, prompter, random, dataFolders());
+    program.game().state().saveFolder = lettrix::savedGamesFolder().toStdString();
     program.start();
     return QApplication::exec();
 }

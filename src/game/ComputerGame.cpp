@@ -6,7 +6,7 @@
 
 namespace lettrix {
 
-ComputerGameResult playComputerGame(ProgramState& state, Table& table, const ComputerPlayer& player1,
+ComputerGameResult playComputerGame(GameContext state, Table& table, const ComputerPlayer& player1,
                                     const ComputerPlayer& player2, const std::string& name1,
                                     const std::string& name2, std::uint64_t seed) {
     ComputerGameResult result;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ComputerPlayer.h"
-#include "game/ProgramState.h"
+#include "game/GameContext.h"
 #include "game/Table.h"
 
 #include <cstdint>
@@ -30,7 +30,7 @@ struct ComputerGameResult {
 // the draw step ends the game. The state must hold the word list and options;
 // the seed gives the draws and the choices. Player 1 and player 2 play under
 // the given names (different, at most 10 characters); who begins is drawn.
-ComputerGameResult playComputerGame(ProgramState& state, Table& table, const ComputerPlayer& player1,
+ComputerGameResult playComputerGame(GameContext state, Table& table, const ComputerPlayer& player1,
                                     const ComputerPlayer& player2, const std::string& name1,
                                     const std::string& name2, std::uint64_t seed);
 

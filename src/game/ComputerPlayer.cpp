@@ -266,7 +266,7 @@ std::string rackAfter(std::string_view rack, const std::vector<PlacedTile>& tile
     return left;
 }
 
-ComputerView computerView(const Table& table, const ProgramState& state) {
+ComputerView computerView(const Table& table, GameContext state) {
     ComputerView view;
     // The fixed tiles, each with its own value: the value grid may lag behind the
     // tiles, the tiles never do.
@@ -327,7 +327,7 @@ ComputerMove ComputerPlayer::choose(const ComputerView& view, std::uint64_t seed
     return placeMove(aimedChoice(view, placements, m_strength, chance), best.points);
 }
 
-ComputerTurn playComputerMove(Table& table, ProgramState& state, const ComputerMove& move) {
+ComputerTurn playComputerMove(Table& table, GameContext state, const ComputerMove& move) {
     ComputerTurn turn;
     switch (move.kind) {
     case ComputerMove::Kind::Pass:

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/GameContext.h"
 #include "game/MoveGenerator.h"
-#include "game/ProgramState.h"
 #include "game/Table.h"
 #include "game/Turns.h"
 #include "words/LexiconIndex.h"
@@ -42,7 +42,7 @@ struct ComputerView {
 };
 
 // The computer's view of the game for the player to move.
-ComputerView computerView(const Table& table, const ProgramState& state);
+ComputerView computerView(const Table& table, GameContext state);
 
 // What the computer decided.
 struct ComputerMove {
@@ -95,6 +95,6 @@ struct ComputerTurn {
 // letter), the move counted and credited at once (the computer needs no
 // confirmation), or the exchange answered with its letters, or the turn passed.
 // The draw step that follows is the caller's.
-ComputerTurn playComputerMove(Table& table, ProgramState& state, const ComputerMove& move);
+ComputerTurn playComputerMove(Table& table, GameContext state, const ComputerMove& move);
 
 } // namespace lettrix

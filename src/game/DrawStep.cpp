@@ -78,7 +78,7 @@ void setAverage(std::string& average, long long points, long long divisor) {
 
 // Classic: the player who emptied his rack gains the value of the letters left on
 // the other rack, and the other player loses it.
-void transferLeftovers(Table& table, ProgramState& state, int emptied) {
+void transferLeftovers(Table& table, GameContext state, int emptied) {
     GameWindowState& w = state.window;
     const int other = emptied == 1 ? 2 : 1;
     for (int k = 1; k <= kRackSize; ++k) {
@@ -102,7 +102,7 @@ void transferLeftovers(Table& table, ProgramState& state, int emptied) {
     w.endCause = emptied == 1 ? 21 : 22;
 }
 
-bool endTest(Table& table, ProgramState& state, const RackScan& scan) {
+bool endTest(Table& table, GameContext state, const RackScan& scan) {
     GameState& g = state.game;
     GameWindowState& w = state.window;
     if (scan.count[1] != 0 && scan.count[2] != 0) {
@@ -156,7 +156,7 @@ void showRackOf(Table& table, int player) {
     }
 }
 
-DrawOutcome drawStep(Table& table, ProgramState& state, RandomSource& random) {
+DrawOutcome drawStep(Table& table, GameContext state, RandomSource& random) {
     GameState& g = state.game;
     GameWindowState& w = state.window;
     DrawOutcome outcome;
@@ -225,7 +225,7 @@ RemainingLetters remainingLetters(const Table& table, const GameState& game) {
     return r;
 }
 
-RemainingOutcome remainingLettersStep(Table& table, ProgramState& state) {
+RemainingOutcome remainingLettersStep(Table& table, GameContext state) {
     GameState& g = state.game;
     GameWindowState& w = state.window;
     RemainingOutcome outcome;

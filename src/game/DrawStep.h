@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ProgramState.h"
+#include "game/GameContext.h"
 #include "game/Random.h"
 #include "game/Table.h"
 #include "records/Message.h"
@@ -22,7 +22,7 @@ struct DrawOutcome {
 // The draw step that runs after the set-up of a game, after every validated move
 // and after every exchange: refills the racks (at random, or hands over to the
 // manual draw), shows the rack of the player to move and notices the end of the game.
-DrawOutcome drawStep(Table& table, ProgramState& state, RandomSource& random);
+DrawOutcome drawStep(Table& table, GameContext state, RandomSource& random);
 
 // The tiles still in the bag, letter by letter.
 struct RemainingLetters {
@@ -46,7 +46,7 @@ struct RemainingOutcome {
 
 // The remaining-letters step: asked by the "Lettres restantes" button
 // (remainingLettersAsked 1), or by the manual draw.
-RemainingOutcome remainingLettersStep(Table& table, ProgramState& state);
+RemainingOutcome remainingLettersStep(Table& table, GameContext state);
 
 // Shows the rack of a player (its slots and the tiles on them) and hides the other.
 void showRackOf(Table& table, int player);

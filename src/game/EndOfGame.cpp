@@ -53,7 +53,7 @@ void announceDraw(EndOfGame& end, const Table& table, const GameState& game, std
     end.entry = sharedEntry(table, game, std::move(kind));
 }
 
-EndOfGame trainingEnd(const Table& table, const ProgramState& state) {
+EndOfGame trainingEnd(const Table& table, GameContext state) {
     EndOfGame end;
     end.scoreKind = ScoreKind::Training;
     end.infoBeforeQuestion = "Fin de la partie.";
@@ -66,7 +66,7 @@ EndOfGame trainingEnd(const Table& table, const ProgramState& state) {
     return end;
 }
 
-EndOfGame classicEnd(const Table& table, const ProgramState& state, int emptied) {
+EndOfGame classicEnd(const Table& table, GameContext state, int emptied) {
     const GameState& g = state.game;
     const std::string& gainer = emptied == 1 ? g.playerName1 : g.playerName2;
     const std::string& loser = emptied == 1 ? g.playerName2 : g.playerName1;
@@ -95,7 +95,7 @@ EndOfGame classicEnd(const Table& table, const ProgramState& state, int emptied)
     return end;
 }
 
-EndOfGame duplicateEnd(const Table& table, const ProgramState& state) {
+EndOfGame duplicateEnd(const Table& table, GameContext state) {
     const GameState& g = state.game;
     EndOfGame end;
     end.scoreKind = ScoreKind::Duplicate;
@@ -125,7 +125,7 @@ EndOfGame duplicateEnd(const Table& table, const ProgramState& state) {
 
 } // namespace
 
-EndOfGame endOfGame(const Table& table, const ProgramState& state) {
+EndOfGame endOfGame(const Table& table, GameContext state) {
     switch (state.window.endCause) {
     case 11:
         return trainingEnd(table, state);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ProgramState.h"
+#include "game/GameContext.h"
 #include "game/Table.h"
 #include "records/BestScores.h"
 #include "records/Message.h"
@@ -27,7 +27,7 @@ inline constexpr const char* kEndOfGameTitle = "Fin de la partie";
 // The announcement of a finished game, from its end cause (11 Training, 21 or 22
 // Classic, 31 Duplicate), the scores and the names. Reads the state, changes
 // nothing. Throws RuntimeError for an end cause it does not know.
-EndOfGame endOfGame(const Table& table, const ProgramState& state);
+EndOfGame endOfGame(const Table& table, GameContext state);
 
 // The first step of the end: the finished game may be saved.
 void beginEndOfGame(GameState& game);

@@ -104,7 +104,7 @@ int returnTiles(Table& table, GameState& game, const std::vector<char32_t>& type
     return returned;
 }
 
-void writeExchange(Table& table, ProgramState& state) {
+void writeExchange(Table& table, GameContext state) {
     GameState& g = state.game;
     table.drawShownDuringExchange.reset();
     if (g.gameMode != GameMode::Classic) {
@@ -122,7 +122,7 @@ void writeExchange(Table& table, ProgramState& state) {
     advanceDrawNumber(g, next);
 }
 
-ExchangeResult ended(Table& table, ProgramState& state, const ExchangeStart& start,
+ExchangeResult ended(Table& table, GameContext state, const ExchangeStart& start,
                      std::optional<Message> message = {}) {
     endExchangeUnchanged(table, state, start);
     ExchangeResult result;
@@ -144,7 +144,7 @@ std::string rackLettersInSlotOrder(const Table& table, const GameState& game) {
     return letters;
 }
 
-ExchangeStart beginExchange(Table& table, ProgramState& state) {
+ExchangeStart beginExchange(Table& table, GameContext state) {
     GameState& g = state.game;
     tidyRack(table, g);
     ExchangeStart start;
@@ -166,12 +166,12 @@ ExchangeStart beginExchange(Table& table, ProgramState& state) {
     return start;
 }
 
-void endExchangeUnchanged(Table& table, ProgramState& state, const ExchangeStart& start) {
+void endExchangeUnchanged(Table& table, GameContext state, const ExchangeStart& start) {
     state.game.drawNumber = start.drawNumberBefore;
     table.drawShownDuringExchange.reset();
 }
 
-ExchangeResult answerExchange(Table& table, ProgramState& state, const ExchangeStart& start,
+ExchangeResult answerExchange(Table& table, GameContext state, const ExchangeStart& start,
                               const std::string& answer) {
     if (answer.empty()) {
         return ended(table, state, start);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/GameContext.h"
 #include "game/Places.h"
-#include "game/ProgramState.h"
 #include "game/Table.h"
 #include "records/Message.h"
 
@@ -43,11 +43,11 @@ struct ExchangeStart {
 // becomes 0 for the time of the exchange, so that a completed exchange at draw 1
 // leaves it at 1 in Training. "Tirage" goes on showing the number it showed
 // (table.drawShownDuringExchange) until the exchange ends.
-ExchangeStart beginExchange(Table& table, ProgramState& state);
+ExchangeStart beginExchange(Table& table, GameContext state);
 
 // The exchange ends without returning any tile (No, or the question cancelled):
 // the draw number gets back its value.
-void endExchangeUnchanged(Table& table, ProgramState& state, const ExchangeStart& start);
+void endExchangeUnchanged(Table& table, GameContext state, const ExchangeStart& start);
 
 // What an answer to the question gave.
 struct ExchangeResult {
@@ -67,7 +67,7 @@ struct ExchangeResult {
 // character that is neither a letter nor '?', or more than seven characters end
 // the exchange unchanged; a letter missing from the rack asks again; otherwise
 // the tiles go back to the bag.
-ExchangeResult answerExchange(Table& table, ProgramState& state, const ExchangeStart& start,
+ExchangeResult answerExchange(Table& table, GameContext state, const ExchangeStart& start,
                               const std::string& answer);
 
 // The letters of the rack of the player to move, slot 1 to 7, a blank giving '?'.

@@ -19,7 +19,7 @@ void rememberNames(Options& options, const NameBoxes& names) {
 
 } // namespace
 
-int startGame(ProgramState& state, GameMode mode, const NameBoxes& names, RandomSource& random) {
+int startGame(GameContext state, GameMode mode, const NameBoxes& names, RandomSource& random) {
     GameState& g = state.game;
     switch (mode) {
     case GameMode::Training:
@@ -59,7 +59,7 @@ int startGame(ProgramState& state, GameMode mode, const NameBoxes& names, Random
     return 0;
 }
 
-void startGameToOpenSaved(ProgramState& state, const NameBoxes& names) {
+void startGameToOpenSaved(GameContext state, const NameBoxes& names) {
     GameState& g = state.game;
     g.openSavedAtStart = 1;
     g.gameMode = GameMode::Training;
@@ -69,7 +69,7 @@ void startGameToOpenSaved(ProgramState& state, const NameBoxes& names) {
     rememberNames(state.options, names);
 }
 
-void buildGameWindow(ProgramState& state, Table& table) {
+void buildGameWindow(GameContext state, Table& table) {
     GameState& g = state.game;
     g.gameOver = 0;
     g.beforeGameWindow = 0;
@@ -101,7 +101,7 @@ void buildGameWindow(ProgramState& state, Table& table) {
     }
 }
 
-std::optional<Message> setUpGame(ProgramState& state, Table& table) {
+std::optional<Message> setUpGame(GameContext state, Table& table) {
     GameState& g = state.game;
     GameWindowState& w = state.window;
     std::optional<Message> announcement;
@@ -134,7 +134,7 @@ std::optional<Message> setUpGame(ProgramState& state, Table& table) {
     return announcement;
 }
 
-void finishSetUp(ProgramState& state, Table& table) {
+void finishSetUp(GameContext state, Table& table) {
     for (int t = 1; t <= kTileCount; ++t) {
         table.tiles[t].shown = false;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ProgramState.h"
+#include "game/GameContext.h"
 #include "game/Random.h"
 #include "game/Table.h"
 #include "records/Message.h"
@@ -23,20 +23,20 @@ struct NameBoxes {
 // player (drawn at random in Classic), and the remembered names. Returns the box
 // to give the focus to when a needed name is empty (1 solo/classic1/duplicate1,
 // 2 classic2/duplicate2), 0 when the game can start.
-int startGame(ProgramState& state, GameMode mode, const NameBoxes& names, RandomSource& random);
+int startGame(GameContext state, GameMode mode, const NameBoxes& names, RandomSource& random);
 // "Ouvrir une partie enregistrée" from the game-type window.
-void startGameToOpenSaved(ProgramState& state, const NameBoxes& names);
+void startGameToOpenSaved(GameContext state, const NameBoxes& names);
 
 // The rule state of a newly built game window.
-void buildGameWindow(ProgramState& state, Table& table);
+void buildGameWindow(GameContext state, Table& table);
 
 // The set-up step, 500 ms after building: captions, labels and the player who
 // starts. Returns the announcement of the first player in Classic; the window
 // shows it, then calls finishSetUp.
-std::optional<Message> setUpGame(ProgramState& state, Table& table);
+std::optional<Message> setUpGame(GameContext state, Table& table);
 // The end of the set-up step, once the announcement is closed: the tiles are
 // hidden until the first draw and the move clock starts (not for a window built
 // to open a saved game). A player who reads the announcement loses no time.
-void finishSetUp(ProgramState& state, Table& table);
+void finishSetUp(GameContext state, Table& table);
 
 } // namespace lettrix

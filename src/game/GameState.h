@@ -60,6 +60,8 @@ struct GameWindowState {
     std::string leftoverLetters;     // kept
     std::int16_t leftoverPoints = 0; // kept
     int unnamedGameCount = 0;        // kept: games saved as "PartieN" in this run
+    // While the player changes the options, the time limit is not enforced.
+    bool timeLimitHeld = false; // kept
 
     // Gives the fields that have a start value their start value.
     void resetForNewWindow();

@@ -36,11 +36,11 @@ std::string limitSeconds(const Options& options) {
     return lastTwo(options.timeLimit);
 }
 
-bool timingDisplayed(const ProgramState& state) {
+bool timingDisplayed(GameContext state) {
     return state.options.timingOn == 1 && state.game.gameOver != 1 && state.game.manualDrawOpen != 1;
 }
 
-void showSecondsLeft(Table& table, const ProgramState& state) {
+void showSecondsLeft(Table& table, GameContext state) {
     if (!timingDisplayed(state)) {
         table.timingShown = false;
         table.secondsLeft = "000";
@@ -70,7 +70,7 @@ void advanceMoveClock(Table& table, GameWindowState& w) {
     table.moveClock = clockText(w.clockHours, w.clockMinutes, w.clockSeconds);
 }
 
-void showClocks(Table& table, const ProgramState& state) {
+void showClocks(Table& table, GameContext state) {
     if (state.game.gameOver == 1) {
         table.timingShown = false;
         table.moveTime = "00:00";
@@ -95,7 +95,7 @@ std::string nextSecond(const std::string& hhmmss) {
     return clockText(next / 3600, next / 60 % 60, next % 60);
 }
 
-void clockTick(Table& table, ProgramState& state) {
+void clockTick(Table& table, GameContext state) {
     GameWindowState& w = state.window;
     if (w.clockRunning == 0) {
         return;
@@ -108,9 +108,9 @@ void clockTick(Table& table, ProgramState& state) {
     }
 }
 
-bool timeLimitReached(const Table& table, const ProgramState& state) {
+bool timeLimitReached(const Table& table, GameContext state) {
     const Options& o = state.options;
-    if (state.optionsWindowOpen == 1 || o.timingOn == 0 || state.game.gameOver == 1) {
+    if (state.window.timeLimitHeld || o.timingOn == 0 || state.game.gameOver == 1) {
         return false;
     }
     // A limit of "00:00" is no limit.
@@ -123,7 +123,7 @@ bool timeLimitReached(const Table& table, const ProgramState& state) {
            clock.substr(clock.size() - 2) == limitSeconds(o);
 }
 
-TimeLimitAlarm timeLimitAlarm(Table& table, const ProgramState& state) {
+TimeLimitAlarm timeLimitAlarm(Table& table, GameContext state) {
     const GameState& g = state.game;
     TimeLimitAlarm alarm;
     alarm.playSound = state.options.soundOn == 1;
@@ -137,7 +137,7 @@ TimeLimitAlarm timeLimitAlarm(Table& table, const ProgramState& state) {
     return alarm;
 }
 
-SecondTick everySecond(Table& table, ProgramState& state) {
+SecondTick everySecond(Table& table, GameContext state) {
     SecondTick tick;
     clockTick(table, state);
     if (timeLimitReached(table, state)) {
@@ -153,7 +153,7 @@ void restartMoveClock(Table& table, GameWindowState& window) {
     resetMoveClock(table, window);
 }
 
-TimeOutOutcome afterTimeLimitNotice(Table& table, ProgramState& state) {
+TimeOutOutcome afterTimeLimitNotice(Table& table, GameContext state) {
     GameState& g = state.game;
     TimeOutOutcome outcome;
     const bool classic = g.gameMode == GameMode::Classic;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ProgramState.h"
+#include "game/GameContext.h"
 #include "game/Table.h"
 
 #include <string>
@@ -28,20 +28,20 @@ struct SecondTick {
 
 // The whole work of TimerEpie, in order: clockTick, the time-limit test (and the
 // alarm's own changes when it holds), then the clock displays.
-SecondTick everySecond(Table& table, ProgramState& state);
+SecondTick everySecond(Table& table, GameContext state);
 
 // clockTick: when the move clock runs, the seconds left (LblDecTps), then one
 // second more on the move clock and, until the game is over, on the game
 // duration.
-void clockTick(Table& table, ProgramState& state);
+void clockTick(Table& table, GameContext state);
 
 // The time-limit test: the minutes and seconds of the move clock equal the limit
 // (the hours take no part), the options window is closed, timing is on and the
 // game is not over. A limit of "00:00" means no limit.
-bool timeLimitReached(const Table& table, const ProgramState& state);
+bool timeLimitReached(const Table& table, GameContext state);
 
 // The alarm's changes: Info (in Classic, who ran out of time) and "000".
-TimeLimitAlarm timeLimitAlarm(Table& table, const ProgramState& state);
+TimeLimitAlarm timeLimitAlarm(Table& table, GameContext state);
 
 // TimDepTps, 1.1 s after the notice, the options window or the manual draw
 // window closes: the move clock starts again from zero.
@@ -57,7 +57,7 @@ struct TimeOutOutcome {
 // TimDepasseTps, 1.1 s after the notice closes: in Classic with timeLimitPass 1
 // the player who ran out of time passes (tiles back to the rack, the time-out
 // line, the turn to the other player).
-TimeOutOutcome afterTimeLimitNotice(Table& table, ProgramState& state);
+TimeOutOutcome afterTimeLimitNotice(Table& table, GameContext state);
 
 // "hh:mm:ss" one second later, counted as a time of day ("23:59:59" gives
 // "00:00:00"). A text that is not a time counts as "00:00:00".

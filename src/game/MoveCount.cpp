@@ -230,13 +230,13 @@ MoveCount refuse(MoveCount count, Refusal refusal) {
 
 } // namespace
 
-MoveCount countMove(Table& table, ProgramState& state) {
+MoveCount countMove(Table& table, GameContext state) {
     MoveCount count = countMoveBeforeMessages(table, state);
     finishRefusal(table, state, count);
     return count;
 }
 
-void finishRefusal(Table& table, ProgramState& state, const MoveCount& count) {
+void finishRefusal(Table& table, GameContext state, const MoveCount& count) {
     if (count.accepted()) {
         return;
     }
@@ -245,7 +245,7 @@ void finishRefusal(Table& table, ProgramState& state, const MoveCount& count) {
     state.window.clockRunning = 1;
 }
 
-MoveCount countMoveBeforeMessages(Table& table, ProgramState& state) {
+MoveCount countMoveBeforeMessages(Table& table, GameContext state) {
     MoveCount count;
     MarkGrid& lp = table.lp;
     state.window.clockRunning = 0;

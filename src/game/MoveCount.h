@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Board.h"
-#include "game/ProgramState.h"
+#include "game/GameContext.h"
 #include "game/Table.h"
 #include "records/Message.h"
 
@@ -57,16 +57,16 @@ struct MoveCount {
 // state.window.missingWordNotices has gone up when a notice is shown.
 // The tiles themselves are not touched. The caller disables CmdPoint afterwards
 // whatever happens.
-MoveCount countMove(Table& table, ProgramState& state);
+MoveCount countMove(Table& table, GameContext state);
 
 // The same count for a window that shows the refusal's message first: on a
 // refusal nothing is restored yet (Lp keeps the count's marks, the move clock
 // stays stopped, Info is unchanged) until finishRefusal runs, once the player
 // has closed the message.
-MoveCount countMoveBeforeMessages(Table& table, ProgramState& state);
+MoveCount countMoveBeforeMessages(Table& table, GameContext state);
 // After the refusal's message: Info, Lp restored, the move clock runs again from
 // where it stopped. Does nothing for an accepted move.
-void finishRefusal(Table& table, ProgramState& state, const MoveCount& count);
+void finishRefusal(Table& table, GameContext state, const MoveCount& count);
 
 // After a refusal or a cancelled confirmation: marks 1 go back to 0, marks 2 and
 // 3 back to 9.

@@ -40,7 +40,7 @@ Drop dropOnSquare(Table& table, int tile, int square) {
     return isBlank(tile) ? Drop::NeedsBlankLetter : Drop::Placed;
 }
 
-void finishBoardDrop(Table& table, const ProgramState& state, int tile, int square) {
+void finishBoardDrop(Table& table, GameContext state, int tile, int square) {
     Tile& t = table.tiles[tile];
     const SquareKind kind = squareKind(square);
     if (kind == SquareKind::Plain) {

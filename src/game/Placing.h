@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ProgramState.h"
+#include "game/GameContext.h"
 #include "game/Table.h"
 #include "records/Message.h"
 
@@ -19,7 +19,7 @@ enum class Drop { Ignored, Placed, NeedsBlankLetter };
 // and finishBoardDrop completes the drop.
 Drop dropOnSquare(Table& table, int tile, int square);
 // The marks, the Info text and the buttons after a tile has landed on square n.
-void finishBoardDrop(Table& table, const ProgramState& state, int tile, int square);
+void finishBoardDrop(Table& table, GameContext state, int tile, int square);
 
 // The question asked for a blank's letter.
 inline constexpr const char* kBlankLetterPrompt =

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "game/GameState.h"
 #include "records/ErrorReport.h"
-#include "records/History.h"
 #include "records/Options.h"
 #include "words/WordList.h"
 
@@ -14,14 +12,10 @@ namespace lettrix {
 // Everything that lives for the whole run of the program, created once by main()
 // and handed to each window.
 struct ProgramState {
-    GameState game;
-    GameWindowState window;
     Options options;
-    std::uint8_t optionsWindowOpen = 0;
     WordList words;
     ErrorReport error;
     ErrorCounters errorCounters;
-    History history;
     // The program's directory, where option.ret, the best scores and histori.txt
     // live; chosen by main() (the current directory when nothing chose one).
     std::filesystem::path appDir;

@@ -95,7 +95,7 @@ bool exchangeAllowed(GameMode mode, int onBoard, int manualDraw) {
 }
 
 // The score table and the racks as a new game of that kind lays them out.
-void layOut(Table& table, ProgramState& state) {
+void layOut(Table& table, GameContext state) {
     GameState& g = state.game;
     const std::string nl = text::kCrLf;
     table.rack1Shown = true;
@@ -130,8 +130,8 @@ void layOut(Table& table, ProgramState& state) {
     }
 }
 
-Message openedGameMessage(const ProgramState& state, const std::string& nameInCapitals,
-                          const FileStamp& stamp, const std::string& drawText) {
+Message openedGameMessage(GameContext state, const std::string& nameInCapitals, const FileStamp& stamp,
+                          const std::string& drawText) {
     const GameState& g = state.game;
     const std::string nl = text::kCrLf;
     const char* kind = g.gameMode == GameMode::Classic ? "Partie de motrelle classique à deux joueurs.      "
@@ -153,7 +153,7 @@ Message openedGameMessage(const ProgramState& state, const std::string& nameInCa
 
 } // namespace
 
-SavedGame savedGameOf(const Table& table, const ProgramState& state) {
+SavedGame savedGameOf(const Table& table, GameContext state) {
     const GameState& g = state.game;
     const GameWindowState& w = state.window;
     SavedGame saved;
@@ -206,12 +206,12 @@ std::string suggestSaveName(Table& table, const GameState& game, GameWindowState
     return afterChars(caption, text::charCount(prefix));
 }
 
-void cancelSave(ProgramState& state) {
+void cancelSave(GameContext state) {
     state.window.saveCancelled = 1;
     state.game.unsavedChanges = 0;
 }
 
-void markSaved(Table& table, ProgramState& state, const std::string& gameName) {
+void markSaved(Table& table, GameContext state, const std::string& gameName) {
     table.controls.saveEnabled = false;
     table.caption = savedGameCaption(state.game.gameMode, gameName);
     state.game.unsavedChanges = 0;
@@ -219,7 +219,7 @@ void markSaved(Table& table, ProgramState& state, const std::string& gameName) {
 
 Message restoreSavedGame(const SavedGame& saved, const std::string& gameName,
                          const std::string& nameInCapitals, const FileStamp& stamp, Table& table,
-                         ProgramState& state) {
+                         GameContext state) {
     GameState& g = state.game;
     GameWindowState& w = state.window;
     const std::string nl = text::kCrLf;
@@ -273,6 +273,7 @@ Message restoreSavedGame(const SavedGame& saved, const std::string& gameName,
     table.controls.countEnabled = false;
     table.controls.tidyEnabled = false;
     table.controls.saveEnabled = false;
+    table.controls.remainingEnabled = true;
     g.unsavedChanges = 0;
     g.openSavedAtStart = 0;
     return openedGameMessage(state, nameInCapitals, stamp, drawText);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ProgramState.h"
+#include "game/GameContext.h"
 #include "game/Table.h"
 #include "records/Message.h"
 #include "records/SavedGame.h"
@@ -20,7 +20,7 @@ inline constexpr const char* kSavedGameFilter = "Motrellographe (*.par)";
 inline constexpr const char* kSaveChangesQuestion = "Enregistrer les modifications apportées à la partie ?";
 
 // The contents of the file for the game in progress.
-SavedGame savedGameOf(const Table& table, const ProgramState& state);
+SavedGame savedGameOf(const Table& table, GameContext state);
 
 // The caption of a game window that shows a saved game, by kind of game:
 // "Motrellographe - Mode Classique - Finale".
@@ -33,10 +33,10 @@ std::string savedGameCaption(GameMode mode, const std::string& gameName);
 std::string suggestSaveName(Table& table, const GameState& game, GameWindowState& window);
 
 // The save dialog was cancelled: saveCancelled 1, and the game counts as saved.
-void cancelSave(ProgramState& state);
+void cancelSave(GameContext state);
 // The file was written: the save button is disabled and the caption carries the
 // game's name (the file's name without ".par").
-void markSaved(Table& table, ProgramState& state, const std::string& gameName);
+void markSaved(Table& table, GameContext state, const std::string& gameName);
 
 // The saved file's modification date (dd/mm/yyyy) and time (hh:mm:ss).
 struct FileStamp {
@@ -52,7 +52,7 @@ struct FileStamp {
 // without ".par"; nameInCapitals the same as the message shows it.
 Message restoreSavedGame(const SavedGame& saved, const std::string& gameName,
                          const std::string& nameInCapitals, const FileStamp& stamp, Table& table,
-                         ProgramState& state);
+                         GameContext state);
 
 // The question before deleting a saved game: "Supprimer l'enregistrement ''Finale.par''".
 Message deleteQuestion(const std::string& fileName);

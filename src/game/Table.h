@@ -17,15 +17,20 @@ struct ScoreBoard {
     std::string average1 = "0,00"; // LblMoyJ1
     std::string average2 = "0,00"; // LblMoyJ2
     std::string average = "0,00";  // LblMoyenne
+
+    bool operator==(const ScoreBoard&) const = default;
 };
 
 // Which command buttons the rules allow.
 struct Controls {
-    bool countEnabled = false;   // "Compter les points"
-    bool tidyEnabled = false;    // "Ranger les jetons"
-    bool exchangeEnabled = true; // "Echanger lettres"
-    bool passEnabled = true;     // "Passer son tour"
-    bool saveEnabled = false;    // save button
+    bool countEnabled = false;    // "Compter les points"
+    bool tidyEnabled = false;     // "Ranger les jetons"
+    bool exchangeEnabled = true;  // "Echanger lettres"
+    bool passEnabled = true;      // "Passer son tour"
+    bool saveEnabled = false;     // save button
+    bool remainingEnabled = true; // "Lettres restantes": of no use once the game has ended
+
+    bool operator==(const Controls&) const = default;
 };
 
 // Everything a game window shows: the tiles, the two grids, the racks, the

@@ -34,6 +34,8 @@ struct Tile {
     bool blankLabelEnabled = true; // a blank's large letter, greyed once fixed
     // The "0" printed on a tile dropped on a premium square (the square's kind).
     std::optional<SquareKind> mark;
+
+    bool operator==(const Tile&) const = default;
 };
 
 // The tiles of one game, addressed 1..102.
@@ -43,6 +45,7 @@ public:
     TileSet();
     Tile& operator[](int t) { return m_tiles[static_cast<std::size_t>(t)]; }
     const Tile& operator[](int t) const { return m_tiles[static_cast<std::size_t>(t)]; }
+    bool operator==(const TileSet&) const = default;
 
     // The tile lying exactly on square n, or 0.
     int tileOnSquare(int n) const;

@@ -25,7 +25,7 @@ std::string& averageOf(ScoreBoard& scores, int player) {
     return player == 1 ? scores.average1 : scores.average2;
 }
 
-void appendMoveLine(ProgramState& state, const Table& table, int player, const MoveCount& count) {
+void appendMoveLine(GameContext state, const Table& table, int player, const MoveCount& count) {
     const GameState& g = state.game;
     appendHistoryLine(state,
                       HistoryLine::move(g.drawNumber, playerName(g, player), count.mainWord, count.total(),
@@ -33,7 +33,7 @@ void appendMoveLine(ProgramState& state, const Table& table, int player, const M
                                         table.validatedMoveTime));
 }
 
-void creditTraining(Table& table, ProgramState& state, const MoveCount& count) {
+void creditTraining(Table& table, GameContext state, const MoveCount& count) {
     GameState& g = state.game;
     table.scores.total1 += count.total();
     setAverage(table.scores.average1, table.scores.total1, g.drawNumber);
@@ -45,7 +45,7 @@ void creditTraining(Table& table, ProgramState& state, const MoveCount& count) {
 
 // Classic: the player to move is credited and the turn goes to the other one;
 // the combined average counts two moves a draw.
-void creditClassic(Table& table, ProgramState& state, const MoveCount& count) {
+void creditClassic(Table& table, GameContext state, const MoveCount& count) {
     GameState& g = state.game;
     GameWindowState& w = state.window;
     w.wordOnBoard = 1;
@@ -76,7 +76,7 @@ bool anyTileInBagArea(const Table& table) {
 // Duplicate with the manual draw: the tiles left on the rack go back to the bag
 // (on the Limite2 line) so that the next draw chooses seven tiles afresh; once
 // every tile has left the bag area the rest of the game is drawn at random.
-void returnManualDrawRack(Table& table, ProgramState& state) {
+void returnManualDrawRack(Table& table, GameContext state) {
     if (!anyTileInBagArea(table)) {
         state.options.manualDraw = 0;
         return;
@@ -127,7 +127,7 @@ std::string playsNextInfo(const GameState& game, int player) {
     return std::string(text::kCrLf) + playerName(game, player) + " joue.";
 }
 
-void appendHistoryLine(ProgramState& state, std::string line) {
+void appendHistoryLine(GameContext state, std::string line) {
     state.history.append(std::move(line));
     state.game.historyCount = static_cast<std::int16_t>(state.history.count());
 }
@@ -155,7 +155,7 @@ std::uint8_t dialogAnswerOf(int dialogResult) {
     return dialogResult == 1 ? 1 : 2;
 }
 
-MoveValidation confirmMove(Table& table, ProgramState& state, const MoveCount& count, int dialogResult) {
+MoveValidation confirmMove(Table& table, GameContext state, const MoveCount& count, int dialogResult) {
     state.game.dialogAnswer = dialogAnswerOf(dialogResult);
     if (state.game.dialogAnswer == 2) {
         cancelMove(table, state);
@@ -164,7 +164,7 @@ MoveValidation confirmMove(Table& table, ProgramState& state, const MoveCount& c
     return validateMove(table, state, count);
 }
 
-void cancelMove(Table& table, ProgramState& state) {
+void cancelMove(Table& table, GameContext state) {
     restoreMarks(table.lp);
     table.controls.saveEnabled = false;
     table.controls.countEnabled = false;
@@ -188,7 +188,7 @@ void fixMoveTiles(Table& table) {
     }
 }
 
-MoveValidation validateMove(Table& table, ProgramState& state, const MoveCount& count) {
+MoveValidation validateMove(Table& table, GameContext state, const MoveCount& count) {
     GameState& g = state.game;
     g.unsavedChanges = 1;
     table.controls.saveEnabled = true;
@@ -216,7 +216,7 @@ MoveValidation validateMove(Table& table, ProgramState& state, const MoveCount& 
     return finishValidation(table);
 }
 
-MoveValidation creditDuplicateMove(Table& table, ProgramState& state, const MoveCount& count,
+MoveValidation creditDuplicateMove(Table& table, GameContext state, const MoveCount& count,
                                    int dialogResult) {
     GameState& g = state.game;
     GameWindowState& w = state.window;
@@ -249,7 +249,7 @@ Message passQuestion() {
     return question;
 }
 
-void passTurn(Table& table, ProgramState& state) {
+void passTurn(Table& table, GameContext state) {
     GameState& g = state.game;
     resetMoveClock(table, state.window);
     tidyRack(table, g);
@@ -257,7 +257,7 @@ void passTurn(Table& table, ProgramState& state) {
     giveTurnAfterPass(table, state);
 }
 
-void giveTurnAfterPass(Table& table, ProgramState& state) {
+void giveTurnAfterPass(Table& table, GameContext state) {
     GameState& g = state.game;
     advanceDrawNumber(g, otherPlayer(g.currentPlayer));
     // The rack on show decides who plays next.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/GameContext.h"
 #include "game/MoveCount.h"
-#include "game/ProgramState.h"
 #include "game/Table.h"
 #include "records/Message.h"
 
@@ -40,24 +40,23 @@ struct MoveValidation {
 
 // FrmDial1 closed with its own answer (0 close box, 1 "OUI", 2 "Annuler"):
 // records dialogAnswer, then cancels or validates the move.
-MoveValidation confirmMove(Table& table, ProgramState& state, const MoveCount& count, int dialogResult);
+MoveValidation confirmMove(Table& table, GameContext state, const MoveCount& count, int dialogResult);
 
 // A cancelled move: the marks of the count are undone, the save button disabled
 // and the move clock goes on. The tiles stay where they are, still movable.
-void cancelMove(Table& table, ProgramState& state);
+void cancelMove(Table& table, GameContext state);
 
 // A validated move: the game is unsaved, the move's time is kept for its history
 // line, the move clock is reset, the tiles are fixed, and the move is credited
 // by kind of game. In Training and Classic the
 // credit is complete and the draw step is to start; in Duplicate the window asks
 // FrmDial2 first.
-MoveValidation validateMove(Table& table, ProgramState& state, const MoveCount& count);
+MoveValidation validateMove(Table& table, GameContext state, const MoveCount& count);
 
 // Duplicate: FrmDial2 closed with its own answer (0 close box, 1 CmdJ1, 2 CmdJ2;
 // the close box credits player 2). Credits the player, writes the history line,
 // advances the draw and, with the manual draw, puts the rack back in the bag.
-MoveValidation creditDuplicateMove(Table& table, ProgramState& state, const MoveCount& count,
-                                   int dialogResult);
+MoveValidation creditDuplicateMove(Table& table, GameContext state, const MoveCount& count, int dialogResult);
 
 // The tiles lying on the board become immovable and their squares are marked 9;
 // a fixed blank's letter label is disabled.
@@ -68,12 +67,12 @@ Message passQuestion();
 // The pass of a Classic game once the player answered OK: the move clock is
 // reset, the tiles laid on the board go back to the rack, the history line is
 // written and the turn goes to the other player. No draw follows.
-void passTurn(Table& table, ProgramState& state);
+void passTurn(Table& table, GameContext state);
 
 // The turn goes to the other player after a pass or a time-out: a new draw when
 // that player began the game; Info, the player to move and the rack shown follow
 // the rack that was shown.
-void giveTurnAfterPass(Table& table, ProgramState& state);
+void giveTurnAfterPass(Table& table, GameContext state);
 
 // Helpers shared by the rules of a turn.
 const std::string& playerName(const GameState& game, int player);
@@ -86,7 +85,7 @@ void advanceDrawNumber(GameState& game, int player);
 // "\r\nPiet joue."
 std::string playsNextInfo(const GameState& game, int player);
 // Appends a line to the history and keeps historyCount in step.
-void appendHistoryLine(ProgramState& state, std::string line);
+void appendHistoryLine(GameContext state, std::string line);
 // The move clock back to zero ("00:00:00"); clockRunning is left as it is.
 void resetMoveClock(Table& table, GameWindowState& window);
 

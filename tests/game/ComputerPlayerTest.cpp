@@ -8,6 +8,7 @@
 #include "game/GameSetup.h"
 #include "game/Places.h"
 #include "game/Random.h"
+#include "game/StandaloneGame.h"
 #include "words/LexiconIndex.h"
 #include "words/WordList.h"
 
@@ -250,7 +251,7 @@ void expectBoardWords(const Table& table, const WordList& words) {
 }
 
 // The points of each player's move lines in the history.
-std::array<int, 3> historyPoints(const ProgramState& state) {
+std::array<int, 3> historyPoints(const StandaloneGame& state) {
     std::array<int, 3> points{};
     for (const std::string& line : state.history.lines()) {
         std::istringstream in(line);
@@ -272,7 +273,7 @@ struct GameTotals {
 };
 
 GameTotals playCheckedGame(Strength s1, Strength s2, std::uint64_t seed) {
-    ProgramState state;
+    StandaloneGame state;
     EXPECT_TRUE(state.words.load(kShippedList).ok());
     Table table;
     const ComputerPlayer one(shippedIndex(), s1);
@@ -322,7 +323,7 @@ GameTotals playCheckedGame(Strength s1, Strength s2, std::uint64_t seed) {
 TEST(ComputerTurnTest, ExchangeAndPassGoThroughTheGame) {
     for (const bool exchange : {true, false}) {
         SCOPED_TRACE(exchange ? "exchange" : "pass");
-        ProgramState state;
+        StandaloneGame state;
         ASSERT_TRUE(state.words.load(kShippedList).ok());
         Table table;
         SeededRandom random(3);

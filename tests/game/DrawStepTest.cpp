@@ -1,6 +1,7 @@
 #include "game/DrawStep.h"
 
 #include "game/GameSetup.h"
+#include "game/StandaloneGame.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -45,7 +46,7 @@ struct Game {
         }
     }
 
-    ProgramState state;
+    StandaloneGame state;
     Table table;
     SeededRandom random;
 };

@@ -1,5 +1,6 @@
 #include "game/EndOfGame.h"
 
+#include "game/StandaloneGame.h"
 #include "records/RuntimeError.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@ struct Finished {
         table.scores.average1 = "12,50";
         table.scores.average2 = "9,75";
     }
-    EndOfGame end() const { return endOfGame(table, state); }
-    ProgramState state;
+    EndOfGame end() { return endOfGame(table, state); }
+    StandaloneGame state;
     Table table;
 };
 

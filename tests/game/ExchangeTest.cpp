@@ -1,6 +1,7 @@
 #include "game/Exchange.h"
 
 #include "game/Placing.h"
+#include "game/StandaloneGame.h"
 #include "game/Turns.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 class ExchangeTest : public ::testing::Test {
 protected:
     Table table;
-    ProgramState state;
+    StandaloneGame state;
 
     void SetUp() override {
         GameState& g = state.game;

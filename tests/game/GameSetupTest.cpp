@@ -1,5 +1,7 @@
 #include "game/GameSetup.h"
 
+#include "game/StandaloneGame.h"
+
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -41,7 +43,7 @@ TEST(GameSetup, EmptyNameStopsTheStartAndNamesTheBoxToFocus) {
         {GameMode::Training, {" ", "", "", "", ""}, 0},
     };
     for (const Case& c : cases) {
-        ProgramState state;
+        StandaloneGame state;
         FixedRandom random({0.2});
         EXPECT_EQ(startGame(state, c.mode, c.names, random), c.focus);
         EXPECT_EQ(state.game.gameMode, c.focus == 0 ? c.mode : GameMode::None);
@@ -49,7 +51,7 @@ TEST(GameSetup, EmptyNameStopsTheStartAndNamesTheBoxToFocus) {
 }
 
 TEST(GameSetup, NamesAreCutToTenCharactersButRememberedWhole) {
-    ProgramState state;
+    StandaloneGame state;
     FixedRandom random({});
     NameBoxes names = defaultNames();
     names.duplicate1 = "Bartholoméus Ier"; // 16 characters, one accented
@@ -68,7 +70,7 @@ TEST(GameSetup, ClassicFirstPlayerIsDrawnAtRandom) {
     };
     const Case cases[] = {{0.0, 1, "Orla"}, {0.4999, 1, "Orla"}, {0.5, 2, "Piet"}, {0.9999, 2, "Piet"}};
     for (const Case& c : cases) {
-        ProgramState state;
+        StandaloneGame state;
         FixedRandom random({c.r});
         ASSERT_EQ(startGame(state, GameMode::Classic, defaultNames(), random), 0);
         EXPECT_EQ(state.game.currentPlayer, c.player);
@@ -93,7 +95,7 @@ TEST(GameSetup, ClassicStartsAboutEquallyOftenWithEachPlayer) {
     SeededRandom random(12345);
     int first = 0;
     for (int game = 0; game < 2000; ++game) {
-        ProgramState state;
+        StandaloneGame state;
         ASSERT_EQ(startGame(state, GameMode::Classic, defaultNames(), random), 0);
         first += state.game.currentPlayer == 1;
     }
@@ -114,7 +116,7 @@ TEST(GameSetup, EachKindOfGameSetsItsCaptionLabelsAndButtons) {
         {GameMode::Duplicate, "Motrellographe - Mode Duplicate", true, true, false, false, 585},
     };
     for (const Case& c : cases) {
-        ProgramState state;
+        StandaloneGame state;
         FixedRandom random({0.1});
         ASSERT_EQ(startGame(state, c.mode, defaultNames(), random), 0);
         Table table;
@@ -142,7 +144,7 @@ TEST(GameSetup, EachKindOfGameSetsItsCaptionLabelsAndButtons) {
 }
 
 TEST(GameSetup, BuildingAWindowResetsTheStartValuesAndKeepsTheOthers) {
-    ProgramState state;
+    StandaloneGame state;
     state.window.wordOnBoard = 1;
     state.window.movesPlayer1 = 4;
     state.window.gameDuration = "01:02:03";
@@ -166,7 +168,7 @@ TEST(GameSetup, BuildingAWindowResetsTheStartValuesAndKeepsTheOthers) {
 }
 
 TEST(GameSetup, TimingOffHidesTheCountdown) {
-    ProgramState state;
+    StandaloneGame state;
     Table table;
     state.options.timingOn = 0;
     buildGameWindow(state, table);
@@ -185,7 +187,7 @@ TEST(GameSetup, ManualDrawShowsTheRackToFill) {
                           {GameMode::Classic, false, true},
                           {GameMode::Duplicate, true, false}};
     for (const Case& c : cases) {
-        ProgramState state;
+        StandaloneGame state;
         FixedRandom random({0.7});
         state.options.manualDraw = 1;
         ASSERT_EQ(startGame(state, c.mode, defaultNames(), random), 0);
@@ -199,7 +201,7 @@ TEST(GameSetup, ManualDrawShowsTheRackToFill) {
 }
 
 TEST(GameSetup, OpeningASavedGameFromTheGameTypeWindow) {
-    ProgramState state;
+    StandaloneGame state;
     state.options.manualDraw = 1;
     startGameToOpenSaved(state, defaultNames());
     EXPECT_EQ(state.game.openSavedAtStart, 1);

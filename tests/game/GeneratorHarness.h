@@ -6,7 +6,7 @@
 
 #include "game/MoveCount.h"
 #include "game/MoveGenerator.h"
-#include "game/ProgramState.h"
+#include "game/StandaloneGame.h"
 #include "game/Table.h"
 
 #include <algorithm>
@@ -88,7 +88,7 @@ public:
     }
 
     Table table;
-    ProgramState state;
+    StandaloneGame state;
 
 private:
     int m_firstFree = 1;

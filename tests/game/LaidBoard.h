@@ -4,7 +4,7 @@
 // what follows a count.
 
 #include "game/Places.h"
-#include "game/ProgramState.h"
+#include "game/StandaloneGame.h"
 #include "game/Table.h"
 
 #include <array>
@@ -16,7 +16,7 @@ namespace lettrix::testing {
 class LaidBoard {
 public:
     Table table;
-    ProgramState state;
+    StandaloneGame state;
 
     // Puts on square n the first tile of that letter not used yet, in tile-number
     // order. A lower-case letter lays a blank (101, then 102) given that letter in

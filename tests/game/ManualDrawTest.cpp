@@ -2,6 +2,7 @@
 
 #include "game/DrawStep.h"
 #include "game/GameSetup.h"
+#include "game/StandaloneGame.h"
 
 #include <gtest/gtest.h>
 
@@ -243,7 +244,7 @@ struct ManualGame {
     }
     int onSlot(int player, int slot) const { return table.tiles.tileOnSlot(player, slot); }
 
-    ProgramState state;
+    StandaloneGame state;
     Table table;
     SeededRandom random{5};
     RemainingOutcome remaining;

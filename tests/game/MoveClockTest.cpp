@@ -1,6 +1,7 @@
 #include "game/MoveClock.h"
 
 #include "game/Placing.h"
+#include "game/StandaloneGame.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -12,7 +13,7 @@ namespace {
 class MoveClockTest : public ::testing::Test {
 protected:
     Table table;
-    ProgramState state;
+    StandaloneGame state;
 
     void SetUp() override {
         state.game.gameMode = GameMode::Training;
@@ -87,7 +88,7 @@ TEST_P(QuietClockTest, NoAlarm) {
     const Quiet& q = GetParam();
     state.options.timingOn = static_cast<std::uint8_t>(q.timingOn);
     state.options.timeLimit = q.limit;
-    state.optionsWindowOpen = static_cast<std::uint8_t>(q.optionsWindowOpen);
+    state.window.timeLimitHeld = q.optionsWindowOpen == 1;
     state.game.gameOver = static_cast<std::uint8_t>(q.gameOver);
     table.info = "avant";
     setClock(0, 2, 59);

@@ -18,6 +18,7 @@
 #include "game/Placing.h"
 #include "game/Random.h"
 #include "game/SavedGameState.h"
+#include "game/StandaloneGame.h"
 #include "game/Turns.h"
 #include "records/SavedGame.h"
 
@@ -97,7 +98,7 @@ private:
     SeededRandom m_random;
     SeededRandom m_chance;
     Table m_table;
-    ProgramState m_state;
+    StandaloneGame m_state;
     bool m_ended = false;
     int m_step = 0;
     int m_expected[3] = {0, 0, 0}; // the points credited to players 1 and 2
@@ -539,7 +540,7 @@ private:
         }
         ++m_seen.reopened;
         Table table;
-        ProgramState state;
+        StandaloneGame state;
         state.options = m_state.options;
         restoreSavedGame(read, "Partie", "PARTIE", FileStamp{"13/12/2026", "14:00:00"}, table, state);
         for (int t = 1; t <= kTileCount; ++t) {

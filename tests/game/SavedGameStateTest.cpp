@@ -53,7 +53,7 @@ protected:
         board.table.tiles[t].shown = true;
     }
     // Saves, writes, reads back and opens into a fresh game window.
-    Message reopen(Table& table, ProgramState& state, const std::string& name = "Finale") {
+    Message reopen(Table& table, StandaloneGame& state, const std::string& name = "Finale") {
         const SavedGame read = readSavedGame(savedGameBytes(savedGameOf(board.table, board.state)));
         return restoreSavedGame(read, name, text::upperAscii(name), kStamp, table, state);
     }
@@ -83,7 +83,7 @@ TEST_F(SavedGameStateTest, TheSaveTakesThePlacesTheVariablesTheScoresAndTheHisto
 }
 
 TEST_F(SavedGameStateTest, OpeningRebuildsTheBoardTheRacksAndTheBag) {
-    ProgramState state;
+    StandaloneGame state;
     state.window.wordOnBoard = 0;
     Table table;
     reopen(table, state);
@@ -119,7 +119,7 @@ TEST_F(SavedGameStateTest, OpeningRebuildsTheBoardTheRacksAndTheBag) {
 }
 
 TEST_F(SavedGameStateTest, OpeningRestoresTheGameVariablesScoresCaptionAndHistory) {
-    ProgramState state;
+    StandaloneGame state;
     state.options.manualDraw = 1;
     state.game.openSavedAtStart = 1;
     state.game.unsavedChanges = 1;
@@ -163,7 +163,7 @@ TEST_F(SavedGameStateTest, OpeningRestoresTheGameVariablesScoresCaptionAndHistor
 }
 
 TEST_F(SavedGameStateTest, TheMessagePresentsTheGameByKind) {
-    ProgramState state;
+    StandaloneGame state;
     Table table;
     const Message classic = reopen(table, state, "Finale");
     EXPECT_EQ(classic.text,
@@ -202,7 +202,7 @@ TEST_F(SavedGameStateTest, TheMessagePresentsTheGameByKind) {
 
 TEST_F(SavedGameStateTest, AFinishedGameTellsWhenItEndedAndNoTileMoves) {
     board.state.game.gameOver = 1;
-    ProgramState state;
+    StandaloneGame state;
     Table table;
     reopen(table, state);
     EXPECT_EQ(state.game.gameOver, 1);
@@ -218,7 +218,7 @@ TEST_F(SavedGameStateTest, AnEmptyBoardLetsTheFirstMoveBePlayedAnywhereNearTheCe
         const Place home = place::home(t);
         saved.tiles[static_cast<std::size_t>(t)] = SavedTilePlace{home.top, home.left};
     }
-    ProgramState state;
+    StandaloneGame state;
     state.window.wordOnBoard = 1; // left by the game played before in this window
     Table table;
     restoreSavedGame(saved, "Vide", "VIDE", kStamp, table, state);
@@ -230,7 +230,7 @@ TEST_F(SavedGameStateTest, TilesPutBackOnTheBagLineStayInTheBag) {
     // A Duplicate game with the manual draw puts the rack back at Left 12400.
     board.table.tiles[2].place = Place{place::kLimite2, 1815};
     board.state.game.inBag[2] = 1;
-    ProgramState state;
+    StandaloneGame state;
     Table table;
     reopen(table, state);
     EXPECT_EQ(state.game.inBag[2], 1);
@@ -255,7 +255,7 @@ TEST_P(SavedGameExchangeTest, TheExchangeButtonFollowsTheKindOfGameAndTheTilesOn
         const Place at = t <= c.onBoard ? place::onSquare(t) : place::home(t);
         saved.tiles[static_cast<std::size_t>(t)] = SavedTilePlace{at.top, at.left};
     }
-    ProgramState state;
+    StandaloneGame state;
     Table table;
     restoreSavedGame(saved, "X", "X", kStamp, table, state);
     EXPECT_EQ(table.controls.exchangeEnabled, c.enabled);
@@ -294,7 +294,7 @@ TEST(SavedGameNamesTest, ASavedGameSuggestsItsOwnName) {
     GameState game;
     GameWindowState window;
     Table table;
-    ProgramState state;
+    StandaloneGame state;
     state.game.gameMode = GameMode::Duplicate;
     state.game.unsavedChanges = 1;
     table.controls.saveEnabled = true;
@@ -311,7 +311,7 @@ TEST(SavedGameNamesTest, ASavedGameSuggestsItsOwnName) {
 }
 
 TEST(SavedGameNamesTest, ACancelledSaveCountsAsSaved) {
-    ProgramState state;
+    StandaloneGame state;
     state.game.unsavedChanges = 1;
     cancelSave(state);
     EXPECT_EQ(state.window.saveCancelled, 1);

@@ -37,6 +37,7 @@
 #include "game/MoveCount.h"
 #include "game/Placing.h"
 #include "game/Random.h"
+#include "game/StandaloneGame.h"
 #include "game/Turns.h"
 
 #include <algorithm>
@@ -150,7 +151,7 @@ public:
     }
 
 private:
-    ProgramState m_state;
+    StandaloneGame m_state;
     Table m_table;
     ScriptedRandom m_random;
     GameMode m_mode = GameMode::Training;

@@ -58,7 +58,7 @@ class CreditTest : public ::testing::TestWithParam<CreditCase> {};
 TEST_P(CreditTest, ScoresDrawAndHistory) {
     const CreditCase& c = GetParam();
     Table table;
-    ProgramState state;
+    StandaloneGame state;
     GameState& g = state.game;
     g.gameMode = c.mode;
     g.playerName1 = "Orla";
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CreditTest, ::testing::Values(
 // Both players under the first player's name: every change of turn is a new draw.
 TEST(ClassicDrawTest, SameNamesAdvanceEveryTurn) {
     Table table;
-    ProgramState state;
+    StandaloneGame state;
     GameState& g = state.game;
     g.gameMode = GameMode::Classic;
     g.playerName1 = g.playerName2 = g.firstPlayerName = "Orla";
@@ -197,7 +197,7 @@ protected:
 
 TEST_F(ConfirmTest, ValidatedMoveFixesTilesAndResetsTheClock) {
     Table& table = board.table;
-    ProgramState& state = board.state;
+    StandaloneGame& state = board.state;
     const MoveValidation v = confirmMove(table, state, count, 1);
     EXPECT_TRUE(v.startDraw);
     EXPECT_EQ(state.game.dialogAnswer, 1);
@@ -222,7 +222,7 @@ TEST_F(ConfirmTest, ValidatedMoveFixesTilesAndResetsTheClock) {
 
 TEST_F(ConfirmTest, CancelledMoveRestoresTheMarks) {
     Table& table = board.table;
-    ProgramState& state = board.state;
+    StandaloneGame& state = board.state;
     for (int result : {2, 0}) { // "Annuler" and the close box
         SCOPED_TRACE(result);
         const MoveValidation v = confirmMove(table, state, count, result);
@@ -297,7 +297,7 @@ TEST_F(DuplicateTest, AsksWhichPlayerWithNamesCutToTen) {
 // The seconds go on ticking while FrmDial2 is open: the clock then shows 00:00,
 // but the history line keeps the time the move took.
 TEST_F(DuplicateTest, TheHistoryLineShowsTheTimeTheMoveTook) {
-    ProgramState& state = board.state;
+    StandaloneGame& state = board.state;
     state.window.clockMinutes = 1;
     state.window.clockSeconds = 23;
     everySecond(board.table, state); // the clock stopped at the count: shows 01:23

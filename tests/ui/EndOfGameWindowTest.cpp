@@ -24,27 +24,28 @@ protected:
 
     // Ends the game at the next draw step: the bag and rack 1 are emptied onto the
     // board; rack 2 keeps only the given tiles.
-    void emptyBagAndRacks(FrmMotrel* w, std::initializer_list<int> leftOnRack2 = {}) {
-        Table& table = w->table();
+    void emptyBagAndRacks(FrmMotrel* /*window*/, std::initializer_list<int> leftOnRack2 = {}) {
+        Table& table = game.table();
         int square = 1;
         for (int t = 1; t <= kTileCount; ++t) {
             table.tiles[t].place = place::onSquare(square++);
             table.tiles[t].movable = false;
-            state.game.inBag[t] = 0;
+            game.state().inBag[t] = 0;
         }
         int k = 1;
         for (const int t : leftOnRack2) {
             table.tiles[t].place = place::slot(2, k++);
         }
-        state.window.wordOnBoard = 1;
+        game.turn().wordOnBoard = 1;
     }
-    void setScores(FrmMotrel* w, int total1, const char* average1, int total2, const char* average2) {
-        ScoreBoard& s = w->table().scores;
+    void setScores(FrmMotrel* /*window*/, int total1, const char* average1, int total2,
+                   const char* average2) {
+        ScoreBoard& s = game.table().scores;
         s.total1 = total1;
         s.average1 = average1;
         s.total2 = total2;
         s.average2 = average2;
-        w->table().gameTime = "01:02:03";
+        game.table().gameTime = "01:02:03";
     }
     std::string scoreFile(int kind) const {
         std::ifstream in(fs::path(folder().toStdString()) / scoreFileName(static_cast<ScoreKind>(kind)),
@@ -82,8 +83,8 @@ TEST_F(EndOfGameWindowTest, ATrainingGameEndsWithItsScoreRecorded) {
     EXPECT_EQ(infoDuringQuestion, "Fin de la partie.");
     EXPECT_EQ(scoreFile(1),
               "312  11/12/26  22:38   Ilvan        312   13.00   01:02 Entra\xEEnement(auto).\r\n");
-    EXPECT_EQ(state.game.gameOver, 1);
-    EXPECT_EQ(state.game.unsavedChanges, 1);
+    EXPECT_EQ(game.state().gameOver, 1);
+    EXPECT_EQ(game.state().unsavedChanges, 1);
     EXPECT_FALSE(button(w, "CmdReste")->isEnabled());
     EXPECT_EQ(prompter.pendingAnswers(), 0);
 }
@@ -111,7 +112,7 @@ TEST_F(EndOfGameWindowTest, AClassicGameTellsTheLeftoversThenRecordsTheWinnerAft
     EXPECT_EQ(info(w),
               QString::fromUtf8("Avec un score de 204 à 176, Orla est le gagnant(te) de la partie."));
     EXPECT_EQ(scoreFile(2), "204  11/12/26  22:38   Orla         204   20.00   01:02 Classique (auto).\r\n");
-    EXPECT_EQ(state.game.gameOver, 1);
+    EXPECT_EQ(game.state().gameOver, 1);
 }
 
 TEST_F(EndOfGameWindowTest, NoWritesNothingButTheGameIsOver) {
@@ -129,7 +130,7 @@ TEST_F(EndOfGameWindowTest, NoWritesNothingButTheGameIsOver) {
         "Soline est le gagnant(te) de cette partie qui se termine sur un score de 320 à 290.")));
     EXPECT_EQ(info(w), "Fin de la partie");
     EXPECT_FALSE(scoreFileExists(3));
-    EXPECT_EQ(state.game.gameOver, 1);
+    EXPECT_EQ(game.state().gameOver, 1);
 }
 
 TEST_F(EndOfGameWindowTest, ADuplicateTieIsRecordedForBothPlayers) {
@@ -153,7 +154,7 @@ TEST_F(EndOfGameWindowTest, AFailedWriteIsReportedAndTheGameStillEnds) {
     ASSERT_NE(w, nullptr);
     setScores(w, 100, "10,00", 0, "0,00");
     fs::create_directories(fs::path(folder().toStdString()) / "motrsco1.ret");
-    state.window.endCause = 11;
+    game.turn().endCause = 11;
     prompter.clearRecords();
     prompter.answerMessage(MessageAnswer::Yes);
 
@@ -161,7 +162,7 @@ TEST_F(EndOfGameWindowTest, AFailedWriteIsReportedAndTheGameStillEnds) {
 
     EXPECT_EQ(state.error.locationCode, "107");
     EXPECT_EQ(state.error.errorNumber, 75);
-    EXPECT_EQ(state.game.gameOver, 1);
+    EXPECT_EQ(game.state().gameOver, 1);
 }
 
 } // namespace

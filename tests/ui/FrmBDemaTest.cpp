@@ -62,7 +62,7 @@ TEST_F(FrmBDemaTest, AnEmptyNameStopsTheGameButSpacesAreAccepted) {
     box(w, "TxtJ2")->setText(QStringLiteral("   "));
     w->play(GameMode::Classic);
     EXPECT_NE(program.gameWindow(), nullptr);
-    EXPECT_EQ(state.game.playerName2, "   ");
+    EXPECT_EQ(game.state().playerName2, "   ");
 }
 
 TEST_F(FrmBDemaTest, PlayingCutsNamesToTenButRemembersThemWhole) {
@@ -70,9 +70,9 @@ TEST_F(FrmBDemaTest, PlayingCutsNamesToTenButRemembersThemWhole) {
     w->chooseKind(GameMode::Training);
     box(w, "TxtJSeul")->setText(QStringLiteral("Maximilienne-Jo"));
     w->play(GameMode::Training);
-    EXPECT_EQ(state.game.playerName1, "Maximilien");
+    EXPECT_EQ(game.state().playerName1, "Maximilien");
     EXPECT_EQ(state.options.soloName, "Maximilienne-Jo");
-    EXPECT_EQ(state.game.gameMode, GameMode::Training);
+    EXPECT_EQ(game.state().gameMode, GameMode::Training);
     EXPECT_NE(program.gameWindow(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(program.gameTypeWindow(), nullptr);
@@ -90,7 +90,7 @@ TEST_F(FrmBDemaTest, LineBreaksAndControlCharactersInANameBecomeBlanks) {
     EXPECT_EQ(box(w, "TxtJ2")->text(), QStringLiteral("Pi et  "));
     w->play(GameMode::Classic);
     EXPECT_EQ(state.options.classicName1, "Or la");
-    EXPECT_EQ(state.game.playerName1, "Or la");
+    EXPECT_EQ(game.state().playerName1, "Or la");
 }
 
 TEST_F(FrmBDemaTest, ManualDrawBoxSetsTheOption) {
@@ -127,7 +127,7 @@ TEST_F(FrmBDemaTest, OpeningASavedGameTurnsTheManualDrawOff) {
     FrmBDema* w = open();
     button(w, "CmdOuvre")->click();
     EXPECT_EQ(state.options.manualDraw, 0);
-    EXPECT_EQ(state.game.openSavedAtStart, 1);
+    EXPECT_EQ(game.state().openSavedAtStart, 1);
     EXPECT_NE(program.gameWindow(), nullptr);
 }
 

@@ -30,6 +30,7 @@ protected:
     ScriptedPrompter prompter;
     SeededRandom random{1};
     Program program{state, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)}};
+    Game& game = program.game();
 
     // A report as a handler makes it; the window's start step is left to the test.
     FrmErr* report(int number = errnum::kFileNotFound, const char* code = location::kLoadWordList,
@@ -219,7 +220,7 @@ TEST_P(FrmErrVariantTest, DownloadOfferOnlyWhenTheListIsMissingBeforeTheGameWind
     if (c.dictionaryUnavailable) {
         loseTheWordListFile();
     }
-    state.game.beforeGameWindow = c.beforeGameWindow;
+    game.state().beforeGameWindow = c.beforeGameWindow;
 
     FrmErr* window = report();
     window->show();
@@ -249,7 +250,7 @@ class FrmErrAtStartUpTest : public FrmErrTest {
 protected:
     void SetUp() override {
         loseTheWordListFile();
-        state.game.beforeGameWindow = 1;
+        game.state().beforeGameWindow = 1;
         program.showGameTypeWindow();
         ASSERT_NE(program.gameTypeWindow(), nullptr);
         window = reportAndStart();

@@ -36,7 +36,7 @@ protected:
     }
     // Puts exactly these tiles on a player's rack, the others back in the bag.
     void setRack(int player, const std::vector<int>& tiles) {
-        Table& table = m_game->table();
+        Table& table = game.table();
         for (int t = 1; t <= kTileCount; ++t) {
             if (place::slotByLeft(player, table.tiles[t].place) != 0) {
                 table.tiles[t].place = place::home(t);
@@ -118,18 +118,18 @@ TEST_F(FrmMLPLTest, OpensOverTheGameWindowWithTheRackAndSearchesByItself) {
 }
 
 TEST_F(FrmMLPLTest, TakesTheRackOfThePlayerToMoveWithBlanksAsQuestionMarks) {
-    Table& table = m_game->table();
+    Table& table = game.table();
     setRackLetters(1, "ZO");
     setRackLetters(2, "NA?");
-    state.game.gameMode = GameMode::Classic;
-    state.game.currentPlayer = 2;
-    EXPECT_EQ(FrmMLPL::rackLetters(table, state.game), QStringLiteral("AN?"));
-    state.game.currentPlayer = 1;
-    EXPECT_EQ(FrmMLPL::rackLetters(table, state.game), QStringLiteral("OZ"));
+    game.state().gameMode = GameMode::Classic;
+    game.state().currentPlayer = 2;
+    EXPECT_EQ(FrmMLPL::rackLetters(table, game.state()), QStringLiteral("AN?"));
+    game.state().currentPlayer = 1;
+    EXPECT_EQ(FrmMLPL::rackLetters(table, game.state()), QStringLiteral("OZ"));
     // Training and Duplicate play from the first rack; a tile on the board is off the rack.
-    state.game.gameMode = GameMode::Duplicate;
+    game.state().gameMode = GameMode::Duplicate;
     table.tiles[tileOf('Z')].place = place::onSquare(113);
-    EXPECT_EQ(FrmMLPL::rackLetters(table, state.game), QStringLiteral("O"));
+    EXPECT_EQ(FrmMLPL::rackLetters(table, game.state()), QStringLiteral("O"));
 }
 
 TEST_F(FrmMLPLTest, ListsShorterWordsAndExactAnagramsOnly) {

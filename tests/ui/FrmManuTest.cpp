@@ -70,7 +70,9 @@ protected:
 
     QString text(QWidget* window, const QString& label) { return part<QLabel>(window, label)->text(); }
 
-    int onSlot(FrmMotrel* w, int player, int slot) { return w->table().tiles.tileOnSlot(player, slot); }
+    int onSlot(FrmMotrel* /*window*/, int player, int slot) {
+        return game.table().tiles.tileOnSlot(player, slot);
+    }
 
     void drag(FrmMotrel* w, int t, int square) {
         auto* tile = part<TileWidget>(w, QStringLiteral("Jet(%1)").arg(t));
@@ -86,7 +88,7 @@ protected:
         drag(w, kE, merFirst + 1);
         drag(w, kR, merFirst + 2);
         prompter.answerDialog(QStringLiteral("CmdValide"));
-        if (state.game.gameMode == GameMode::Duplicate) {
+        if (game.state().gameMode == GameMode::Duplicate) {
             prompter.answerDialog(QStringLiteral("CmdJ1"));
         }
         button(w, "CmdPoint")->click();
@@ -95,11 +97,11 @@ protected:
     // What closing the window leaves: the game window usable, the clock restarting.
     void expectClosed(FrmMotrel* w) {
         EXPECT_TRUE(w->isEnabled());
-        EXPECT_EQ(state.game.manualDrawOpen, 0);
+        EXPECT_EQ(game.state().manualDrawOpen, 0);
         EXPECT_TRUE(w->turns()->clockRestartPending());
-        EXPECT_EQ(state.window.clockRunning, 0);
+        EXPECT_EQ(game.turn().clockRunning, 0);
         w->turns()->restartClock();
-        EXPECT_EQ(state.window.clockRunning, 1);
+        EXPECT_EQ(game.turn().clockRunning, 1);
     }
 };
 
@@ -107,7 +109,7 @@ TEST_F(FrmManuTest, TrainingGameStartsWithTheChosenRackAndDrawsAgainAfterAMove) 
     FrmMotrel* w = startManualGame(GameMode::Training);
     ASSERT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isEnabled());
-    EXPECT_EQ(state.game.manualDrawOpen, 1);
+    EXPECT_EQ(game.state().manualDrawOpen, 1);
     EXPECT_FALSE(button(w, "CmdEchange")->isEnabled());
     EXPECT_FALSE(button(w, "CmdPasse")->isEnabled());
     FrmManu* manual = shownManualDraw();
@@ -142,7 +144,7 @@ TEST_F(FrmManuTest, TrainingGameStartsWithTheChosenRackAndDrawsAgainAfterAMove) 
     for (int slot = 1; slot <= kRackSize; ++slot) {
         const int t = onSlot(w, 1, slot);
         EXPECT_EQ(t, rack[slot - 1]) << slot;
-        EXPECT_EQ(state.game.inBag[t], 0);
+        EXPECT_EQ(game.state().inBag[t], 0);
         EXPECT_TRUE(part<TileWidget>(w, QStringLiteral("Jet(%1)").arg(t))->isVisible());
     }
     expectClosed(w);
@@ -203,7 +205,7 @@ TEST_F(FrmManuTest, RefusalsOfTheEntryGoThroughMessageBoxes) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FrmManu::openWindow(), nullptr);
     EXPECT_EQ(onSlot(w, 1, 1), 0);
-    EXPECT_EQ(state.game.inBag[kK], 1);
+    EXPECT_EQ(game.state().inBag[kK], 1);
     expectClosed(w);
 }
 
@@ -242,9 +244,9 @@ TEST_F(FrmManuTest, ClassicFillsEachRackOutOfTheOtherPlayersSight) {
     FrmMotrel* w = startManualGame(GameMode::Classic);
     FrmManu* manual = shownManualDraw();
     ASSERT_NE(manual, nullptr);
-    EXPECT_EQ(state.game.manualDrawPlayer, 1);
-    EXPECT_TRUE(w->table().rack1Shown);
-    EXPECT_FALSE(w->table().rack2Shown);
+    EXPECT_EQ(game.state().manualDrawPlayer, 1);
+    EXPECT_TRUE(game.table().rack1Shown);
+    EXPECT_FALSE(game.table().rack2Shown);
     choose(manual, QStringLiteral("merabcd"));
     for (int slot = 1; slot <= kRackSize; ++slot) {
         EXPECT_NE(onSlot(w, 1, slot), 0);
@@ -254,14 +256,14 @@ TEST_F(FrmManuTest, ClassicFillsEachRackOutOfTheOtherPlayersSight) {
 
     // After Orla's move the draw step fills Piet's rack, and only his rack is on view.
     playMer(w);
-    EXPECT_EQ(state.game.currentPlayer, 2);
+    EXPECT_EQ(game.state().currentPlayer, 2);
     w->drawStep();
     manual = shownManualDraw();
     ASSERT_NE(manual, nullptr);
-    EXPECT_EQ(state.game.manualDrawPlayer, 2);
+    EXPECT_EQ(game.state().manualDrawPlayer, 2);
     EXPECT_EQ(text(manual, "LblTotal"), QStringLiteral("95 lettre(s) en reste."));
-    EXPECT_FALSE(w->table().rack1Shown);
-    EXPECT_TRUE(w->table().rack2Shown);
+    EXPECT_FALSE(game.table().rack1Shown);
+    EXPECT_TRUE(game.table().rack2Shown);
     for (int slot = 4; slot <= kRackSize; ++slot) {
         const int t = onSlot(w, 1, slot);
         ASSERT_NE(t, 0);
@@ -286,8 +288,8 @@ TEST_F(FrmManuTest, DuplicatePutsTheRackBackInTheBagAfterACreditedMove) {
     EXPECT_EQ(text(w, "LblTotJ1"), QStringLiteral("8"));
     // The four tiles left on the rack are back on the bag line, in the bag again.
     for (const int t : {kA, kK, kFirstBlank, kS}) {
-        EXPECT_EQ(w->table().tiles[t].place.left, place::kLimite2) << t;
-        EXPECT_EQ(state.game.inBag[t], 1) << t;
+        EXPECT_EQ(game.table().tiles[t].place.left, place::kLimite2) << t;
+        EXPECT_EQ(game.state().inBag[t], 1) << t;
     }
     EXPECT_EQ(state.options.manualDraw, 1);
     w->drawStep();
@@ -295,7 +297,7 @@ TEST_F(FrmManuTest, DuplicatePutsTheRackBackInTheBagAfterACreditedMove) {
     ASSERT_NE(manual, nullptr);
     // Seven tiles to choose afresh among the 99 left; the letters put back count again
     // (the blank on the bag line is not in the bag area, so it is not offered).
-    EXPECT_EQ(state.game.manualDrawCount, 7);
+    EXPECT_EQ(game.state().manualDrawCount, 7);
     EXPECT_EQ(text(manual, "LblK"), QStringLiteral("1"));
     EXPECT_EQ(text(manual, "LblA"), QStringLiteral("9"));
     EXPECT_EQ(text(manual, "LblJok"), QStringLiteral("1"));
@@ -304,7 +306,7 @@ TEST_F(FrmManuTest, DuplicatePutsTheRackBackInTheBagAfterACreditedMove) {
     EXPECT_EQ(onSlot(w, 1, 1), kK); // taken back from the bag line
     EXPECT_EQ(onSlot(w, 1, 2), kA);
     EXPECT_EQ(onSlot(w, 1, 3), kS);
-    EXPECT_EQ(state.game.inBag[kK], 0);
+    EXPECT_EQ(game.state().inBag[kK], 0);
     expectClosed(w);
 }
 

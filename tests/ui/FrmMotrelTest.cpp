@@ -35,20 +35,22 @@ protected:
         QTest::mouseRelease(tile, Qt::LeftButton, {}, over - tile->pos());
     }
     // The tile on slot k of player 1's rack.
-    int onSlot(FrmMotrel* w, int k, int player = 1) { return w->table().tiles.tileOnSlot(player, k); }
+    int onSlot(FrmMotrel* /*window*/, int k, int player = 1) {
+        return game.table().tiles.tileOnSlot(player, k);
+    }
 
     // Puts a given tile on player 1's rack in place of the one on slot k.
     void putOnRack(FrmMotrel* w, int t, int k) {
-        Table& table = w->table();
+        Table& table = game.table();
         const int old = table.tiles.tileOnSlot(1, k);
         if (old != 0 && old != t) {
             table.tiles[old].place = place::home(old);
             table.tiles[old].shown = false;
-            state.game.inBag[old] = 1;
+            game.state().inBag[old] = 1;
         }
         table.tiles[t].place = place::slot(1, k);
         table.tiles[t].shown = true;
-        state.game.inBag[t] = 0;
+        game.state().inBag[t] = 0;
         w->refresh();
     }
 };
@@ -90,7 +92,7 @@ TEST_F(FrmMotrelTest, EachKindOfGameSetsUpItsWindow) {
             EXPECT_TRUE(part<QLabel>(w, QStringLiteral("Boite1(%1)").arg(k))->isVisible());
         }
         w->close(); // answered OK by the prompter: the program "ends"
-        state.game.newGameRequested = 1;
+        game.state().newGameRequested = 1;
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         prompter.clearRecords();
@@ -128,7 +130,7 @@ TEST_F(FrmMotrelTest, TheClassicClockStartsOnceTheAnnouncementIsClosed) {
     random.push(0.1);
     int clockDuringMessage = -1;
     prompter.setOnPrompt([this, &clockDuringMessage](const PromptRecord&) {
-        clockDuringMessage = state.window.clockRunning;
+        clockDuringMessage = game.turn().clockRunning;
         for (int second = 0; second < 3; ++second) {
             program.gameWindow()->turns()->everySecond();
         }
@@ -138,11 +140,11 @@ TEST_F(FrmMotrelTest, TheClassicClockStartsOnceTheAnnouncementIsClosed) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(clockDuringMessage, 0);
     EXPECT_EQ(w->turns()->notice(), nullptr);
-    EXPECT_EQ(state.window.gameDuration, "00:00:00");
-    EXPECT_EQ(w->table().moveClock, "00:00:00");
-    EXPECT_EQ(state.window.clockRunning, 1);
+    EXPECT_EQ(game.turn().gameDuration, "00:00:00");
+    EXPECT_EQ(game.table().moveClock, "00:00:00");
+    EXPECT_EQ(game.turn().clockRunning, 1);
     w->turns()->everySecond();
-    EXPECT_EQ(w->table().moveClock, "00:00:01");
+    EXPECT_EQ(game.table().moveClock, "00:00:01");
 }
 
 TEST_F(FrmMotrelTest, DraggingATileToTheCentreMarksItInRed) {
@@ -150,14 +152,12 @@ TEST_F(FrmMotrelTest, DraggingATileToTheCentreMarksItInRed) {
     const int t = 53; // M
     putOnRack(w, t, 3);
     drag(w, t, place::onSquare(kCentreSquare));
-    const Tile& tile = w->table().tiles[t];
+    const Tile& tile = game.table().tiles[t];
     EXPECT_EQ(tile.place, place::onSquare(kCentreSquare));
     ASSERT_TRUE(tile.mark.has_value());
     EXPECT_EQ(premiumMarkColour(*tile.mark), 0x0000FFu);
-    // The value grid follows 10 ms later, when its timer runs.
-    EXPECT_EQ(w->table().lv[kCentreSquare], 0);
-    w->rebuildValues(); // the timer's work
-    EXPECT_EQ(w->table().lv[kCentreSquare], tile.value);
+    // The value grid follows the tiles.
+    EXPECT_EQ(game.table().lv[kCentreSquare], tile.value);
     EXPECT_EQ(tileWidget(w, t)->pos(), twips::point(3840, 3870));
     EXPECT_TRUE(button(w, "CmdPoint")->isEnabled());
     EXPECT_TRUE(button(w, "CmdRange")->isEnabled());
@@ -167,11 +167,9 @@ TEST_F(FrmMotrelTest, DraggingATileToTheCentreMarksItInRed) {
                   "points''."));
     // Back to the rack: the mark goes.
     drag(w, t, place::slot(1, 3));
-    EXPECT_EQ(w->table().tiles[t].place, place::slot(1, 3));
-    EXPECT_FALSE(w->table().tiles[t].mark.has_value());
-    EXPECT_EQ(w->table().lv[kCentreSquare], tile.value);
-    w->rebuildValues();
-    EXPECT_EQ(w->table().lv[kCentreSquare], 0);
+    EXPECT_EQ(game.table().tiles[t].place, place::slot(1, 3));
+    EXPECT_FALSE(game.table().tiles[t].mark.has_value());
+    EXPECT_EQ(game.table().lv[kCentreSquare], 0);
 }
 
 TEST_F(FrmMotrelTest, ADropOnAnOccupiedSquareOrNowhereChangesNothing) {
@@ -181,13 +179,13 @@ TEST_F(FrmMotrelTest, ADropOnAnOccupiedSquareOrNowhereChangesNothing) {
     putOnRack(w, second, 2);
     drag(w, first, place::onSquare(kCentreSquare));
     drag(w, second, place::onSquare(kCentreSquare));
-    EXPECT_EQ(w->table().tiles[first].place, place::onSquare(kCentreSquare));
-    EXPECT_EQ(w->table().tiles[second].place, place::slot(1, 2));
+    EXPECT_EQ(game.table().tiles[first].place, place::onSquare(kCentreSquare));
+    EXPECT_EQ(game.table().tiles[second].place, place::slot(1, 2));
     EXPECT_EQ(tileWidget(w, second)->pos(), twips::point(place::slot(1, 2).left, place::slot(1, 2).top));
     drag(w, second, Place{9000, 6500}); // over the buttons
-    EXPECT_EQ(w->table().tiles[second].place, place::slot(1, 2));
+    EXPECT_EQ(game.table().tiles[second].place, place::slot(1, 2));
     drag(w, second, place::slot(1, 1)); // the slot left free by the first tile
-    EXPECT_EQ(w->table().tiles[second].place, place::slot(1, 1));
+    EXPECT_EQ(game.table().tiles[second].place, place::slot(1, 1));
 }
 
 TEST_F(FrmMotrelTest, ABlankAsksItsLetterUntilOneLetterIsGiven) {
@@ -199,7 +197,7 @@ TEST_F(FrmMotrelTest, ABlankAsksItsLetterUntilOneLetterIsGiven) {
         .answerInput(QStringLiteral("ab"))
         .answerInput(QStringLiteral("e"));
     drag(w, kFirstBlank, place::onSquare(kCentreSquare));
-    EXPECT_EQ(w->table().tiles[kFirstBlank].letter, 'E');
+    EXPECT_EQ(game.table().tiles[kFirstBlank].letter, 'E');
     const auto inputs = prompter.prompts(PromptKind::Input);
     ASSERT_EQ(inputs.size(), 5u);
     EXPECT_EQ(inputs[0].text,
@@ -214,7 +212,7 @@ TEST_F(FrmMotrelTest, ABlankAsksItsLetterUntilOneLetterIsGiven) {
     EXPECT_EQ(prompter.lastMessage().icon, MessageIcon::Critical);
     // Back on the rack it is a "?" again.
     drag(w, kFirstBlank, place::slot(1, 4));
-    EXPECT_EQ(w->table().tiles[kFirstBlank].letter, '?');
+    EXPECT_EQ(game.table().tiles[kFirstBlank].letter, '?');
 }
 
 // A plain click on a blank laid this turn is a drop on the square it covers.
@@ -223,8 +221,8 @@ TEST_F(FrmMotrelTest, ClickingABlankOnTheBoardKeepsItsLetter) {
     putOnRack(w, kFirstBlank, 4);
     prompter.answerInput(QStringLiteral("e"));
     drag(w, kFirstBlank, place::onSquare(kCentreSquare));
-    ASSERT_EQ(w->table().tiles[kFirstBlank].letter, 'E');
-    w->table().info = "Piet joue.";
+    ASSERT_EQ(game.table().tiles[kFirstBlank].letter, 'E');
+    game.table().info = "Piet joue.";
     w->refresh();
     prompter.clearRecords();
     prompter.answerInput(QStringLiteral("z"));
@@ -233,8 +231,8 @@ TEST_F(FrmMotrelTest, ClickingABlankOnTheBoardKeepsItsLetter) {
     QTest::mousePress(blank, Qt::LeftButton, {}, QPoint(12, 14));
     QTest::mouseRelease(blank, Qt::LeftButton, {}, QPoint(12, 14));
     EXPECT_EQ(prompter.count(PromptKind::Input), 0);
-    EXPECT_EQ(w->table().tiles[kFirstBlank].letter, 'E');
-    EXPECT_EQ(w->table().tiles[kFirstBlank].place, place::onSquare(kCentreSquare));
+    EXPECT_EQ(game.table().tiles[kFirstBlank].letter, 'E');
+    EXPECT_EQ(game.table().tiles[kFirstBlank].place, place::onSquare(kCentreSquare));
     EXPECT_EQ(labelText(w, "Info"), QStringLiteral("Piet joue."));
     EXPECT_EQ(prompter.pendingAnswers(), 1);
 }
@@ -253,17 +251,17 @@ TEST_F(FrmMotrelTest, TidyingPutsTheTilesOfTheMoveBackOnTheFirstFreeSlots) {
     drag(w, kSecondBlank, place::onSquare(115));
     button(w, "CmdRange")->click();
     for (int t : {a, b, c, static_cast<int>(kSecondBlank)}) {
-        EXPECT_NE(place::slotExactly(1, w->table().tiles[t].place), 0) << t;
-        EXPECT_FALSE(w->table().tiles[t].mark.has_value()) << t;
+        EXPECT_NE(place::slotExactly(1, game.table().tiles[t].place), 0) << t;
+        EXPECT_FALSE(game.table().tiles[t].mark.has_value()) << t;
     }
-    EXPECT_EQ(w->table().tiles[kSecondBlank].letter, '?');
+    EXPECT_EQ(game.table().tiles[kSecondBlank].letter, '?');
     EXPECT_FALSE(button(w, "CmdRange")->isEnabled());
     EXPECT_FALSE(button(w, "CmdPoint")->isEnabled());
 }
 
 TEST_F(FrmMotrelTest, ClosingWritesTheOptionsFirstEvenWhenTheClosingIsCancelled) {
     FrmMotrel* w = startGame(GameMode::Training);
-    state.game.unsavedChanges = 1;
+    game.state().unsavedChanges = 1;
     state.options.sevenTileBonus = 70;
     prompter.answerMessage(MessageAnswer::Cancel);
     w->close();
@@ -299,7 +297,7 @@ TEST_F(FrmMotrelTest, NewGameAsksNothingWithoutChangesAndShowsTheGameTypeWindow)
     EXPECT_EQ(program.gameWindow(), nullptr);
     ASSERT_NE(program.gameTypeWindow(), nullptr);
     EXPECT_TRUE(program.gameTypeWindow()->isVisible());
-    EXPECT_EQ(state.game.drawNumber, 0);
+    EXPECT_EQ(game.state().drawNumber, 0);
     EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/option.ret")));
 }
 
@@ -314,8 +312,8 @@ TEST_F(FrmMotrelTest, RemainingLettersShowsTheCountsOfTheBag) {
         }
     }
     ASSERT_NE(letters, nullptr);
-    const int blanksOnRack = (place::slotExactly(1, w->table().tiles[101].place) != 0) +
-                             (place::slotExactly(1, w->table().tiles[102].place) != 0);
+    const int blanksOnRack = (place::slotExactly(1, game.table().tiles[101].place) != 0) +
+                             (place::slotExactly(1, game.table().tiles[102].place) != 0);
     const char* tails[] = {" lettres plus les 2 jokers", " lettres plus un joker", " lettres sur 100"};
     EXPECT_EQ(part<QLabel>(letters, QStringLiteral("LblTotal"))->text(),
               QStringLiteral("95") + QString::fromUtf8(tails[blanksOnRack]));

@@ -45,7 +45,7 @@ protected:
     }
     // The picture of a tile on the rack of the player to move, as drawn now.
     QImage rackTile(FrmMotrel* w) {
-        const int t = w->table().tiles.tileOnSlot(1, 1);
+        const int t = game.table().tiles.tileOnSlot(1, 1);
         return part<TileWidget>(w, QStringLiteral("Jet(%1)").arg(t))->grab().toImage();
     }
     QImage rackSlot(FrmMotrel* w) { return part<QLabel>(w, QStringLiteral("Boite1(7)"))->pixmap().toImage(); }
@@ -60,7 +60,7 @@ TEST_F(FrmOptTest, OpensHiddenOverADisabledGameWindowAndGivesItBackOnClosing) {
     FrmOpt* options = openOptions(w, false);
     ASSERT_NE(options, nullptr);
     EXPECT_FALSE(tool.isVisible());
-    EXPECT_EQ(state.optionsWindowOpen, 1);
+    EXPECT_TRUE(game.turn().timeLimitHeld);
     EXPECT_FALSE(w->isEnabled());
     EXPECT_TRUE(options->loading());
     EXPECT_FALSE(options->isVisible()) << "hidden until its start timer";
@@ -75,7 +75,7 @@ TEST_F(FrmOptTest, OpensHiddenOverADisabledGameWindowAndGivesItBackOnClosing) {
     EXPECT_EQ(options->page(), 1);
 
     click(options, "CmdFerme");
-    EXPECT_EQ(state.optionsWindowOpen, 0);
+    EXPECT_FALSE(game.turn().timeLimitHeld);
     EXPECT_TRUE(w->isEnabled());
     EXPECT_TRUE(w->turns()->clockRestartPending()) << "the move clock starts again 1.1 s later";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -141,7 +141,7 @@ TEST_F(FrmOptTest, WithTheClockOffTheTimeLimitIsGreyedOut) {
 
     options->close();
     EXPECT_EQ(state.options.timingOn, 1);
-    EXPECT_TRUE(w->table().timingShown);
+    EXPECT_TRUE(game.table().timingShown);
     EXPECT_EQ(part<QLabel>(w, QStringLiteral("LblDecTps"))->palette().color(QPalette::WindowText),
               bgr(0xFFC0FF));
     EXPECT_EQ(part<QLabel>(w, QStringLiteral("Lbl(2)"))->palette().color(QPalette::WindowText),
@@ -358,7 +358,7 @@ TEST_F(FrmOptTest, DefaultOptions) {
     EXPECT_EQ(o.tileAspect, 1);
     EXPECT_EQ(o.rackPattern, 1);
     EXPECT_EQ(o.timeLimitPass, 0) << "Chk5 keeps its state";
-    EXPECT_FALSE(w->table().timingShown);
+    EXPECT_FALSE(game.table().timingShown);
 }
 
 TEST_F(FrmOptTest, SoundTestAndHelp) {
@@ -386,7 +386,7 @@ TEST_F(FrmOptTest, NoTimeLimitNoticeWhileTheWindowIsOpen) {
     EXPECT_EQ(w->turns()->notice(), nullptr);
     options->close();
     w->turns()->restartClock();
-    EXPECT_EQ(w->table().moveClock, "00:00:00");
+    EXPECT_EQ(game.table().moveClock, "00:00:00");
     w->turns()->everySecond();
     w->turns()->everySecond();
     ASSERT_NE(w->turns()->notice(), nullptr) << "the limit counts again from the closing";

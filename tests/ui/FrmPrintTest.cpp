@@ -32,9 +32,9 @@ protected:
     static QLabel* square(QWidget* preview, int n) {
         return label(preview, QStringLiteral("LCas(%1)").arg(n));
     }
-    static void lay(FrmMotrel* w, int tile, int n) {
-        w->table().tiles[tile].place = place::onSquare(n);
-        w->table().tiles[tile].shown = true;
+    void lay(FrmMotrel* /*window*/, int tile, int n) {
+        game.table().tiles[tile].place = place::onSquare(n);
+        game.table().tiles[tile].shown = true;
     }
 };
 
@@ -73,9 +73,9 @@ TEST_F(FrmPrintTest, ATrainingGameShowsOneScoreRowAndNoTwoPlayerHeadings) {
 TEST_F(FrmPrintTest, AClassicGameShowsBothPlayersAndTheManualDraw) {
     FrmMotrel* w = startGame(GameMode::Classic);
     state.options.manualDraw = 1;
-    w->table().scores.total1 = 12;
-    w->table().scores.total2 = 7;
-    w->refreshScores();
+    game.table().scores.total1 = 12;
+    game.table().scores.total2 = 7;
+    w->refresh();
     FrmPrint* preview = openPreview(w);
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(text(preview, "LblType").startsWith(QStringLiteral("Partie de type Classique")));
@@ -94,7 +94,7 @@ TEST_F(FrmPrintTest, TheGridShowsTheLettersPlayedAndABlankInGrey) {
     lay(w, kM, 112);
     lay(w, kE, 113);
     lay(w, kR, 114);
-    w->table().tiles[kTileCount].letter = 'E';
+    game.table().tiles[kTileCount].letter = 'E';
     lay(w, kTileCount, 128);
     FrmPrint* preview = openPreview(w);
     ASSERT_NE(preview, nullptr);
@@ -132,9 +132,9 @@ TEST_F(FrmPrintTest, TheGridShowsTheLettersPlayedAndABlankInGrey) {
 // from a saved game (no leading blank, one at the end) and the lines played since.
 TEST_F(FrmPrintTest, TheHistoryIsShownAsOneTextUnderItsHeadings) {
     FrmMotrel* w = startGame(GameMode::Classic);
-    state.history.restore({"01  Orla        LI              4     4,00   00:05 "});
-    state.history.append(" 02  Piet        ET              2     2,00   00:07");
-    state.history.append(" 03 Orla : passe son tour.");
+    game.history().restore({"01  Orla        LI              4     4,00   00:05 "});
+    game.history().append(" 02  Piet        ET              2     2,00   00:07");
+    game.history().append(" 03 Orla : passe son tour.");
     FrmPrint* preview = openPreview(w);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(text(preview, "LblHis"), " 01  Orla        LI              4     4,00   00:05\n"
@@ -204,11 +204,13 @@ TEST_F(FrmPrintTest, CloseButtonGivesTheGameWindowBack) {
 TEST_F(FrmPrintTest, AFailingBuildStepIsStoredWithoutAnErrorWindowAndTheBuildGoesOn) {
     FrmMotrel* w = startGame(GameMode::Training);
     lay(w, kM, 113);
-    state.history.append(" 01  Ilvan");
-    // The scores cannot be copied: one label is not found.
-    w->findChild<QLabel*>(QStringLiteral("LblTotJ2"))->setObjectName(QStringLiteral("Gone"));
-    FrmPrint* preview = openPreview(w);
+    game.history().append(" 01  Ilvan");
+    FrmPrint* preview = openPreview(w, false);
     ASSERT_NE(preview, nullptr);
+    // The scores cannot be copied: one label of the page is not found.
+    preview->findChild<QLabel*>(QStringLiteral("LblTotJ2"))->setObjectName(QStringLiteral("Gone"));
+    preview->buildStep();
+    preview->showStep();
     EXPECT_EQ(state.error.locationCode, "135");
     EXPECT_NE(state.error.errorNumber, 0);
     EXPECT_FALSE(state.error.errorDescription.empty());

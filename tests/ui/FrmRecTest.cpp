@@ -23,15 +23,15 @@ protected:
 };
 
 TEST_F(FrmRecTest, ShowsTheLinesAndKeepsThemWhenHiddenAndShownAgain) {
-    state.history.append(" 01  Orla        LI                4     4,00   00:05");
-    state.history.append(" 01  Piet : passe son tour.");
+    game.history().append(" 01  Orla        LI                4     4,00   00:05");
+    game.history().append(" 01  Piet : passe son tour.");
     program.showHistory();
     ASSERT_EQ(list()->count(), 2);
     EXPECT_EQ(list()->item(1)->text(), QStringLiteral(" 01  Piet : passe son tour."));
     EXPECT_TRUE(list()->font().fixedPitch());
     button(program.historyWindow(), "CmdFerme")->click();
     EXPECT_FALSE(program.historyWindow()->isVisible());
-    state.history.append(" 02  Orla : changement de lettre.");
+    game.history().append(" 02  Orla : changement de lettre.");
     program.showHistory();
     EXPECT_EQ(list()->count(), 3);
 }
@@ -39,15 +39,15 @@ TEST_F(FrmRecTest, ShowsTheLinesAndKeepsThemWhenHiddenAndShownAgain) {
 // The lines read back from a saved game stand in the same columns as the lines played
 // since, and each heading stands over the start of its figures, clear of the next one.
 TEST_F(FrmRecTest, LinesAndHeadingsLineUpWhateverTheLinesOrigin) {
-    state.history.restore({"01  Orla        LI              4     4,00   00:05 "});
-    state.history.append(" 02  Piet        ET              2     2,00   00:07");
+    game.history().restore({"01  Orla        LI              4     4,00   00:05 "});
+    game.history().append(" 02  Piet        ET              2     2,00   00:07");
     program.showHistory();
     ASSERT_EQ(list()->count(), 2);
     EXPECT_EQ(list()->item(0)->text(), QStringLiteral(" 01  Orla        LI              4     4,00   00:05"));
     EXPECT_EQ(list()->item(1)->text().indexOf(QStringLiteral("00:07")), 46);
     EXPECT_EQ(list()->item(0)->text().indexOf(QStringLiteral("00:05")), 46);
     // Stored as read: a saved game written again keeps its lines.
-    EXPECT_EQ(state.history.lines().front(), "01  Orla        LI              4     4,00   00:05 ");
+    EXPECT_EQ(game.history().lines().front(), "01  Orla        LI              4     4,00   00:05 ");
 
     QWidget* window = program.historyWindow();
     auto* band = part<QLabel>(window, QStringLiteral("LblEntete"));
@@ -82,7 +82,7 @@ TEST_F(FrmRecTest, ExportWritesAnEmptyLineThenEveryLineInWindows1252) {
         {{" 01 a", " 02 é", " 03 c"}, QByteArray("\r\n 01 a\r\n 02 \xE9\r\n 03 c\r\n")},
     };
     for (const Case& c : cases) {
-        state.history.restore(c.lines);
+        game.history().restore(c.lines);
         program.showHistory();
         QPushButton* toText = button(program.historyWindow(), "CmdTxt");
         toText->setFocus();
@@ -106,12 +106,12 @@ TEST_F(FrmRecTest, AFailedExportIsReported) {
 
 TEST_F(FrmRecTest, ANewGameEmptiesTheHistory) {
     FrmMotrel* w = startGame(GameMode::Training);
-    state.history.append(" 01 x");
+    game.history().append(" 01 x");
     program.showHistory();
     button(w, "CmdNew")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(program.historyWindow(), nullptr);
-    EXPECT_EQ(state.history.count(), 0);
+    EXPECT_EQ(game.history().count(), 0);
     EXPECT_EQ(state.errorCounters.windowClosedFlag, 1);
 }
 

@@ -23,7 +23,7 @@ protected:
     }
     // Replaces the tile on slot k of a rack by tile t, taken from the bag.
     void putOnRack(FrmMotrel* w, int t, int k, int player = 1) {
-        Table& table = w->table();
+        Table& table = game.table();
         const int old = table.tiles.tileOnSlot(player, k);
         if (old == t) {
             return;
@@ -31,11 +31,11 @@ protected:
         if (old != 0) {
             table.tiles[old].place = place::home(old);
             table.tiles[old].shown = false;
-            state.game.inBag[old] = 1;
+            game.state().inBag[old] = 1;
         }
         table.tiles[t].place = place::slot(player, k);
         table.tiles[t].shown = true;
-        state.game.inBag[t] = 0;
+        game.state().inBag[t] = 0;
         w->refresh();
     }
     void drag(FrmMotrel* w, int t, int square) {
@@ -55,8 +55,8 @@ protected:
         drag(w, kR, 114);
     }
     // The letters of the rack of the player to move, slot 1 first.
-    QByteArray rackLetters(FrmMotrel* w) {
-        return QByteArray::fromStdString(rackLettersInSlotOrder(w->table(), state.game));
+    QByteArray rackLetters(FrmMotrel* /*window*/) {
+        return QByteArray::fromStdString(rackLettersInSlotOrder(game.table(), game.state()));
     }
     QString text(FrmMotrel* w, const char* label) {
         return part<QLabel>(w, QString::fromLatin1(label))->text();
@@ -66,8 +66,8 @@ protected:
 TEST_F(GameTurnsTest, AValidatedTrainingMoveIsCreditedWrittenAndFollowedByADraw) {
     FrmMotrel* w = startGame(GameMode::Training);
     layMer(w);
-    // Counted at once after the last drop: the value grid's timer has not run yet.
-    ASSERT_EQ(w->table().lv[114], 0);
+    // The value grid followed the last drop.
+    ASSERT_NE(game.table().lv[114], 0);
     prompter.answerDialog(QStringLiteral("CmdValide"));
     button(w, "CmdPoint")->click();
     ASSERT_EQ(prompter.count(PromptKind::Dialog), 1);
@@ -77,15 +77,15 @@ TEST_F(GameTurnsTest, AValidatedTrainingMoveIsCreditedWrittenAndFollowedByADraw)
     EXPECT_EQ(text(w, "LblTotJ1"), "8");
     EXPECT_EQ(text(w, "LblMoyJ1"), "8,00");
     EXPECT_EQ(text(w, "LblTirage"), "2");
-    ASSERT_EQ(state.history.count(), 1);
-    EXPECT_EQ(state.history.lines()[0], " 01  Ilvan       MER             8     8,00   00:00");
+    ASSERT_EQ(game.history().count(), 1);
+    EXPECT_EQ(game.history().lines()[0], " 01  Ilvan       MER             8     8,00   00:00");
     EXPECT_FALSE(button(w, "CmdPoint")->isEnabled());
     EXPECT_TRUE(button(w, "CmdEnreg")->isEnabled());
-    EXPECT_FALSE(w->table().tiles[kM].movable);
+    EXPECT_FALSE(game.table().tiles[kM].movable);
     w->drawStep();
     int onRack = 0;
     for (int k = 1; k <= kRackSize; ++k) {
-        onRack += w->table().tiles.tileOnSlot(1, k) != 0;
+        onRack += game.table().tiles.tileOnSlot(1, k) != 0;
     }
     EXPECT_EQ(onRack, 7);
 }
@@ -95,9 +95,9 @@ TEST_F(GameTurnsTest, ACancelledMoveLeavesTheTilesMovableAndCountsTheSameAgain) 
     layMer(w);
     prompter.answerDialog(QStringLiteral("CmdAnnuler"));
     button(w, "CmdPoint")->click();
-    EXPECT_TRUE(w->table().tiles[kM].movable);
-    EXPECT_EQ(w->table().lp[112], 0);
-    EXPECT_EQ(state.history.count(), 0);
+    EXPECT_TRUE(game.table().tiles[kM].movable);
+    EXPECT_EQ(game.table().lp[112], 0);
+    EXPECT_EQ(game.history().count(), 0);
     EXPECT_EQ(text(w, "LblTotJ1"), "0");
     // Closing the dialog by its box cancels too; the points offered are the same.
     button(w, "CmdPoint")->setEnabled(true);
@@ -117,7 +117,7 @@ TEST_F(GameTurnsTest, ARefusalShowsItsMessageAndInfo) {
     int clockDuringMessage = -1;
     QString infoDuringMessage;
     prompter.setOnPrompt([&](const PromptRecord&) {
-        clockDuringMessage = state.window.clockRunning;
+        clockDuringMessage = game.turn().clockRunning;
         w->turns()->everySecond();
         infoDuringMessage = text(w, "Info");
     });
@@ -125,7 +125,7 @@ TEST_F(GameTurnsTest, ARefusalShowsItsMessageAndInfo) {
     prompter.setOnPrompt({});
     EXPECT_EQ(clockDuringMessage, 0);
     EXPECT_EQ(infoDuringMessage, infoBefore);
-    EXPECT_EQ(w->table().moveClock, "00:00:00");
+    EXPECT_EQ(game.table().moveClock, "00:00:00");
     ASSERT_EQ(prompter.count(PromptKind::Message), 1);
     EXPECT_EQ(prompter.lastMessage().icon, MessageIcon::Warning);
     EXPECT_EQ(
@@ -134,7 +134,7 @@ TEST_F(GameTurnsTest, ARefusalShowsItsMessageAndInfo) {
             "Modifiez la disposition de votre mot pour qu'une de ses lettres soit sur la case centrale."));
     EXPECT_EQ(prompter.count(PromptKind::Dialog), 0);
     EXPECT_FALSE(button(w, "CmdPoint")->isEnabled());
-    EXPECT_EQ(state.window.clockRunning, 1);
+    EXPECT_EQ(game.turn().clockRunning, 1);
 }
 
 TEST_F(GameTurnsTest, DuplicateAsksWhoGetsThePoints) {
@@ -154,8 +154,8 @@ TEST_F(GameTurnsTest, DuplicateAsksWhoGetsThePoints) {
     EXPECT_EQ(text(w, "LblTotJ2"), "8");
     EXPECT_EQ(text(w, "LblMoyJ2"), "8,00");
     EXPECT_EQ(text(w, "LblTotal"), "8");
-    EXPECT_TRUE(state.history.lines()[0].starts_with(" 01  Soline      MER"));
-    EXPECT_TRUE(state.history.lines()[0].ends_with("00:07")) << state.history.lines()[0]; // the move's time
+    EXPECT_TRUE(game.history().lines()[0].starts_with(" 01  Soline      MER"));
+    EXPECT_TRUE(game.history().lines()[0].ends_with("00:07")) << game.history().lines()[0]; // the move's time
     EXPECT_TRUE(text(w, "Info").startsWith(QStringLiteral("Soline a marqué 8   points.")));
 }
 
@@ -165,12 +165,12 @@ TEST_F(GameTurnsTest, ClassicPassGivesTheTurnAfterTheQuestion) {
     prompter.clearRecords();
     prompter.answerMessage(MessageAnswer::Cancel);
     button(w, "CmdPasse")->click();
-    EXPECT_EQ(state.game.currentPlayer, 1);
+    EXPECT_EQ(game.state().currentPlayer, 1);
     EXPECT_EQ(prompter.lastMessage().defaultButton, MessageAnswer::Cancel);
     prompter.answerMessage(MessageAnswer::Ok);
     button(w, "CmdPasse")->click();
-    EXPECT_EQ(state.game.currentPlayer, 2);
-    EXPECT_EQ(state.history.lines().back(), " 01  Orla : passe son tour.");
+    EXPECT_EQ(game.state().currentPlayer, 2);
+    EXPECT_EQ(game.history().lines().back(), " 01  Orla : passe son tour.");
     EXPECT_EQ(text(w, "Info"), QStringLiteral("\nPiet joue."));
     for (int k = 1; k <= kRackSize; ++k) {
         EXPECT_TRUE(part<QLabel>(w, QStringLiteral("Boite2(%1)").arg(k))->isVisible());
@@ -187,11 +187,11 @@ TEST_F(GameTurnsTest, ATrainingExchangeAtTheFirstDrawKeepsTheDrawNumber) {
     ASSERT_EQ(inputs.size(), 1u);
     EXPECT_EQ(inputs[0].text, QStringLiteral("\r\nSélectionnez les lettres à échanger."));
     EXPECT_EQ(inputs[0].position, w->pos() + twips::point(300, 300));
-    EXPECT_EQ(state.history.lines().back(), " 00  Changement de lettre.");
-    EXPECT_EQ(state.game.inBag[kS], 1);
+    EXPECT_EQ(game.history().lines().back(), " 00  Changement de lettre.");
+    EXPECT_EQ(game.state().inBag[kS], 1);
     EXPECT_EQ(text(w, "LblTirage"), "1");
     w->drawStep();
-    EXPECT_EQ(state.game.drawNumber, 1);
+    EXPECT_EQ(game.state().drawNumber, 1);
 }
 
 // "Tirage" does not show the 0 that the draw number holds while the exchange's
@@ -216,7 +216,7 @@ TEST_F(GameTurnsTest, TheDrawShownStaysAtOneWhileTheExchangeQuestionsAreOpen) {
     prompter.setOnPrompt({});
     EXPECT_EQ(shown, QStringList({"1", "1"}));
     // Orla exchanged at draw 1: Piet's turn is at draw 0, shown from the end of the exchange.
-    EXPECT_EQ(state.history.lines().back(), " 00  Orla : changement de lettre.");
+    EXPECT_EQ(game.history().lines().back(), " 00  Orla : changement de lettre.");
     EXPECT_EQ(text(w, "LblTirage"), "0");
 }
 
@@ -232,7 +232,7 @@ TEST_F(GameTurnsTest, AClassicExchangeStartsTheNextPlayersClockFromZero) {
     button(w, "CmdEchange")->click();
     w->drawStep();
     w->turns()->everySecond();
-    EXPECT_EQ(state.game.currentPlayer, 2);
+    EXPECT_EQ(game.state().currentPlayer, 2);
     EXPECT_EQ(text(w, "LblTps1"), "00:01");
 }
 
@@ -254,8 +254,8 @@ TEST_F(GameTurnsTest, TheTimeLimitShowsTheNoticeAndGivesTheWindowBackAfterIt) {
     turns->restartClock();
     turns->afterNotice();
     EXPECT_TRUE(w->isEnabled());
-    EXPECT_EQ(w->table().moveClock, "00:00:00");
-    EXPECT_EQ(state.window.clockRunning, 1);
+    EXPECT_EQ(game.table().moveClock, "00:00:00");
+    EXPECT_EQ(game.turn().clockRunning, 1);
 }
 
 } // namespace

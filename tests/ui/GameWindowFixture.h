@@ -81,6 +81,8 @@ protected:
     ScriptedPrompter prompter;
     QueuedRandom random;
     Program program{state, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)}};
+    // The game the windows show: tests set positions up in it directly.
+    Game& game = program.game();
 
 private:
     QTemporaryDir m_dir;

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         GameWindowFixture::SetUp();
         state.words = WordList::fromWords({"MER"});
-        state.game.saveFolder = folder().toStdString();
+        game.state().saveFolder = folder().toStdString();
     }
 
     QString file(const QString& name) const { return QDir(folder()).filePath(name); }
@@ -37,16 +37,16 @@ protected:
 
     // Replaces the tile on slot k of player 1's rack by tile t, taken from the bag.
     void putOnRack(FrmMotrel* w, int t, int k) {
-        Table& table = w->table();
+        Table& table = game.table();
         const int old = table.tiles.tileOnSlot(1, k);
         if (old != 0 && old != t) {
             table.tiles[old].place = place::home(old);
             table.tiles[old].shown = false;
-            state.game.inBag[static_cast<std::size_t>(old)] = 1;
+            game.state().inBag[static_cast<std::size_t>(old)] = 1;
         }
         table.tiles[t].place = place::slot(1, k);
         table.tiles[t].shown = true;
-        state.game.inBag[static_cast<std::size_t>(t)] = 0;
+        game.state().inBag[static_cast<std::size_t>(t)] = 0;
         w->refresh();
     }
     void drag(FrmMotrel* w, int t, int square) {
@@ -69,7 +69,7 @@ protected:
         prompter.answerDialog(QStringLiteral("CmdValide"));
         button(w, "CmdPoint")->click();
         w->drawStep();
-        EXPECT_EQ(state.game.unsavedChanges, 1);
+        EXPECT_EQ(game.state().unsavedChanges, 1);
         prompter.clearRecords();
         return w;
     }
@@ -95,8 +95,8 @@ protected:
         EXPECT_EQ(program.gameWindow(), nullptr);
         ASSERT_NE(program.gameTypeWindow(), nullptr);
         EXPECT_TRUE(program.gameTypeWindow()->isVisible());
-        EXPECT_EQ(state.game.openSavedAtStart, 0);
-        EXPECT_EQ(state.game.newGameRequested, 1);
+        EXPECT_EQ(game.state().openSavedAtStart, 0);
+        EXPECT_EQ(game.state().newGameRequested, 1);
         EXPECT_EQ(state.options.manualDraw, 0);
         EXPECT_EQ(prompter.count(PromptKind::Message), 0); // no question on the way back
         EXPECT_FALSE(prompter.programEnded());
@@ -122,8 +122,8 @@ protected:
 
 TEST_F(SavedGamesTest, AGameSavedFromTheWindowOpensAgainAsItWas) {
     FrmMotrel* w = trainingAfterOneMove();
-    const std::vector<Place> places = placesOf(w->table());
-    const std::string rack = w->table().rackLetters1;
+    const std::vector<Place> places = placesOf(game.table());
+    const std::string rack = game.table().rackLetters1;
 
     prompter.answerSaveFile(file(QStringLiteral("Finale"))); // typed without the extension
     button(w, "CmdEnreg")->click();
@@ -136,8 +136,8 @@ TEST_F(SavedGamesTest, AGameSavedFromTheWindowOpensAgainAsItWas) {
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Finale"))));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Motrellographe - Mode Entraînement - Finale"));
     EXPECT_FALSE(button(w, "CmdEnreg")->isEnabled());
-    EXPECT_EQ(state.game.unsavedChanges, 0);
-    EXPECT_EQ(QString::fromStdString(state.game.saveFolder), QFileInfo(folder()).absoluteFilePath());
+    EXPECT_EQ(game.state().unsavedChanges, 0);
+    EXPECT_EQ(QString::fromStdString(game.state().saveFolder), QFileInfo(folder()).absoluteFilePath());
 
     const QList<QByteArray> lines = bytesOf(file(QStringLiteral("Finale.par"))).split('\n');
     ASSERT_EQ(lines.size(), 228 + 1 + 1); // the last CR LF leaves an empty piece
@@ -162,24 +162,24 @@ TEST_F(SavedGamesTest, AGameSavedFromTheWindowOpensAgainAsItWas) {
         QStringLiteral("Tirage des jetons: AUTOMATIQUE\r\n\r\nPartie commencée par Ilvan.")));
 
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Motrellographe - Mode Entraînement - Finale"));
-    EXPECT_EQ(placesOf(w->table()), places);
-    EXPECT_EQ(w->table().rackLetters1, rack);
+    EXPECT_EQ(placesOf(game.table()), places);
+    EXPECT_EQ(game.table().rackLetters1, rack);
     EXPECT_EQ(text(w, "LblTotJ1"), "8");
     EXPECT_EQ(text(w, "LblMoyJ1"), "8,00");
     EXPECT_EQ(text(w, "LblTirage"), "2");
     EXPECT_FALSE(part<QLabel>(w, QStringLiteral("LblTotJ2"))->isVisible());
     for (int t : {kM, kE, kR}) {
-        EXPECT_FALSE(w->table().tiles[t].movable);
+        EXPECT_FALSE(game.table().tiles[t].movable);
         EXPECT_EQ(tileWidget(w, t)->pos(), twips::point(places[t - 1].left, places[t - 1].top));
         EXPECT_TRUE(tileWidget(w, t)->isVisible());
     }
-    EXPECT_EQ(w->table().lp[113], 9);
-    EXPECT_EQ(w->table().lv[112], 2);
-    EXPECT_EQ(state.window.wordOnBoard, 1);
-    ASSERT_EQ(state.history.count(), 1);
-    EXPECT_EQ(state.history.lines()[0], "01  Ilvan       MER             8     8,00   00:00 ");
-    EXPECT_EQ(state.game.openSavedAtStart, 0);
-    EXPECT_EQ(state.game.unsavedChanges, 0);
+    EXPECT_EQ(game.table().lp[113], 9);
+    EXPECT_EQ(game.table().lv[112], 2);
+    EXPECT_EQ(game.turn().wordOnBoard, 1);
+    ASSERT_EQ(game.history().count(), 1);
+    EXPECT_EQ(game.history().lines()[0], "01  Ilvan       MER             8     8,00   00:00 ");
+    EXPECT_EQ(game.state().openSavedAtStart, 0);
+    EXPECT_EQ(game.state().unsavedChanges, 0);
     EXPECT_FALSE(button(w, "CmdEnreg")->isEnabled());
     EXPECT_FALSE(button(w, "CmdPasse")->isEnabled());
     EXPECT_TRUE(button(w, "CmdEchange")->isEnabled());
@@ -203,13 +203,13 @@ TEST_F(SavedGamesTest, AClassicGameOpensWithTheRackOfThePlayerToMove) {
     button(w, "CmdOuvre")->click();
     EXPECT_EQ(prompter.count(PromptKind::Message), 1); // only the presentation: nothing was unsaved
     EXPECT_TRUE(prompter.lastMessage().text.endsWith(QStringLiteral("\r\n\r\nPiet joue.")));
-    EXPECT_EQ(state.game.currentPlayer, 2);
+    EXPECT_EQ(game.state().currentPlayer, 2);
     EXPECT_EQ(text(w, "Info"), QStringLiteral("\nPiet joue."));
     for (int k = 1; k <= kRackSize; ++k) {
         EXPECT_FALSE(part<QLabel>(w, QStringLiteral("Boite1(%1)").arg(k))->isVisible());
         EXPECT_TRUE(part<QLabel>(w, QStringLiteral("Boite2(%1)").arg(k))->isVisible());
-        EXPECT_FALSE(tileWidget(w, w->table().tiles.tileOnSlot(1, k))->isVisible());
-        EXPECT_TRUE(tileWidget(w, w->table().tiles.tileOnSlot(2, k))->isVisible());
+        EXPECT_FALSE(tileWidget(w, game.table().tiles.tileOnSlot(1, k))->isVisible());
+        EXPECT_TRUE(tileWidget(w, game.table().tiles.tileOnSlot(2, k))->isVisible());
     }
     EXPECT_TRUE(part<QLabel>(w, QStringLiteral("LblTotJ2"))->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Motrellographe - Mode Classique - Duel"));
@@ -224,11 +224,11 @@ TEST_F(SavedGamesTest, CancellingTheOpenDialogOfTheGameTypeWindowGoesBackToIt) {
 
 TEST_F(SavedGamesTest, CancellingTheOpeningDuringAGameKeepsThatGame) {
     FrmMotrel* w = trainingAfterOneMove();
-    const std::vector<Place> places = placesOf(w->table());
+    const std::vector<Place> places = placesOf(game.table());
     const QString info = text(w, "Info");
     const QString caption = w->windowTitle();
-    const GameState game = state.game;
-    const GameWindowState window = state.window;
+    const GameState before = game.state();
+    const GameWindowState window = game.turn();
 
     // Cancel at the question: no dialog at all.
     prompter.answerMessage(MessageAnswer::Cancel);
@@ -244,20 +244,20 @@ TEST_F(SavedGamesTest, CancellingTheOpeningDuringAGameKeepsThatGame) {
     prompter.answerMessage(MessageAnswer::No);
     button(w, "CmdOuvre")->click();
     EXPECT_EQ(prompter.count(PromptKind::OpenFile), 1);
-    EXPECT_EQ(placesOf(w->table()), places);
+    EXPECT_EQ(placesOf(game.table()), places);
     EXPECT_EQ(text(w, "Info"), info);
     EXPECT_EQ(text(w, "LblTotJ1"), "8");
-    EXPECT_EQ(state.history.count(), 1);
-    EXPECT_EQ(state.game.unsavedChanges, 1);
+    EXPECT_EQ(game.history().count(), 1);
+    EXPECT_EQ(game.state().unsavedChanges, 1);
     for (const char* name : {"CmdEnreg", "CmdEchange", "CmdReste", "CmdRecap1"}) {
         EXPECT_TRUE(button(w, name)->isEnabled()) << name;
     }
     EXPECT_EQ(w->windowTitle(), caption);
-    EXPECT_EQ(state.game.drawNumber, game.drawNumber);
-    EXPECT_EQ(state.game.gameOver, game.gameOver);
-    EXPECT_EQ(state.game.openSavedAtStart, 0);
-    EXPECT_EQ(state.window.clockRunning, window.clockRunning);
-    EXPECT_EQ(state.window.wordOnBoard, window.wordOnBoard);
+    EXPECT_EQ(game.state().drawNumber, before.drawNumber);
+    EXPECT_EQ(game.state().gameOver, before.gameOver);
+    EXPECT_EQ(game.state().openSavedAtStart, 0);
+    EXPECT_EQ(game.turn().clockRunning, window.clockRunning);
+    EXPECT_EQ(game.turn().wordOnBoard, window.wordOnBoard);
     EXPECT_EQ(prompter.pendingAnswers(), 0);
 }
 
@@ -266,8 +266,8 @@ TEST_F(SavedGamesTest, ADamagedFileLeavesTheGameOnScreenAndSaysWhatFailed) {
     prompter.answerSaveFile(file(QStringLiteral("Bonne.par")));
     saveGame(program, *w);
     // Another move's worth of changes, then a damaged copy of the file to open.
-    state.game.unsavedChanges = 1;
-    w->table().controls.saveEnabled = true;
+    game.state().unsavedChanges = 1;
+    game.table().controls.saveEnabled = true;
     w->refresh();
     QList<QByteArray> lines = bytesOf(file(QStringLiteral("Bonne.par"))).split('\n');
     ASSERT_EQ(lines[217], "8\r");
@@ -278,7 +278,7 @@ TEST_F(SavedGamesTest, ADamagedFileLeavesTheGameOnScreenAndSaysWhatFailed) {
     damaged.write(bytes);
     damaged.close();
 
-    const std::vector<Place> places = placesOf(w->table());
+    const std::vector<Place> places = placesOf(game.table());
     const QString caption = w->windowTitle();
     prompter.clearRecords();
     prompter.answerMessage(MessageAnswer::No).answerOpenFile(file(QStringLiteral("Abimee.par")));
@@ -292,12 +292,12 @@ TEST_F(SavedGamesTest, ADamagedFileLeavesTheGameOnScreenAndSaysWhatFailed) {
     EXPECT_NE(program.errorWindow(), nullptr);
     EXPECT_EQ(prompter.count(PromptKind::Message), 1); // the question only: no presentation
 
-    EXPECT_EQ(placesOf(w->table()), places);
+    EXPECT_EQ(placesOf(game.table()), places);
     EXPECT_EQ(w->windowTitle(), caption);
     EXPECT_EQ(text(w, "LblTotJ1"), "8");
-    EXPECT_EQ(state.history.count(), 1);
-    EXPECT_EQ(state.history.lines()[0].substr(0, 4), " 01 ");
-    EXPECT_EQ(state.game.unsavedChanges, 1);
+    EXPECT_EQ(game.history().count(), 1);
+    EXPECT_EQ(game.history().lines()[0].substr(0, 4), " 01 ");
+    EXPECT_EQ(game.state().unsavedChanges, 1);
     EXPECT_TRUE(button(w, "CmdEnreg")->isEnabled());
     EXPECT_TRUE(w->isEnabled());
 }
@@ -334,7 +334,7 @@ TEST_F(SavedGamesTest, AFileThatCannotBeOpenedAtTheStartGoesBackToTheGameTypeWin
     ASSERT_NE(w, nullptr);
     int onRack = 0;
     for (int k = 1; k <= kRackSize; ++k) {
-        onRack += w->table().tiles.tileOnSlot(1, k) != 0;
+        onRack += game.table().tiles.tileOnSlot(1, k) != 0;
     }
     EXPECT_EQ(onRack, 7);
 }
@@ -349,7 +349,7 @@ TEST_F(SavedGamesTest, AGameOpenedFromTheGameTypeWindowShowsBoldValuesWhenAsked)
     state.options.boldValues = 1;
     w = openFromGameTypeWindow(file(QStringLiteral("Gras.par")));
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->table().tiles[kM].place, place::onSquare(112));
+    ASSERT_EQ(game.table().tiles[kM].place, place::onSquare(112));
     const QImage opened = tileWidget(w, kM)->grab().toImage();
     state.options.boldValues = 0;
     w->refresh();
@@ -367,8 +367,8 @@ TEST_F(SavedGamesTest, ACancelledSaveNamesTheGameButLeavesTheWindowOpenWhenClosi
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(prompter.programEnded());
-    EXPECT_EQ(state.game.unsavedChanges, 1);
-    EXPECT_EQ(state.window.saveCancelled, 0);
+    EXPECT_EQ(game.state().unsavedChanges, 1);
+    EXPECT_EQ(game.turn().saveCancelled, 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Motrellographe - Mode Entraînement - Partie1"));
 
     // The save button, cancelled again: the same name is proposed.
@@ -376,8 +376,8 @@ TEST_F(SavedGamesTest, ACancelledSaveNamesTheGameButLeavesTheWindowOpenWhenClosi
     const auto dialogs = prompter.prompts(PromptKind::SaveFile);
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[1].defaultText, file(QStringLiteral("Partie1.par")));
-    EXPECT_EQ(state.window.saveCancelled, 1);
-    EXPECT_EQ(state.game.unsavedChanges, 0);
+    EXPECT_EQ(game.turn().saveCancelled, 1);
+    EXPECT_EQ(game.state().unsavedChanges, 0);
     EXPECT_TRUE(button(w, "CmdEnreg")->isEnabled());
     EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral("*.par")}).isEmpty());
 
@@ -397,18 +397,18 @@ TEST_F(SavedGamesTest, AFailedWriteIsReportedAndTheGameStaysUnsaved) {
     button(w, "CmdEnreg")->click();
     EXPECT_EQ(state.error.locationCode, "114");
     EXPECT_EQ(state.error.errorNumber, 76);
-    EXPECT_EQ(state.game.unsavedChanges, 1);
+    EXPECT_EQ(game.state().unsavedChanges, 1);
     EXPECT_TRUE(button(w, "CmdEnreg")->isEnabled());
 
     // Leaving: the failed save keeps the window open rather than losing the game.
     prompter.answerMessage(MessageAnswer::Yes).answerSaveFile(nowhere);
     EXPECT_FALSE(w->close());
     EXPECT_FALSE(prompter.programEnded());
-    EXPECT_EQ(state.game.unsavedChanges, 1);
+    EXPECT_EQ(game.state().unsavedChanges, 1);
     prompter.answerMessage(MessageAnswer::Yes).answerSaveFile(nowhere);
     w->newGame();
     EXPECT_EQ(program.gameWindow(), w);
-    EXPECT_EQ(state.game.unsavedChanges, 1);
+    EXPECT_EQ(game.state().unsavedChanges, 1);
 }
 
 TEST_F(SavedGamesTest, SavesFailingOnAFullDiskNeverEndTheProgram) {
@@ -429,12 +429,12 @@ TEST_F(SavedGamesTest, SavesFailingOnAFullDiskNeverEndTheProgram) {
     }
     setWriteFaultHook({});
     EXPECT_EQ(state.errorCounters.errorReportCount, 0);
-    EXPECT_EQ(state.game.unsavedChanges, 1);
+    EXPECT_EQ(game.state().unsavedChanges, 1);
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Finale.par"))));
     // Room again: the game in progress is saved.
     prompter.answerSaveFile(file(QStringLiteral("Finale.par")));
     button(w, "CmdEnreg")->click();
-    EXPECT_EQ(state.game.unsavedChanges, 0);
+    EXPECT_EQ(game.state().unsavedChanges, 0);
 }
 
 TEST_F(SavedGamesTest, AnExistingGameIsReplacedOnlyWhenThePlayerSaysSo) {

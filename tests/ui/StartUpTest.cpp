@@ -27,7 +27,7 @@ TEST_F(StartUpTest, WithoutAnOptionFileTheDefaultsComeAfterTheMessage) {
     EXPECT_EQ(prompter.lastMessage().icon, MessageIcon::Critical);
     EXPECT_EQ(prompter.lastMessage().title, QStringLiteral("Motrellographe"));
     EXPECT_EQ(state.options, Options{});
-    EXPECT_EQ(state.game.beforeGameWindow, 1);
+    EXPECT_EQ(game.state().beforeGameWindow, 1);
     window->loadingStep();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(program.gameTypeWindow(), nullptr);
@@ -56,10 +56,10 @@ TEST_F(StartUpTest, AFolderMadeByThisStartBeginsWithTheDefaultsWithoutAnyMessage
 
 TEST_F(StartUpTest, TheFolderChosenAtStartIsKeptAndSavedGamesStartInTheirOwnFolder) {
     QTemporaryDir games;
-    state.game.saveFolder = games.path().toStdString();
+    game.state().saveFolder = games.path().toStdString();
     splash()->loadingStep();
     EXPECT_EQ(QString::fromStdString(state.appDir.string()), folder());
-    EXPECT_EQ(QString::fromStdString(state.game.saveFolder), games.path());
+    EXPECT_EQ(QString::fromStdString(game.state().saveFolder), games.path());
 }
 
 TEST_F(StartUpTest, AReadableOptionFileIsUsedSilently) {

@@ -60,10 +60,12 @@ FrmADem::FrmADem(Program& program)
     if (state.appDir.empty()) {
         state.appDir = QDir::currentPath().toStdString();
     }
-    if (state.game.saveFolder.empty()) {
-        state.game.saveFolder = state.appDir.string();
-    }
-    state.game.beforeGameWindow = 1;
+    m_program.model().change([&state](Game& game) {
+        if (game.state().saveFolder.empty()) {
+            game.state().saveFolder = state.appDir.string();
+        }
+        game.state().beforeGameWindow = 1;
+    });
     QApplication::setOverrideCursor(Qt::WaitCursor);
     readOptions();
     // A write cut short by a crash leaves its temporary file behind: nothing else will remove it.

@@ -249,7 +249,8 @@ void FrmBDema::showInfo() {
 void FrmBDema::play(GameMode mode) {
     const NameBoxes names{ss(m_txtJSeul->text()), ss(m_txtJ1->text()), ss(m_txtJ2->text()),
                           ss(m_txtJBis1->text()), ss(m_txtJBis2->text())};
-    const int emptyBox = startGame(m_program.state(), mode, names, m_program.random());
+    const int emptyBox =
+        m_program.model().change([mode, &names](Game& game) { return game.start(mode, names); });
     if (emptyBox != 0) {
         QLineEdit* boxes[3][2] = {{m_txtJSeul, m_txtJSeul}, {m_txtJ1, m_txtJ2}, {m_txtJBis1, m_txtJBis2}};
         boxes[static_cast<int>(mode) - 1][emptyBox - 1]->setFocus();
@@ -261,7 +262,7 @@ void FrmBDema::play(GameMode mode) {
 void FrmBDema::openSavedGame() {
     const NameBoxes names{ss(m_txtJSeul->text()), ss(m_txtJ1->text()), ss(m_txtJ2->text()),
                           ss(m_txtJBis1->text()), ss(m_txtJBis2->text())};
-    startGameToOpenSaved(m_program.state(), names);
+    m_program.model().change([&names](Game& game) { game.startToOpenSaved(names); });
     m_chk1->setChecked(false);
     commonStart();
 }
@@ -275,7 +276,7 @@ void FrmBDema::commonStart() {
 }
 
 void FrmBDema::closeEvent(QCloseEvent* event) {
-    m_program.state().game.newGameRequested = 0;
+    m_program.model().change([](Game& game) { game.state().newGameRequested = 0; });
     m_program.noteWindowClosed();
     event->accept();
     if (!m_starting) {

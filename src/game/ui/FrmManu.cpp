@@ -2,7 +2,6 @@
 
 #include "game/ui/Colours.h"
 #include "game/ui/FrmMotrel.h"
-#include "game/ui/GameTurns.h"
 #include "game/ui/Program.h"
 #include "game/ui/Twips.h"
 
@@ -74,18 +73,17 @@ private:
 
 FrmManu::FrmManu(Program& program, FrmMotrel& gameWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_program(program),
-      m_gameWindow(&gameWindow), m_draw(program.state().game.manualDrawCount) {
+      m_gameWindow(&gameWindow), m_draw(program.model().state().manualDrawCount) {
     setObjectName(QStringLiteral("FrmManu"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("         Tirage manuel des jetons"));
     build();
 
     // Loading: the window is placed where it was last closed, or beside the rack.
-    ProgramState& state = m_program.state();
-    const std::optional<Place> remembered = loadManualDraw(gameWindow.table(), state.game);
+    const std::optional<Place> remembered =
+        m_program.model().change([](Game& game) { return game.openManualDraw(); });
     move(remembered ? twips::point(remembered->left, remembered->top)
                     : gameWindow.pos() + twips::point(kManualDrawOffset.left, kManualDrawOffset.top));
-    gameWindow.refresh();
     // A window without a parent: it goes with the game window it fills a rack of.
     connect(&gameWindow, &QObject::destroyed, this, &QObject::deleteLater);
 
@@ -268,15 +266,15 @@ void FrmManu::finish(const std::optional<std::string>& letters) {
         return;
     }
     m_closing = true;
-    ProgramState& state = m_program.state();
+    GameModel& model = m_program.model();
     if (letters && m_gameWindow) {
-        takeChosenTiles(m_gameWindow->table(), state.game, *letters);
+        model.change([&letters](Game& game) { game.takeChosenTiles(*letters); });
     }
-    closeManualDraw(state.game, Place{twips::fromPx(x()), twips::fromPx(y())});
+    model.change(
+        [at = Place{twips::fromPx(x()), twips::fromPx(y())}](Game& game) { game.closeManualDraw(at); });
     if (m_gameWindow) {
-        m_gameWindow->turns()->restartClockSoon();
+        m_gameWindow->restartMoveClockSoon();
         m_gameWindow->setEnabled(true);
-        m_gameWindow->refresh();
     }
     close();
 }

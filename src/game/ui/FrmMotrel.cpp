@@ -65,16 +65,36 @@ FrmMotrel::FrmMotrel(Program& program)
     // maximise button to this fixed-size window.
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_program(program) {
+      m_program(program), m_model(program.model()) {
     setObjectName(QStringLiteral("FrmMotrel"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Motrellographe"));
-    guarded(m_program, location::kBuildGameWindow, [this] { buildGameWindow(m_program.state(), m_table); });
+    guarded(m_program, location::kBuildGameWindow,
+            [this] { m_model.change([](Game& game) { game.build(); }); });
     guarded(m_program, location::kBuildGameWindow, [this] { buildWindow(); });
     guarded(m_program, location::kBuildGameWindow, [this] { applyBoardColour(); });
     guarded(m_program, location::kBuildGameWindow, [this] { loadSquares(); });
     guarded(m_program, location::kBuildGameWindow, [this] { loadPictures(); });
     refresh();
+    connect(&m_model, &GameModel::tilesChanged, this, &FrmMotrel::refreshTiles);
+    connect(&m_model, &GameModel::racksChanged, this, &FrmMotrel::refreshRacks);
+    connect(&m_model, &GameModel::scoresChanged, this, &FrmMotrel::refreshScores);
+    connect(&m_model, &GameModel::clockChanged, this, &FrmMotrel::refreshScores);
+    connect(&m_model, &GameModel::controlsChanged, this, &FrmMotrel::refreshControls);
+    connect(&m_model, &GameModel::captionChanged, this, &FrmMotrel::refreshCaption);
+    connect(&m_model, &GameModel::appearanceChanged, this, [this](GameModel::Look what) {
+        switch (what) {
+        case GameModel::Look::Tiles:
+            loadTiles();
+            break;
+        case GameModel::Look::BoardColour:
+            applyBoardColour();
+            break;
+        case GameModel::Look::Squares:
+            loadSquares();
+            break;
+        }
+    });
 
     m_turns = new GameTurns(*this, m_program);
     connect(button("CmdPoint"), &QPushButton::clicked, m_turns, &GameTurns::countPoints);
@@ -89,10 +109,6 @@ FrmMotrel::FrmMotrel(Program& program)
     m_timJeton.setObjectName(QStringLiteral("TimJeton"));
     m_timJeton.setSingleShot(true);
     connect(&m_timJeton, &QTimer::timeout, this, &FrmMotrel::drawStep);
-
-    m_timRAZLv.setObjectName(QStringLiteral("TimRAZLv"));
-    m_timRAZLv.setSingleShot(true);
-    connect(&m_timRAZLv, &QTimer::timeout, this, &FrmMotrel::rebuildValues);
 
     m_timDeb.setObjectName(QStringLiteral("TimDeb"));
     m_timDeb.setSingleShot(true);
@@ -148,7 +164,8 @@ void FrmMotrel::buildWindow() {
         auto* tile = new TileWidget(t, this);
         tile->hide();
         connect(tile, &TileWidget::dragStarted, this, [this](int number) {
-            m_program.state().window.dragTile = static_cast<std::int16_t>(number);
+            m_model.change(
+                [number](Game& game) { game.turn().dragTile = static_cast<std::int16_t>(number); });
         });
         connect(tile, &TileWidget::dropped, this, &FrmMotrel::dropTile);
         m_tiles[static_cast<std::size_t>(t)] = tile;
@@ -319,21 +336,24 @@ void FrmMotrel::loadPictures() {
 }
 
 void FrmMotrel::refresh() {
-    setWindowTitle(QString::fromStdString(m_table.caption));
+    refreshCaption();
     refreshScores();
     refreshRacks();
     refreshTiles();
     refreshControls();
 }
 
+void FrmMotrel::refreshCaption() {
+    setWindowTitle(QString::fromStdString(m_model.table().caption));
+}
+
 void FrmMotrel::refreshScores() {
-    const GameState& g = m_program.state().game;
-    m_info->setText(
-        QString::fromStdString(m_table.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    m_scores->showScores(m_table, QString::fromStdString(g.playerName1),
-                         QString::fromStdString(g.playerName2),
-                         m_table.drawShownDuringExchange.value_or(g.drawNumber));
-    const std::string* values[] = {&m_table.moveClock, &m_table.rackLetters1, &m_table.rackLetters2};
+    const GameState& g = m_model.state();
+    const Table& table = m_model.table();
+    m_info->setText(QString::fromStdString(table.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_scores->showScores(table, QString::fromStdString(g.playerName1), QString::fromStdString(g.playerName2),
+                         table.drawShownDuringExchange.value_or(g.drawNumber));
+    const std::string* values[] = {&table.moveClock, &table.rackLetters1, &table.rackLetters2};
     for (std::size_t i = 0; i < m_hidden.size(); ++i) {
         m_hidden[i]->setText(QString::fromStdString(*values[i]));
     }
@@ -347,25 +367,29 @@ void FrmMotrel::focusSink() {
     m_foc->setFocus();
 }
 
+void FrmMotrel::restartMoveClockSoon() {
+    m_turns->restartClockSoon();
+}
+
 void FrmMotrel::refreshTiles() {
     const Options& o = m_program.state().options;
     const int aspect = o.tileAspect >= 1 && o.tileAspect <= 3 ? o.tileAspect : 1;
     for (int t = 1; t <= kTileCount; ++t) {
         if (TileWidget* tile = m_tiles[static_cast<std::size_t>(t)]) {
-            tile->showTile(m_table.tiles[t], aspect, o.boldValues == 1);
+            tile->showTile(m_model.table().tiles[t], aspect, o.boldValues == 1);
         }
     }
 }
 
 void FrmMotrel::refreshRacks() {
     for (int k = 1; k <= kRackSize; ++k) {
-        m_slots[1][static_cast<std::size_t>(k)]->setVisible(m_table.rack1Shown);
-        m_slots[2][static_cast<std::size_t>(k)]->setVisible(m_table.rack2Shown);
+        m_slots[1][static_cast<std::size_t>(k)]->setVisible(m_model.table().rack1Shown);
+        m_slots[2][static_cast<std::size_t>(k)]->setVisible(m_model.table().rack2Shown);
     }
 }
 
 void FrmMotrel::refreshControls() {
-    const Controls& c = m_table.controls;
+    const Controls& c = m_model.table().controls;
     const auto enable = [this](const char* name, bool on) {
         if (QPushButton* b = button(name)) {
             b->setEnabled(on);
@@ -376,29 +400,29 @@ void FrmMotrel::refreshControls() {
     enable("CmdEchange", c.exchangeEnabled);
     enable("CmdPasse", c.passEnabled);
     enable("CmdEnreg", c.saveEnabled);
+    enable("CmdReste", c.remainingEnabled);
 }
 
 void FrmMotrel::setUpStep() {
     m_timDeb.stop();
     std::optional<Message> announcement;
-    guarded(m_program, location::kGameStartTimer,
-            [this, &announcement] { announcement = setUpGame(m_program.state(), m_table); });
+    guarded(m_program, location::kGameStartTimer, [this, &announcement] {
+        announcement = m_model.change([](Game& game) { return game.setUp(); });
+    });
     if (announcement) {
         m_program.prompter().message(nullptr, *announcement);
     }
     // The move clock starts only once the announcement is closed.
-    guarded(m_program, location::kGameStartTimer, [this] { finishSetUp(m_program.state(), m_table); });
-    refresh();
+    guarded(m_program, location::kGameStartTimer,
+            [this] { m_model.change([](Game& game) { game.finishSetUp(); }); });
     m_timJeton.start(100);
 }
 
 void FrmMotrel::drawStep() {
     m_timJeton.stop();
     DrawOutcome outcome;
-    guarded(m_program, location::kDrawTiles, [this, &outcome] {
-        outcome = lettrix::drawStep(m_table, m_program.state(), m_program.random());
-    });
-    refresh();
+    guarded(m_program, location::kDrawTiles,
+            [this, &outcome] { outcome = m_model.change([](Game& game) { return game.draw(); }); });
     if (outcome.showWindow) {
         show();
     }
@@ -417,13 +441,7 @@ void FrmMotrel::endOfGame() {
     runEndOfGame(m_program, *this);
 }
 
-void FrmMotrel::rebuildValues() {
-    m_timRAZLv.stop();
-    lettrix::rebuildValues(m_table);
-}
-
 void FrmMotrel::dropTile(int tile, QPoint windowPoint) {
-    ProgramState& state = m_program.state();
     const int x = twips::fromPx(windowPoint.x());
     const int y = twips::fromPx(windowPoint.y());
     const auto inside = [x, y](const Place& at) {
@@ -436,29 +454,28 @@ void FrmMotrel::dropTile(int tile, QPoint windowPoint) {
         }
     }
     if (square != 0) {
-        const Drop drop = dropOnSquare(m_table, tile, square);
+        const Drop drop =
+            m_model.change([tile, square](Game& game) { return game.dropOnSquare(tile, square); });
         if (drop != Drop::Ignored) {
-            refreshTiles();
             if (drop == Drop::NeedsBlankLetter) {
                 askBlankLetter(tile);
             }
-            finishBoardDrop(m_table, state, tile, square);
-            m_timRAZLv.start(10);
+            m_model.change([tile, square](Game& game) { game.finishDrop(tile, square); });
         }
-        refresh();
+        refreshTiles();
         return;
     }
     // Only the slots of the rack of the player to move are shown, so only they take a tile.
-    const int player = m_table.rack1Shown ? 1 : (m_table.rack2Shown ? 2 : 0);
+    const Table& table = m_model.table();
+    const int player = table.rack1Shown ? 1 : (table.rack2Shown ? 2 : 0);
     for (int k = 1; player != 0 && k <= kRackSize; ++k) {
         if (inside(place::slot(player, k))) {
-            if (dropOnSlot(m_table, tile, player, k) == Drop::Placed) {
-                m_timRAZLv.start(10);
-            }
+            m_model.change([tile, player, k](Game& game) { game.dropOnSlot(tile, player, k); });
             break;
         }
     }
-    refresh();
+    // A refused drop leaves the game as it was: the tile goes back where it lies.
+    refreshTiles();
 }
 
 void FrmMotrel::askBlankLetter(int tile) {
@@ -469,7 +486,8 @@ void FrmMotrel::askBlankLetter(int tile) {
                                        QString::fromUtf8(kProgramTitle), QString(), std::nullopt);
         const BlankLetterAnswer checked = checkBlankLetter(answer.value_or(QString()).toStdString());
         if (checked.letter) {
-            giveBlankLetter(m_table, tile, *checked.letter);
+            m_model.change(
+                [tile, letter = *checked.letter](Game& game) { game.giveBlankLetter(tile, letter); });
             return;
         }
         m_program.prompter().message(this, *checked.error);
@@ -478,23 +496,17 @@ void FrmMotrel::askBlankLetter(int tile) {
 
 void FrmMotrel::tidyRack() {
     m_foc->setFocus();
-    if (!guarded(m_program, location::kTidyRack,
-                 [this] { lettrix::tidyRack(m_table, m_program.state().game); })) {
-        m_table.controls.countEnabled = false;
-        m_table.controls.tidyEnabled = false;
-    }
-    refresh();
+    guarded(m_program, location::kTidyRack, [this] { m_model.change([](Game& game) { game.tidyRack(); }); });
 }
 
 void FrmMotrel::remainingLetters() {
     m_foc->setFocus();
-    m_program.state().window.remainingLettersAsked = 1;
-    runRemainingLettersStep();
+    runRemainingLettersStep(true);
 }
 
-void FrmMotrel::runRemainingLettersStep() {
-    const RemainingOutcome outcome = remainingLettersStep(m_table, m_program.state());
-    refresh();
+void FrmMotrel::runRemainingLettersStep(bool asked) {
+    const RemainingOutcome outcome =
+        m_model.change([asked](Game& game) { return game.remainingLetters(asked); });
     if (outcome.allDrawn) {
         m_program.prompter().message(this, *outcome.allDrawn);
         return;
@@ -509,22 +521,21 @@ void FrmMotrel::runRemainingLettersStep() {
 }
 
 void FrmMotrel::newGame() {
-    ProgramState& state = m_program.state();
-    if (state.game.unsavedChanges == 1) {
+    if (m_model.state().unsavedChanges == 1) {
         m_foc->setFocus();
         const MessageAnswer answer =
             m_program.prompter().message(this, Message{kLeaveQuestion.toStdString(), kProgramTitle,
                                                        MessageIcon::Question, MessageButtons::YesNo});
         if (answer == MessageAnswer::Yes) {
             // A save that could not be written was reported: the game stays rather than being lost.
-            if (!saveBeforeLeaving() && state.window.saveCancelled == 0) {
+            if (!saveBeforeLeaving() && m_model.turn().saveCancelled == 0) {
                 return;
             }
-            state.game.unsavedChanges = 0;
+            m_model.change([](Game& game) { game.state().unsavedChanges = 0; });
         }
     }
     m_program.showGameTypeWindow();
-    state.game.newGameRequested = 1;
+    m_model.change([](Game& game) { game.state().newGameRequested = 1; });
     closeWordTools(m_program);
     m_program.closeKeptWindow(QStringLiteral("FrmSco"));
     close();
@@ -552,16 +563,15 @@ bool FrmMotrel::saveBeforeLeaving() {
 }
 
 void FrmMotrel::closeEvent(QCloseEvent* event) {
-    ProgramState& state = m_program.state();
     writeOptions();
-    if (state.game.newGameRequested == 1) {
+    if (m_model.state().newGameRequested == 1) {
         m_program.closeHistory();
-        state.game.drawNumber = 0;
+        m_model.change([](Game& game) { game.state().drawNumber = 0; });
         event->accept();
         return;
     }
     Prompter& prompter = m_program.prompter();
-    if (state.game.unsavedChanges == 1) {
+    if (m_model.state().unsavedChanges == 1) {
         const MessageAnswer answer =
             prompter.message(this, Message{kLeaveQuestion.toStdString(), kProgramTitle, MessageIcon::Question,
                                            MessageButtons::YesNoCancel});
@@ -570,8 +580,10 @@ void FrmMotrel::closeEvent(QCloseEvent* event) {
             return;
         }
         if (answer == MessageAnswer::Yes && !saveBeforeLeaving()) {
-            state.window.saveCancelled = 0;
-            state.game.unsavedChanges = 1;
+            m_model.change([](Game& game) {
+                game.turn().saveCancelled = 0;
+                game.state().unsavedChanges = 1;
+            });
             event->ignore();
             return;
         }

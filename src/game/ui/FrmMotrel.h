@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/Table.h"
+#include "ui/GameModel.h"
+#include "ui/GameView.h"
 
 #include <QPoint>
 #include <QTimer>
@@ -22,19 +24,17 @@ class TileWidget;
 // The game window: the board, the tiles, the rack of the player to move, the
 // scores and the commands. It shows the game's Table and turns clicks, drags and
 // timers into calls of the rules.
-class FrmMotrel : public QWidget {
+class FrmMotrel : public QWidget, public GameView {
     Q_OBJECT
 public:
     explicit FrmMotrel(Program& program);
     ~FrmMotrel() override;
 
-    Table& table() { return m_table; }
     BoardWidget* board() const { return m_board; }
 
     // The work of the timers, callable directly.
-    void setUpStep();     // TimDeb, 500 ms after building
-    void drawStep();      // TimJeton
-    void rebuildValues(); // TimRAZLv, 10 ms after a drop
+    void setUpStep(); // TimDeb, 500 ms after building
+    void drawStep();  // TimJeton
 
     // Placing tiles: a tile let go at a point of the window (pixels).
     void dropTile(int tile, QPoint windowPoint);
@@ -51,15 +51,18 @@ public:
     void newGame(); // "Nouvelle partie"
     void quit();    // the quit button: closes the window, which asks what to do
 
-    // Redraws everything from the table; or only the texts and the scores.
+    // Redraws everything from the game; the model's signals redraw each part when
+    // it changes.
     void refresh();
-    void refreshScores();
 
     // Starts the draw step 100 ms from now.
     void startDraw();
+    QWidget& widget() override { return *this; }
     // Gives the focus to the out-of-sight focus sink.
-    void focusSink();
-    void runRemainingLettersStep();
+    void focusSink() override;
+    void restartMoveClockSoon() override;
+    // The remaining-letters step; asked: the player pressed "Lettres restantes".
+    void runRemainingLettersStep(bool asked = false);
     GameTurns* turns() const { return m_turns; }
 
 protected:
@@ -71,9 +74,11 @@ private:
     QPushButton* textButton(const char* name, const QString& caption, const QString& tip, int left, int top,
                             int width);
     QPushButton* pictureButton(const char* name, const QString& tip, QWidget* group, int index);
+    void refreshScores();
     void refreshTiles();
     void refreshRacks();
     void refreshControls();
+    void refreshCaption();
     void askBlankLetter(int tile);
     void endOfGame();
     QPushButton* button(const char* name) const;
@@ -82,7 +87,7 @@ private:
     bool saveBeforeLeaving();
 
     Program& m_program;
-    Table m_table;
+    GameModel& m_model;
     BoardWidget* m_board = nullptr;
     ScorePanel* m_scores = nullptr;
     QLabel* m_info = nullptr;
@@ -93,7 +98,6 @@ private:
     QTimer m_timDeb;
     QTimer m_timJeton;
     QTimer m_timerEpie;
-    QTimer m_timRAZLv;
     GameTurns* m_turns = nullptr;
 };
 

@@ -1,8 +1,5 @@
 #include "game/ui/GameTurns.h"
 
-#include "game/Exchange.h"
-#include "game/MoveClock.h"
-#include "game/Turns.h"
 #include "game/ui/FrmDial1.h"
 #include "game/ui/FrmDial2.h"
 #include "game/ui/FrmMotrel.h"
@@ -37,55 +34,50 @@ FrmRappel* GameTurns::notice() const {
 }
 
 void GameTurns::countPoints() {
-    Table& table = m_window.table();
-    ProgramState& state = m_program.state();
+    GameModel& model = m_program.model();
     m_window.focusSink();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     MoveCount count;
     try {
-        count = countMoveBeforeMessages(table, state);
+        count = model.change([](Game& game) { return game.count(); });
     } catch (const std::exception& failure) {
         QApplication::restoreOverrideCursor();
         m_program.reportError(location::kCountMove, failure);
         m_window.startDraw();
-        table.controls.countEnabled = false;
-        m_window.refresh();
+        model.change([](Game& game) { game.finishCount(); });
         return;
     }
     QApplication::restoreOverrideCursor();
-    m_window.refresh();
     for (const Message& message : count.messages) {
         m_program.prompter().message(&m_window, message);
     }
     // A refusal takes effect once its message is closed: until then the move
     // clock stays stopped and Info keeps its text.
-    finishRefusal(table, state, count);
+    model.change([&count](Game& game) { game.finishRefusal(count); });
     if (count.accepted()) {
         guarded(m_program, location::kCountMove, [this, &count] { confirm(count); });
     }
-    table.controls.countEnabled = false;
-    m_window.refresh();
+    model.change([](Game& game) { game.finishCount(); });
 }
 
 void GameTurns::confirm(const MoveCount& count) {
-    Table& table = m_window.table();
-    ProgramState& state = m_program.state();
-    const ConfirmationDialog texts = openConfirmation(state.game, count);
+    GameModel& model = m_program.model();
+    const ConfirmationDialog texts = model.change([&count](Game& game) { return game.confirmation(count); });
     // Without a parent: a child of the disabled game window would be disabled too.
     FrmDial1 dialog(qs(texts.points), qs(texts.longWordNote));
     m_window.setEnabled(false);
     m_program.prompter().runDialog(dialog);
     m_window.setEnabled(true);
-    MoveValidation validation = confirmMove(table, state, count, dialog.answer());
+    MoveValidation validation =
+        model.change([&count, answer = dialog.answer()](Game& game) { return game.confirm(count, answer); });
     if (validation.askDuplicateCredit) {
-        m_window.refresh();
         FrmDial2 credit(qs(validation.player1Button), qs(validation.player2Button));
         m_window.setEnabled(false);
         m_program.prompter().runDialog(credit);
         m_window.setEnabled(true);
-        validation = creditDuplicateMove(table, state, count, credit.answer());
+        validation = model.change(
+            [&count, answer = credit.answer()](Game& game) { return game.creditDuplicate(count, answer); });
     }
-    m_program.historyChanged();
     if (validation.startDraw) {
         m_window.startDraw();
     }
@@ -96,22 +88,18 @@ void GameTurns::pass() {
     if (m_program.prompter().message(&m_window, passQuestion()) != MessageAnswer::Ok) {
         return;
     }
-    guarded(m_program, location::kPass, [this] { passTurn(m_window.table(), m_program.state()); });
-    m_program.historyChanged();
-    m_window.refresh();
+    guarded(m_program, location::kPass,
+            [this] { m_program.model().change([](Game& game) { game.pass(); }); });
 }
 
 void GameTurns::exchange() {
-    Table& table = m_window.table();
-    ProgramState& state = m_program.state();
+    GameModel& model = m_program.model();
     Prompter& prompter = m_program.prompter();
     m_window.focusSink();
     try {
-        const ExchangeStart start = beginExchange(table, state);
-        m_window.refresh();
+        const ExchangeStart start = model.change([](Game& game) { return game.beginExchange(); });
         if (start.confirmation && prompter.message(&m_window, *start.confirmation) != MessageAnswer::Yes) {
-            endExchangeUnchanged(table, state, start);
-            m_window.refresh();
+            model.change([&start](Game& game) { game.endExchangeUnchanged(start); });
             return;
         }
         InputRequest question = start.question;
@@ -123,7 +111,9 @@ void GameTurns::exchange() {
             const std::optional<QString> answer = prompter.input(
                 &m_window, qs(question.prompt), qs(question.title), qs(question.defaultText), position);
             const ExchangeResult result =
-                answerExchange(table, state, start, answer.value_or(QString()).toStdString());
+                model.change([&start, text = answer.value_or(QString()).toStdString()](Game& game) {
+                    return game.answerExchange(start, text);
+                });
             if (result.message) {
                 prompter.message(&m_window, *result.message);
             }
@@ -132,29 +122,24 @@ void GameTurns::exchange() {
                 continue;
             }
             if (result.startDraw) {
-                m_program.historyChanged();
                 m_window.startDraw();
             }
             break;
         }
     } catch (const std::exception& failure) {
-        table.drawShownDuringExchange.reset();
+        model.change([](Game& game) { game.exchangeFailed(); });
         m_program.reportError(location::kExchange, failure);
         m_window.startDraw();
     }
-    m_window.refresh();
 }
 
 void GameTurns::everySecond() {
-    const SecondTick tick = lettrix::everySecond(m_window.table(), m_program.state());
+    const SecondTick tick = m_program.model().change([](Game& game) { return game.everySecond(); });
     if (tick.playSound) {
         m_program.prompter().playSound(m_program.dataFile(QString::fromLatin1(kAlarmSound)));
     }
     if (tick.alarm) {
         showNotice();
-        m_window.refresh();
-    } else {
-        m_window.refreshScores();
     }
 }
 
@@ -171,8 +156,7 @@ void GameTurns::showNotice() {
 
 void GameTurns::restartClock() {
     m_timDepTps.stop();
-    restartMoveClock(m_window.table(), m_program.state().window);
-    m_window.refreshScores();
+    m_program.model().change([](Game& game) { game.restartMoveClock(); });
 }
 
 void GameTurns::restartClockSoon() {
@@ -182,12 +166,9 @@ void GameTurns::restartClockSoon() {
 void GameTurns::afterNotice() {
     m_timDepasseTps.stop();
     TimeOutOutcome outcome;
-    guarded(m_program, location::kTimeLimit,
-            [this, &outcome] { outcome = afterTimeLimitNotice(m_window.table(), m_program.state()); });
-    if (outcome.passed) {
-        m_program.historyChanged();
-    }
-    m_window.refresh();
+    guarded(m_program, location::kTimeLimit, [this, &outcome] {
+        outcome = m_program.model().change([](Game& game) { return game.afterTimeLimitNotice(); });
+    });
     if (outcome.remainingLettersStep) {
         m_window.runRemainingLettersStep();
     }

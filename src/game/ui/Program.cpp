@@ -17,10 +17,11 @@
 namespace lettrix {
 
 Program::Program(ProgramState& state, Prompter& prompter, RandomSource& random, QStringList dataFolders)
-    : m_state(state), m_prompter(prompter), m_random(random), m_dataFolders(std::move(dataFolders)) {}
+    : m_state(state), m_prompter(prompter), m_random(random), m_dataFolders(std::move(dataFolders)),
+      m_game(state.options, state.words, random) {}
 
 Program::~Program() {
-    delete m_game;
+    delete m_gameWindow;
     delete m_gameType;
     delete m_error;
     delete m_about;
@@ -34,7 +35,7 @@ FrmBDema* Program::gameTypeWindow() const {
     return m_gameType;
 }
 FrmMotrel* Program::gameWindow() const {
-    return m_game;
+    return m_gameWindow;
 }
 FrmErr* Program::errorWindow() const {
     return m_error;
@@ -67,8 +68,14 @@ void Program::showGameTypeWindow() {
     m_gameType->show();
 }
 
+void Program::hideGameTypeWindow() {
+    if (m_gameType) {
+        m_gameType->hide();
+    }
+}
+
 void Program::openGameWindow() {
-    m_game = new FrmMotrel(*this);
+    m_gameWindow = new FrmMotrel(*this);
 }
 
 void Program::reportError(const char* locationCode, int errorNumber, const std::string& description,
@@ -109,15 +116,11 @@ void Program::showHistory() {
     m_history->raise();
 }
 
-void Program::historyChanged() {
-    if (m_history) {
-        m_history->refreshLines();
-    }
-}
-
 void Program::closeHistory() {
-    m_state.history.clear();
-    m_state.game.historyCount = 0;
+    m_model.change([](Game& game) {
+        game.history().clear();
+        game.state().historyCount = 0;
+    });
     if (m_history) {
         delete m_history;
         noteWindowClosed();
@@ -177,7 +180,7 @@ void Program::showAbout() {
         m_about->raise();
         return;
     }
-    QWidget* game = m_game;
+    QWidget* game = m_gameWindow;
     if (game) {
         game->setEnabled(false);
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/Game.h"
 #include "game/ProgramState.h"
 #include "game/Random.h"
 #include "game/ui/Prompter.h"
 #include "records/Clock.h"
+#include "ui/GameModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -39,6 +41,10 @@ public:
     ~Program() override;
 
     ProgramState& state() { return m_state; }
+    // The game being played. Windows change it through the model, which tells every
+    // window what changed; the game itself is handed out to set up and inspect it.
+    Game& game() { return m_game; }
+    GameModel& model() { return m_model; }
     Prompter& prompter() { return m_prompter; }
     RandomSource& random() { return m_random; }
     // Today's date and the time of day (the computer's, unless a test sets its own).
@@ -59,6 +65,7 @@ public:
     // The game-type window, created when needed, shown.
     void showGameTypeWindow();
     FrmBDema* gameTypeWindow() const;
+    void hideGameTypeWindow();
     // Builds a fresh game window for the game chosen in the game-type window.
     void openGameWindow();
     FrmMotrel* gameWindow() const;
@@ -74,10 +81,9 @@ public:
     // One of the windows whose closing the error window leaves out of its count.
     void noteWindowClosed() { m_state.errorCounters.windowClosedFlag = 1; }
 
-    // The history window: shown (created when needed), told of new lines, and
-    // closed with the game (which empties the history).
+    // The history window: shown (created when needed), and closed with the game
+    // (which empties the history).
     void showHistory();
-    void historyChanged();
     void closeHistory();
     FrmRec* historyWindow() const;
 
@@ -109,8 +115,10 @@ private:
     SystemClock m_systemClock;
     Clock* m_clock = &m_systemClock;
     QStringList m_dataFolders;
+    Game m_game;
+    GameModel m_model{m_game};
     QPointer<FrmBDema> m_gameType;
-    QPointer<FrmMotrel> m_game;
+    QPointer<FrmMotrel> m_gameWindow;
     QPointer<FrmErr> m_error;
     QPointer<FrmAp> m_about;
     QPointer<FrmRec> m_history;

@@ -1,7 +1,6 @@
 #include "records/ui/FrmErr.h"
 
 #include "game/ui/Colours.h"
-#include "game/ui/FrmBDema.h"
 #include "game/ui/Program.h"
 #include "game/ui/Twips.h"
 #include "game/ui/WindowParts.h"
@@ -187,13 +186,9 @@ void FrmErr::startStep() {
     m_timDeb.stop();
     ProgramState& state = m_program.state();
 
-    ignoringFailure([this] {
-        if (QWidget* gameType = m_program.gameTypeWindow()) {
-            gameType->hide();
-        }
-    });
+    ignoringFailure([this] { m_program.hideGameTypeWindow(); });
     ignoringFailure([this, &state] {
-        if (dictionaryUnavailable(state) && state.game.beforeGameWindow == 1) {
+        if (dictionaryUnavailable(state) && m_program.model().state().beforeGameWindow == 1) {
             showDamagedFileOffer();
         }
     });
@@ -252,7 +247,7 @@ void FrmErr::openDownloadPage() {
 
 void FrmErr::closeEvent(QCloseEvent* event) {
     // The player is still choosing a kind of game: give that window back.
-    if (m_program.state().game.beforeGameWindow == 1) {
+    if (m_program.model().state().beforeGameWindow == 1) {
         ignoringFailure([this] { m_program.showGameTypeWindow(); });
     }
     event->accept();

@@ -2,13 +2,12 @@
 
 #include "game/Table.h"
 #include "game/ui/Colours.h"
-#include "game/ui/FrmMotrel.h"
-#include "game/ui/GameTurns.h"
 #include "game/ui/Program.h"
 #include "game/ui/Twips.h"
 #include "game/ui/WindowPlacement.h"
 #include "records/Options.h"
 #include "resources/Pictures.h"
+#include "ui/GameView.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -108,10 +107,10 @@ template <class Step> void ignoringFailures(Step&& step) {
 
 } // namespace
 
-FrmOpt::FrmOpt(Program& program, FrmMotrel& gameWindow)
+FrmOpt::FrmOpt(Program& program, GameView& game)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      m_program(program), m_game(&gameWindow) {
+      m_program(program), m_game(&game.widget()), m_view(&game) {
     setObjectName(QStringLiteral("FrmOpt"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Options du jeu"));
@@ -404,16 +403,12 @@ void FrmOpt::soundClicked(bool checked) {
 
 void FrmOpt::boldClicked(bool checked) {
     m_program.state().options.boldValues = checked ? 1 : 0;
-    if (m_game) {
-        m_game->loadTiles();
-    }
+    m_program.model().lookChanged(GameModel::Look::Tiles);
 }
 
 void FrmOpt::boardColourChosen(int colour) {
     m_program.state().options.boardColour = static_cast<std::uint8_t>(colour);
-    if (m_game) {
-        m_game->applyBoardColour();
-    }
+    m_program.model().lookChanged(GameModel::Look::BoardColour);
 }
 
 void FrmOpt::squareColourChosen(int colour) {
@@ -421,9 +416,7 @@ void FrmOpt::squareColourChosen(int colour) {
         return;
     }
     m_program.state().options.squareColour = static_cast<std::uint8_t>(colour);
-    if (m_game) {
-        m_game->loadSquares();
-    }
+    m_program.model().lookChanged(GameModel::Look::Squares);
 }
 
 void FrmOpt::changeBonus(bool up) {
@@ -464,9 +457,7 @@ void FrmOpt::defaults() {
     m_rack[1]->setChecked(true);
     m_opt[5]->setChecked(true);
     o.squareColour = 1;
-    if (m_game) {
-        m_game->loadSquares();
-    }
+    m_program.model().lookChanged(GameModel::Look::Squares);
 }
 
 void FrmOpt::showLimit() {
@@ -503,24 +494,17 @@ void FrmOpt::unload() {
             o.tileAspect = static_cast<std::uint8_t>(i);
         }
     }
-    if (m_game) {
-        m_game->loadTiles();
-    }
+    m_program.model().lookChanged(GameModel::Look::Tiles);
     o.timeLimit = m_lbA1->text().toStdString() + ":" + m_lbA2->text().toStdString();
     o.timingOn = m_chk2->isChecked() ? 1 : 0;
-    if (m_game) {
-        // The countdown and its heading show in their colours, or fade into the background.
-        m_game->table().timingShown = m_chk2->isChecked();
-        m_game->refreshScores();
-    }
+    // The countdown and its heading show in their colours, or fade into the background.
+    m_program.model().change([shown = m_chk2->isChecked()](Game& game) { game.table().timingShown = shown; });
     o.timeLimitPass = m_chk5->isChecked() ? 1 : 0;
     o.soundOn = m_chk3->isChecked() ? 1 : 0;
-    state.optionsWindowOpen = 0;
+    m_program.model().change([](Game& game) { game.holdTimeLimit(false); });
     o.sevenTileBonus = static_cast<std::int16_t>(m_lblBonus->text().toInt());
     if (m_game) {
-        if (GameTurns* turns = m_game->turns()) {
-            turns->restartClockSoon();
-        }
+        m_view->restartMoveClockSoon();
         m_game->setEnabled(true);
     }
 }

@@ -15,7 +15,7 @@ class QRadioButton;
 
 namespace lettrix {
 
-class FrmMotrel;
+class GameView;
 class Program;
 
 // "Options du jeu": the player edits the options while a game is on. The word
@@ -28,7 +28,7 @@ class FrmOpt : public QWidget {
 public:
     // Loads the window from the options; it stays hidden until its start timer
     // (TimDeb, 200 ms) shows it.
-    FrmOpt(Program& program, FrmMotrel& gameWindow);
+    FrmOpt(Program& program, GameView& game);
     ~FrmOpt() override;
 
     // The start timer's work, callable directly.
@@ -82,7 +82,9 @@ private:
     void focusSink();
 
     Program& m_program;
-    QPointer<FrmMotrel> m_game;
+    // The game window, while it exists.
+    QPointer<QWidget> m_game;
+    GameView* m_view = nullptr;
     TimeLimitSetting m_limit;
     int m_bonus = 0;
     bool m_loading = true;

@@ -2,13 +2,13 @@
 
 #include "game/PrintSheet.h"
 #include "game/ui/Colours.h"
-#include "game/ui/FrmMotrel.h"
 #include "game/ui/Program.h"
 #include "game/ui/Twips.h"
 #include "records/ErrorReport.h"
 #include "records/History.h"
 #include "records/RuntimeError.h"
 #include "resources/CommandIcons.h"
+#include "ui/GameView.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -119,10 +119,10 @@ QString fromCrLf(const std::string& text) {
 
 } // namespace
 
-FrmPrint::FrmPrint(Program& program, FrmMotrel& gameWindow)
+FrmPrint::FrmPrint(Program& program, GameView& game)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      m_program(program), m_game(&gameWindow) {
+      m_program(program), m_game(&game.widget()) {
     setObjectName(QStringLiteral("FrmPrint"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Aperçu avant impression"));
@@ -258,17 +258,17 @@ void FrmPrint::buildButtons() {
 void FrmPrint::load() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     move((screen ? screen->geometry().topLeft() : QPoint()) + twips::point(kLeft, kTop));
-    const ProgramState& state = m_program.state();
-    const std::string caption = m_game ? m_game->windowTitle().toStdString() : std::string();
+    const GameModel& model = m_program.model();
+    const std::string caption = m_game ? model.table().caption : std::string();
     findChild<QLabel*>(QStringLiteral("LblType"))->setText(QString::fromStdString(printedGameType(caption)));
-    if (state.game.gameMode == GameMode::Training) {
+    if (model.state().gameMode == GameMode::Training) {
         for (const char* name :
              {"LblEntete(4)", "LblEntete(5)", "LblMoyenne", "LblTotal", "LblNJ22", "LblTotJ2", "LblMoyJ2"}) {
             findChild<QLabel*>(QString::fromLatin1(name))->hide();
         }
     }
     findChild<QLabel*>(QStringLiteral("LblTirage"))
-        ->setText(QString::fromStdString(printedDrawKind(state.options.manualDraw)));
+        ->setText(QString::fromStdString(printedDrawKind(m_program.state().options.manualDraw)));
     m_timDeb.start(100);
 }
 
@@ -292,14 +292,27 @@ void FrmPrint::buildStep() {
 }
 
 void FrmPrint::copyScores() {
-    for (const char* name :
-         {"LblNJ11", "LblNJ22", "LblTotJ1", "LblTotJ2", "LblMoyJ1", "LblMoyJ2", "LblMoyenne", "LblTotal"}) {
-        const QString labelName = QString::fromLatin1(name);
-        const QLabel* from = m_game ? m_game->findChild<QLabel*>(labelName) : nullptr;
-        if (!from) {
+    if (!m_game) {
+        throw RuntimeError(errnum::kInvalidCall);
+    }
+    const GameModel& model = m_program.model();
+    const ScoreBoard& scores = model.table().scores;
+    const std::pair<const char*, QString> values[] = {
+        {"LblNJ11", QString::fromStdString(model.state().playerName1)},
+        {"LblNJ22", QString::fromStdString(model.state().playerName2)},
+        {"LblTotJ1", QString::number(scores.total1)},
+        {"LblTotJ2", QString::number(scores.total2)},
+        {"LblMoyJ1", QString::fromStdString(scores.average1)},
+        {"LblMoyJ2", QString::fromStdString(scores.average2)},
+        {"LblMoyenne", QString::fromStdString(scores.average)},
+        {"LblTotal", QString::number(scores.total)},
+    };
+    for (const auto& [name, value] : values) {
+        QLabel* label = findChild<QLabel*>(QString::fromLatin1(name));
+        if (!label) {
             throw RuntimeError(errnum::kInvalidCall);
         }
-        findChild<QLabel*>(labelName)->setText(from->text());
+        label->setText(value);
     }
 }
 
@@ -313,7 +326,7 @@ void FrmPrint::clearFirstSquare() {
 }
 
 void FrmPrint::fillHistory() {
-    m_history->setText(fromCrLf(printedHistory(m_program.state().history.lines())));
+    m_history->setText(fromCrLf(printedHistory(m_program.model().history().lines())));
 }
 
 void FrmPrint::layGrid() {
@@ -357,7 +370,7 @@ void FrmPrint::showLetters() {
     if (!m_game) {
         throw RuntimeError(errnum::kInvalidCall);
     }
-    const auto grid = printedGrid(m_game->table().tiles);
+    const auto grid = printedGrid(m_program.model().table().tiles);
     const QColor normal = m_squares[0]->palette().color(QPalette::WindowText);
     for (int n = 1; n <= kSquareCount; ++n) {
         const PrintedSquare& square = grid[static_cast<std::size_t>(n)];

@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace lettrix {
 
-class FrmMotrel;
+class GameView;
 class Program;
 
 // "Aperçu avant impression": one page with the board's letters, the whole
@@ -23,7 +23,7 @@ class FrmPrint : public QWidget {
 public:
     // Loads the window; it builds its page 100 ms later (TimDeb) and shows
     // itself 500 ms after that (TimVis).
-    FrmPrint(Program& program, FrmMotrel& gameWindow);
+    FrmPrint(Program& program, GameView& game);
     ~FrmPrint() override;
 
     // The work of the timers, callable directly.
@@ -60,7 +60,8 @@ private:
     void storeFailure(const std::exception& failure);
 
     Program& m_program;
-    QPointer<FrmMotrel> m_game;
+    // The game window, while it exists.
+    QPointer<QWidget> m_game;
     QTimer m_timDeb;
     QTimer m_timVis;
     QTimer m_timFin;

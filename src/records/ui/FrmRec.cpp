@@ -97,11 +97,12 @@ FrmRec::FrmRec(Program& program)
 
     centreOnScreen(this);
     refreshLines();
+    connect(&m_program.model(), &GameModel::historyChanged, this, &FrmRec::refreshLines);
 }
 
 void FrmRec::refreshLines() {
     m_list->clear();
-    for (const std::string& line : m_program.state().history.lines()) {
+    for (const std::string& line : m_program.model().history().lines()) {
         m_list->addItem(QString::fromStdString(shownHistoryLine(line)));
     }
     m_list->scrollToBottom();
@@ -114,7 +115,7 @@ void FrmRec::exportToText() {
     }
     const QString file = m_program.appFile(QString::fromLatin1(kHistoryFileName));
     try {
-        writeFileWhole(file.toStdString(), m_program.state().history.exportBytes());
+        writeFileWhole(file.toStdString(), m_program.model().history().exportBytes());
     } catch (const RuntimeError& failure) {
         m_program.prompter().message(
             this,

@@ -1,8 +1,8 @@
 #include "records/ui/OptionsWindow.h"
 
-#include "game/ui/FrmMotrel.h"
 #include "game/ui/Program.h"
 #include "records/ui/FrmOpt.h"
+#include "ui/GameView.h"
 
 namespace lettrix {
 namespace {
@@ -21,19 +21,19 @@ void closeToolWindows(Program& program) {
 
 } // namespace
 
-void showOptionsWindow(Program& program, FrmMotrel& window) {
-    window.focusSink();
+void showOptionsWindow(Program& program, GameView& game) {
+    game.focusSink();
     QPointer<QWidget>& options = program.keptWindow(kWindowName);
     if (options) {
         options->raise();
         return;
     }
     closeToolWindows(program);
-    program.state().optionsWindowOpen = 1;
+    program.model().change([](Game& g) { g.holdTimeLimit(true); });
     // Without a parent: a child of the disabled game window would be disabled too.
     // The program keeps it by name so that it never outlives the program.
-    options = new FrmOpt(program, window);
-    window.setEnabled(false);
+    options = new FrmOpt(program, game);
+    game.widget().setEnabled(false);
 }
 
 } // namespace lettrix

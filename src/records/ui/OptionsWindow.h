@@ -2,10 +2,10 @@
 
 namespace lettrix {
 
-class FrmMotrel;
+class GameView;
 class Program;
 
 // "Options du programme": the options window, opened from the game window.
-void showOptionsWindow(Program& program, FrmMotrel& window);
+void showOptionsWindow(Program& program, GameView& game);
 
 } // namespace lettrix

@@ -1,22 +1,22 @@
 #include "records/ui/PrintPreview.h"
 
-#include "game/ui/FrmMotrel.h"
 #include "game/ui/Program.h"
 #include "records/ui/FrmPrint.h"
+#include "ui/GameView.h"
 
 namespace lettrix {
 
-void showPrintPreview(Program& program, FrmMotrel& window) {
-    window.focusSink();
+void showPrintPreview(Program& program, GameView& game) {
+    game.focusSink();
     QPointer<QWidget>& preview = program.keptWindow(QStringLiteral("FrmPrint"));
     if (preview) {
         preview->raise();
         return;
     }
-    window.setEnabled(false);
+    game.widget().setEnabled(false);
     // Without a parent: a child of the disabled game window would be disabled too.
     // The program keeps it by name so that it never outlives the program.
-    preview = new FrmPrint(program, window);
+    preview = new FrmPrint(program, game);
 }
 
 } // namespace lettrix

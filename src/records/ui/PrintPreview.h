@@ -2,10 +2,10 @@
 
 namespace lettrix {
 
-class FrmMotrel;
+class GameView;
 class Program;
 
 // "Imprimer la grille": the print preview of the board, the history and the scores.
-void showPrintPreview(Program& program, FrmMotrel& window);
+void showPrintPreview(Program& program, GameView& game);
 
 } // namespace lettrix

@@ -1,11 +1,11 @@
 #include "records/ui/SavedGames.h"
 
 #include "game/SavedGameState.h"
-#include "game/ui/FrmMotrel.h"
 #include "game/ui/Program.h"
 #include "records/RuntimeError.h"
 #include "records/Text.h"
 #include "records/TextFile.h"
+#include "ui/GameView.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -52,14 +52,15 @@ void reportFileFailure(Program& program, const char* locationCode, const std::ex
 // The save dialog, until the player chooses a file or cancels (an empty name).
 // A name typed without the extension gets it; the dialog asked before replacing
 // the name as typed, so replacing the file with the extension is asked here.
-QString chooseSaveFile(Program& program, FrmMotrel& window, const std::string& suggestion) {
-    const QString folder = QString::fromStdString(program.state().game.saveFolder);
+QString chooseSaveFile(Program& program, GameView& view, const std::string& suggestion) {
+    QWidget* window = &view.widget();
+    const QString folder = QString::fromStdString(program.model().state().saveFolder);
     const QString suggested = suggestion.empty()
                                   ? folder
                                   : QDir(folder).filePath(QString::fromStdString(suggestion) +
                                                           QString::fromLatin1(kSavedGameExtension));
     for (;;) {
-        const QString chosen = program.prompter().saveFileName(&window, qs(kSaveDialogTitle), suggested,
+        const QString chosen = program.prompter().saveFileName(window, qs(kSaveDialogTitle), suggested,
                                                                QString::fromLatin1(kSavedGameFilter));
         if (chosen.isEmpty()) {
             return {};
@@ -71,7 +72,7 @@ QString chooseSaveFile(Program& program, FrmMotrel& window, const std::string& s
         const Message replace{QFileInfo(file).fileName().toStdString() + " existe déjà." + text::kCrLf +
                                   "Voulez-vous le remplacer ?",
                               kSaveDialogTitle, MessageIcon::Warning, MessageButtons::YesNo};
-        if (program.prompter().message(&window, replace) == MessageAnswer::Yes) {
+        if (program.prompter().message(window, replace) == MessageAnswer::Yes) {
             return file;
         }
     }
@@ -79,79 +80,88 @@ QString chooseSaveFile(Program& program, FrmMotrel& window, const std::string& s
 
 } // namespace
 
-bool saveGame(Program& program, FrmMotrel& window) {
-    ProgramState& state = program.state();
-    Table& table = window.table();
-    const std::string suggestion = suggestSaveName(table, state.game, state.window);
-    window.refresh();
+bool saveGame(Program& program, GameView& view) {
+    GameModel& model = program.model();
+    const std::string suggestion = model.change([](Game& game) { return game.suggestSaveName(); });
 
-    const QString file = chooseSaveFile(program, window, suggestion);
+    const QString file = chooseSaveFile(program, view, suggestion);
     if (file.isEmpty()) {
-        cancelSave(state);
-        window.focusSink();
+        model.change([](Game& game) { game.cancelSave(); });
+        view.focusSink();
         return false;
     }
-    state.window.saveCancelled = 0;
-    state.game.saveFolder = QFileInfo(file).absolutePath().toStdString();
+    const SavedGame saved = model.change([folder = QFileInfo(file).absolutePath().toStdString()](Game& game) {
+        game.turn().saveCancelled = 0;
+        game.state().saveFolder = folder;
+        return game.savedGame();
+    });
     try {
-        writeSavedGame(fsPath(file), savedGameOf(table, state));
+        writeSavedGame(fsPath(file), saved);
     } catch (const std::exception& failure) {
         // Nothing was written: the game stays unsaved, and the player is told why.
         reportFileFailure(program, location::kSaveGame, failure, file);
-        window.focusSink();
+        view.focusSink();
         return false;
     }
-    markSaved(table, state, savedGameName(QFileInfo(file).fileName().toStdString()));
-    window.refresh();
-    window.focusSink();
+    model.change([name = savedGameName(QFileInfo(file).fileName().toStdString())](Game& game) {
+        game.markSaved(name);
+    });
+    view.focusSink();
     return true;
 }
 
-void openSavedGame(Program& program, FrmMotrel& window) {
-    ProgramState& state = program.state();
+void openSavedGame(Program& program, GameView& view) {
+    GameModel& model = program.model();
+    const GameState& state = model.state();
+    QWidget& window = view.widget();
     Prompter& prompter = program.prompter();
-    if (state.game.unsavedChanges == 1) {
+    const auto setOpenAtStart = [&model](std::uint8_t value) {
+        model.change([value](Game& game) { game.state().openSavedAtStart = value; });
+    };
+    if (state.unsavedChanges == 1) {
         const MessageAnswer answer =
             prompter.message(&window, Message{kSaveChangesQuestion, kProgramTitle, MessageIcon::Question,
                                               MessageButtons::YesNoCancel});
         if (answer == MessageAnswer::Cancel) {
-            window.focusSink();
-            state.game.openSavedAtStart = 0;
+            view.focusSink();
+            setOpenAtStart(0);
             return;
         }
         // A save that could not be written was reported; the game stays on screen.
-        if (answer == MessageAnswer::Yes && !saveGame(program, window) && state.window.saveCancelled == 0) {
+        if (answer == MessageAnswer::Yes && !saveGame(program, view) && model.turn().saveCancelled == 0) {
             return;
         }
     }
 
     // The window was built only to open a game: without one, back to the choice of a game.
-    const auto backToGameType = [&program, &state, &window] {
-        state.game.openSavedAtStart = 0;
+    const auto backToGameType = [&program, &model, &window, &setOpenAtStart] {
+        setOpenAtStart(0);
         program.showGameTypeWindow();
-        state.game.newGameRequested = 1;
+        model.change([](Game& game) { game.state().newGameRequested = 1; });
         window.close();
     };
     const QString path =
-        prompter.openFileName(&window, qs(kOpenDialogTitle), QString::fromStdString(state.game.saveFolder),
+        prompter.openFileName(&window, qs(kOpenDialogTitle), QString::fromStdString(state.saveFolder),
                               QString::fromLatin1(kSavedGameFilter));
     if (path.isEmpty()) {
-        if (state.game.openSavedAtStart == 1) {
+        if (state.openSavedAtStart == 1) {
             backToGameType();
             return;
         }
         // The game in progress goes on as it was.
-        window.focusSink();
+        view.focusSink();
         return;
     }
-    state.game.saveFolder = QFileInfo(path).absolutePath().toStdString();
+    model.change([folder = QFileInfo(path).absolutePath().toStdString()](Game& game) {
+        game.state().saveFolder = folder;
+    });
 
     // The whole file is read and checked before anything of the game changes.
     SavedGame saved;
     try {
         saved = readSavedGameFile(fsPath(path));
     } catch (const std::exception& failure) {
-        if (state.game.openSavedAtStart == 1) {
+        if (state.openSavedAtStart == 1) {
             // No game to play in this window: the player chooses again, with the report on top.
             backToGameType();
             reportFileFailure(program, location::kOpenGame, failure, path);
@@ -159,29 +169,26 @@ void openSavedGame(Program& program, FrmMotrel& window) {
         }
         window.setEnabled(true);
         reportFileFailure(program, location::kOpenGame, failure, path);
-        window.focusSink();
+        view.focusSink();
         return;
     }
 
     program.closeHistory();
     const QString name = QString::fromStdString(savedGameName(QFileInfo(path).fileName().toStdString()));
-    const Message presented = restoreSavedGame(saved, name.toStdString(), name.toUpper().toStdString(),
-                                               stampOf(path), window.table(), state);
+    const Message presented = model.change([&](Game& game) {
+        return game.restore(saved, name.toStdString(), name.toUpper().toStdString(), stampOf(path));
+    });
     window.setEnabled(true);
-    window.refresh();
-    if (auto* remaining = window.findChild<QPushButton*>(QStringLiteral("CmdReste"))) {
-        remaining->setEnabled(true);
-    }
     prompter.message(&window, presented);
-    window.focusSink();
+    view.focusSink();
 }
 
-void deleteSavedGame(Program& program, FrmMotrel& window) {
-    ProgramState& state = program.state();
+void deleteSavedGame(Program& program, GameView& view) {
+    QWidget& window = view.widget();
     Prompter& prompter = program.prompter();
-    const QString path =
-        prompter.openFileName(&window, qs(kDeleteDialogTitle), QString::fromStdString(state.game.saveFolder),
-                              QString::fromLatin1(kSavedGameFilter));
+    const QString path = prompter.openFileName(&window, qs(kDeleteDialogTitle),
+                                               QString::fromStdString(program.model().state().saveFolder),
+                                               QString::fromLatin1(kSavedGameFilter));
     if (path.isEmpty()) {
         return;
     }
@@ -193,7 +200,7 @@ void deleteSavedGame(Program& program, FrmMotrel& window) {
             reportFileFailure(program, location::kDeleteGame, failure, path);
         }
     }
-    window.focusSink();
+    view.focusSink();
 }
 
 } // namespace lettrix

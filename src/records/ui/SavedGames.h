@@ -2,16 +2,16 @@
 
 namespace lettrix {
 
-class FrmMotrel;
+class GameView;
 class Program;
 
 // Saved games (*.par): open one into the game window, save the game in
 // progress, delete one.
-void openSavedGame(Program& program, FrmMotrel& window);
+void openSavedGame(Program& program, GameView& view);
 // Returns false when the player cancelled the save dialog (saveCancelled is then 1)
 // or when the file could not be written (reported with code 114; saveCancelled 0,
 // the game stays unsaved).
-bool saveGame(Program& program, FrmMotrel& window);
-void deleteSavedGame(Program& program, FrmMotrel& window);
+bool saveGame(Program& program, GameView& view);
+void deleteSavedGame(Program& program, GameView& view);
 
 } // namespace lettrix

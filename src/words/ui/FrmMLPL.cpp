@@ -4,10 +4,10 @@
 #include "game/ProgramState.h"
 #include "game/Table.h"
 #include "game/ui/Colours.h"
-#include "game/ui/FrmMotrel.h"
 #include "game/ui/Guarded.h"
 #include "game/ui/Program.h"
 #include "game/ui/Twips.h"
+#include "ui/GameView.h"
 #include "words/WordSearch.h"
 #include "words/ui/WordToolParts.h"
 
@@ -47,8 +47,9 @@ const char* const kInformation =
 
 } // namespace
 
-FrmMLPL::FrmMLPL(Program& program, FrmMotrel& game)
-    : QWidget(nullptr), m_program(program), m_game(&game), m_timSiFrmVisible(this), m_timRechAuto(this) {
+FrmMLPL::FrmMLPL(Program& program, GameView& game)
+    : QWidget(nullptr), m_program(program), m_game(&game.widget()), m_timSiFrmVisible(this),
+      m_timRechAuto(this) {
     const WaitCursor hourglass;
     setUpToolWindow(this, "FrmMLPL", QStringLiteral("Tous les mots possibles"), kWidth, kHeight);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -56,11 +57,12 @@ FrmMLPL::FrmMLPL(Program& program, FrmMotrel& game)
     buildSearchPanel();
 
     // Over the game window, 1000 twips higher, but never above the screen's top.
-    int top = game.y() - twips::px(1000);
+    const QWidget& window = game.widget();
+    int top = window.y() - twips::px(1000);
     if (top < 0) {
         top = twips::px(60);
     }
-    move(game.x(), top);
+    move(window.x(), top);
 
     for (QTimer* timer : {&m_timSiFrmVisible, &m_timRechAuto}) {
         timer->setSingleShot(true);
@@ -70,7 +72,11 @@ FrmMLPL::FrmMLPL(Program& program, FrmMotrel& game)
     connect(&m_timSiFrmVisible, &QTimer::timeout, this, &FrmMLPL::followRack);
     connect(&m_timRechAuto, &QTimer::timeout, this, &FrmMLPL::autoSearch);
 
-    setSearchText(rackLetters(game.table(), program.state().game));
+    setSearchText(rackLetters(program.model().table(), program.model().state()));
+}
+
+void FrmMLPL::setGameWindow(GameView& game) {
+    m_game = &game.widget();
 }
 
 void FrmMLPL::buildLists() {
@@ -162,7 +168,7 @@ void FrmMLPL::followRack() {
         showNormal();
     }
     if (m_game) {
-        setSearchText(rackLetters(m_game->table(), m_program.state().game));
+        setSearchText(rackLetters(m_program.model().table(), m_program.model().state()));
     }
 }
 

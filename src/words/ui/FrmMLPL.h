@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace lettrix {
 
-class FrmMotrel;
+class GameView;
 class Program;
 struct GameState;
 struct Table;
@@ -29,14 +29,14 @@ class FrmMLPL : public QWidget {
     Q_OBJECT
 public:
     // Loading: placed over the game window, the rack letters in the text box.
-    FrmMLPL(Program& program, FrmMotrel& game);
+    FrmMLPL(Program& program, GameView& game);
 
     // The letters (blanks as "?") of the tiles on the rack of the player to move,
     // in increasing tile number.
     static QString rackLetters(const Table& table, const GameState& game);
 
     // "Tous les mots possibles" pressed again: the game window to follow.
-    void setGameWindow(FrmMotrel& game) { m_game = &game; }
+    void setGameWindow(GameView& game);
     // Starts TimSiFrmVisible (100 ms) and TimRechAuto (300 ms).
     void startRackTimers();
     // TimSiFrmVisible: restores a minimised window and takes the rack letters again.
@@ -66,7 +66,8 @@ private:
     bool replaceBlanks(QString& letters);
 
     Program& m_program;
-    QPointer<FrmMotrel> m_game;
+    // The game window whose rack the search follows, while it exists.
+    QPointer<QWidget> m_game;
     QLineEdit* m_txtRech = nullptr;
     QLabel* m_lblLen = nullptr;
     QPushButton* m_cmdRech = nullptr;

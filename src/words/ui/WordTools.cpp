@@ -1,8 +1,8 @@
 #include "words/ui/WordTools.h"
 
-#include "game/ui/FrmMotrel.h"
 #include "game/ui/Program.h"
 #include "game/ui/WindowPlacement.h"
+#include "ui/GameView.h"
 #include "words/ui/FrmDic.h"
 #include "words/ui/FrmDures.h"
 #include "words/ui/FrmMLPL.h"
@@ -48,7 +48,7 @@ void showHardWords(Program& program, QWidget* from) {
     bringUp(window);
 }
 
-void showAllWords(Program& program, FrmMotrel& game) {
+void showAllWords(Program& program, GameView& game) {
     FrmMLPL* window = loaded<FrmMLPL>(program, "FrmMLPL", [&] { return new FrmMLPL(program, game); });
     window->setGameWindow(game);
     bringUp(window);

@@ -4,7 +4,7 @@ class QWidget;
 
 namespace lettrix {
 
-class FrmMotrel;
+class GameView;
 class Program;
 
 // The word tools of the game window. Each tool window is kept by the program
@@ -12,7 +12,7 @@ class Program;
 // "FrmRMot") while it is loaded, and never has the game window as parent.
 void showWordLookup(Program& program, QWidget* from);    // "Dictionnaire"
 void showHardWords(Program& program, QWidget* from);     // the "dures" of the game
-void showAllWords(Program& program, FrmMotrel& window);  // "Tous les mots possibles"
+void showAllWords(Program& program, GameView& game);     // "Tous les mots possibles"
 void showPatternSearch(Program& program, QWidget* from); // "Utilitaire de recherche de mots"
 // A new game closes the tool windows that belong to the game in progress: the
 // dictionary (which only hides) and "Tous les mots possibles".
