@@ -14,8 +14,15 @@ using Node = LexiconIndex::Node;
 constexpr int kLongestWord = WordList::kMaxLength;
 constexpr int kLines = 2 * kBoardSize; // rows 0..14, then columns 15..29
 
-constexpr std::array<std::uint8_t, 26> kLetterValues = {1, 3, 3, 2, 1, 4, 2, 4, 1, 8,  10, 1,  2,
-                                                        1, 1, 3, 8, 1, 1, 1, 1, 4, 10, 10, 10, 10};
+// The letter values indexed 0..25, copied once from the tile set's table for the
+// search's inner loops.
+const std::array<std::uint8_t, 26> kLetterValues = [] {
+    std::array<std::uint8_t, 26> values{};
+    for (std::size_t c = 0; c < values.size(); ++c) {
+        values[c] = letterValue(static_cast<char>('A' + c));
+    }
+    return values;
+}();
 
 // One square seen from the line a word is laid along.
 struct Cell {
@@ -711,10 +718,6 @@ std::string playableRack(const Table& table, int player) {
         }
     }
     return rack;
-}
-
-std::uint8_t letterValue(char letter) {
-    return letter >= 'A' && letter <= 'Z' ? kLetterValues[static_cast<std::size_t>(letter - 'A')] : 0;
 }
 
 std::string Placement::shownWord() const {

@@ -10,12 +10,23 @@ struct LetterRun {
     std::uint8_t value;
 };
 
+// The runs are in alphabetical order, so run i is the letter 'A' + i.
 constexpr std::array<LetterRun, 26> kRuns = {{
     {'A', 9, 1}, {'B', 2, 3},  {'C', 2, 3},  {'D', 3, 2},  {'E', 15, 1}, {'F', 2, 4}, {'G', 2, 2},
     {'H', 2, 4}, {'I', 8, 1},  {'J', 1, 8},  {'K', 1, 10}, {'L', 5, 1},  {'M', 3, 2}, {'N', 6, 1},
     {'O', 6, 1}, {'P', 2, 3},  {'Q', 1, 8},  {'R', 6, 1},  {'S', 6, 1},  {'T', 6, 1}, {'U', 6, 1},
     {'V', 2, 4}, {'W', 1, 10}, {'X', 1, 10}, {'Y', 1, 10}, {'Z', 1, 10},
 }};
+
+constexpr bool runsInAlphabeticalOrder() {
+    for (std::size_t i = 0; i < kRuns.size(); ++i) {
+        if (kRuns[i].letter != static_cast<char>('A' + i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(runsInAlphabeticalOrder());
 
 const LetterRun* runOf(int t) {
     int first = 1;
@@ -36,6 +47,13 @@ char tileFace(int t) {
     }
     const LetterRun* run = runOf(t);
     return run ? run->letter : '?';
+}
+
+std::uint8_t letterValue(char upperCaseLetter) {
+    if (upperCaseLetter < 'A' || upperCaseLetter > 'Z') {
+        return 0;
+    }
+    return kRuns[static_cast<std::size_t>(upperCaseLetter - 'A')].value;
 }
 
 std::uint8_t tileValue(int t) {

@@ -22,6 +22,9 @@ constexpr bool isBlank(int t) {
 char tileFace(int t);
 // The value of tile t (0 for a blank).
 std::uint8_t tileValue(int t);
+// The value of a lettered tile 'A'..'Z', from the same table as the tile set; 0
+// for anything else (a blank, a lower-case letter, a sign).
+std::uint8_t letterValue(char upperCaseLetter);
 
 struct Tile {
     // The letter every reader sees: a blank shows '?' until a letter is given to it.

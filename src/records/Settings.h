@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace lettrix {
+
+// The sizes the game window may be shown at, in percent of its own size.
+inline constexpr std::array<int, 6> kDisplayScaleSteps = {100, 125, 150, 175, 200, 250};
+
+// The strengths of the computer opponent, by the names the player sees.
+inline constexpr std::array<std::string_view, 3> kComputerStrengthNames = {"Débutant", "Amateur", "Expert"};
+
+// The program's own choices kept between runs, beside option.ret (which keeps its
+// own format): the Classic opponent and the size of the game window.
+struct Settings {
+    bool playAgainstComputer = false;
+    // One of kComputerStrengthNames.
+    std::string computerStrength = "Amateur";
+    // 0 until the player (or the first start) has chosen; else one of kDisplayScaleSteps.
+    int displayScale = 0;
+
+    bool operator==(const Settings&) const = default;
+};
+
+// In the program's folder, next to option.ret.
+inline constexpr const char* kSettingsFileName = "lettrix.ini";
+
+// The strength name as the file keeps it ("Débutant", "Amateur" or "Expert") for
+// the name itself or a hand-typed variant ("debutant", "EXPERT"); "" for any other text.
+std::string computerStrengthName(std::string_view typed);
+// 0 or one of kDisplayScaleSteps.
+bool isDisplayScaleSetting(int percent);
+
+// Reads the settings file. Never throws: a missing, unreadable or damaged file
+// gives the defaults, field by field (a good line is kept even when another is
+// damaged). Unknown keys and lines that are not "key=value" are ignored.
+Settings readSettings(const std::filesystem::path& path);
+// The same from the file's bytes (UTF-8, LF or CR LF).
+Settings parseSettings(std::string_view bytes);
+
+// The file's bytes: a comment line then one "key=value" line per field, UTF-8, LF.
+// A value the reader would refuse is written as its default.
+std::string settingsFileBytes(const Settings& settings);
+
+// Replaces the file as a whole (a crash leaves the old file or the new one);
+// throws WriteError when it cannot be written, the old file then left as it was.
+void writeSettings(const std::filesystem::path& path, const Settings& settings);
+
+} // namespace lettrix
