@@ -29,7 +29,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null &&
     setpriv --reuid=65534 --regid=65534 --clear-groups test -x build/tests/records_tests 2>/dev/null; then
     setpriv --reuid=65534 --regid=65534 --clear-groups env TMPDIR=/tmp build/tests/records_tests \
-        --gtest_filter='Files/EveryWriter.AReadOnly*'
+        --gtest_filter='Files/EveryWriter.AReadOnly*:SettingsFile.AReadOnly*'
 fi
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLETTRIX_BUILD_UI=OFF -DLETTRIX_BUILD_BENCH=OFF \

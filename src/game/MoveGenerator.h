@@ -34,9 +34,6 @@ struct BoardLetters {
 // is '?' whatever letter it was given.
 std::string playableRack(const Table& table, int player);
 
-// The value of a lettered tile 'A'..'Z'.
-std::uint8_t letterValue(char letter);
-
 // One tile to lay: on which square, which letter, and whether a blank carries it.
 struct PlacedTile {
     int square = 0;

@@ -105,8 +105,8 @@ std::filesystem::path writtenFile(const std::filesystem::path& path) {
 }
 
 bool isOurFileName(std::string_view name) {
-    static constexpr std::string_view kNames[] = {"option.ret", "motrsco1.ret", "motrsco2.ret",
-                                                  "motrsco3.ret", "histori.txt"};
+    static constexpr std::string_view kNames[] = {"option.ret",   "motrsco1.ret", "motrsco2.ret",
+                                                  "motrsco3.ret", "histori.txt",  "lettrix.ini"};
     for (const std::string_view known : kNames) {
         if (text::upperAscii(name) == text::upperAscii(known)) {
             return true;
