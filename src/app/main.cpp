@@ -1,12 +1,13 @@
-#include "game/ProgramState.h"
 #include "game/Random.h"
-#include "game/ui/FrenchDesktop.h"
-#include "game/ui/Program.h"
-#include "game/ui/ProgramFolder.h"
-#include "game/ui/QtPrompter.h"
-#include "game/ui/SingleInstance.h"
+#include "game/ui/ProgramWindows.h"
 #include "lettrix/Version.h"
 #include "records/Options.h"
+#include "ui/FrenchDesktop.h"
+#include "ui/Program.h"
+#include "ui/ProgramFolder.h"
+#include "ui/ProgramState.h"
+#include "ui/QtPrompter.h"
+#include "ui/SingleInstance.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -258,7 +259,7 @@ int play(const CommandLine& line, char* programName) {
     state.appDirCreated = folder.created;
     const auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     lettrix::SeededRandom random(seed);
-    lettrix::Program program(state, prompter, random, dataFolders());
+    lettrix::ProgramWindows program(state, prompter, random, dataFolders());
     program.game().state().saveFolder = lettrix::savedGamesFolder().toStdString();
     program.start();
     return QApplication::exec();

@@ -1,9 +1,10 @@
 #include "records/ui/FrmAp.h"
 
-#include "game/ProgramState.h"
 #include "game/Random.h"
-#include "game/ui/Program.h"
+#include "game/ui/ProgramWindows.h"
 #include "lettrix/Version.h"
+#include "ui/Program.h"
+#include "ui/ProgramState.h"
 #include "ui/ScriptedPrompter.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ protected:
     ProgramState state;
     ScriptedPrompter prompter;
     SeededRandom random{1};
-    Program program{state, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)}};
+    ProgramWindows program{state, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)}};
     // Stands for the game window, which the about window disables while it is open.
     std::unique_ptr<QWidget> game = std::make_unique<QWidget>();
     QPointer<FrmAp> about;

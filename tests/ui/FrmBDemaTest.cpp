@@ -1,7 +1,7 @@
 #include "game/ui/FrmBDema.h"
 
-#include "game/ui/Twips.h"
 #include "ui/GameWindowFixture.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

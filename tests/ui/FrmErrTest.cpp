@@ -1,13 +1,14 @@
 #include "records/ui/FrmErr.h"
 
-#include "game/ProgramState.h"
 #include "game/Random.h"
 #include "game/ui/FrmBDema.h"
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
+#include "game/ui/ProgramWindows.h"
 #include "lettrix/Version.h"
 #include "records/RuntimeError.h"
+#include "ui/Program.h"
+#include "ui/ProgramState.h"
 #include "ui/ScriptedPrompter.h"
+#include "ui/Twips.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -29,7 +30,7 @@ protected:
     ProgramState state;
     ScriptedPrompter prompter;
     SeededRandom random{1};
-    Program program{state, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)}};
+    ProgramWindows program{state, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)}};
     Game& game = program.game();
 
     // A report as a handler makes it; the window's start step is left to the test.
@@ -125,7 +126,7 @@ TEST_F(FrmErrTest, ReportsAreCountedUnlessAListedWindowWasJustClosed) {
         SCOPED_TRACE(c.name);
         ProgramState fresh;
         ScriptedPrompter answers;
-        Program own(fresh, answers, random, {});
+        ProgramWindows own(fresh, answers, random, {});
         for (std::size_t i = 0; i < c.windowClosedBefore.size(); ++i) {
             if (c.windowClosedBefore[i]) {
                 own.noteWindowClosed();

@@ -1,8 +1,8 @@
 #include "words/ui/FrmMLPL.h"
 
-#include "game/ui/Twips.h"
 #include "records/RuntimeError.h"
 #include "records/ui/FrmErr.h"
+#include "ui/Twips.h"
 #include "ui/WordToolFixture.h"
 #include "words/WordSearch.h"
 #include "words/ui/WordTools.h"

@@ -2,8 +2,8 @@
 
 #include "game/ui/GameTurns.h"
 #include "game/ui/TileWidget.h"
-#include "game/ui/Twips.h"
 #include "ui/GameWindowFixture.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

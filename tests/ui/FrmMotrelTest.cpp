@@ -4,9 +4,9 @@
 #include "game/ui/BoardWidget.h"
 #include "game/ui/GameTurns.h"
 #include "game/ui/TileWidget.h"
-#include "game/ui/Twips.h"
 #include "records/Options.h"
 #include "ui/GameWindowFixture.h"
+#include "ui/Twips.h"
 
 #include <QFile>
 #include <QFontMetrics>

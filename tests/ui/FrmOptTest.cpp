@@ -1,10 +1,10 @@
 #include "records/ui/FrmOpt.h"
 
 #include "game/ui/BoardWidget.h"
-#include "game/ui/Colours.h"
 #include "game/ui/FrmRappel.h"
 #include "game/ui/GameTurns.h"
 #include "game/ui/TileWidget.h"
+#include "ui/Colours.h"
 #include "ui/GameWindowFixture.h"
 
 #include <QAbstractButton>
@@ -21,7 +21,7 @@ protected:
     // "Options du programme" from the game window, and the window's start timer.
     FrmOpt* openOptions(FrmMotrel* w, bool start = true) {
         button(w, "CmdOp")->click();
-        auto* options = qobject_cast<FrmOpt*>(program.keptWindow(QStringLiteral("FrmOpt")).data());
+        auto* options = qobject_cast<FrmOpt*>(program.kept().options.data());
         EXPECT_NE(options, nullptr);
         if (options && start) {
             options->startStep();
@@ -56,7 +56,7 @@ TEST_F(FrmOptTest, OpensHiddenOverADisabledGameWindowAndGivesItBackOnClosing) {
     // The word tools and the best scores close first (the dictionary only hides).
     QWidget tool;
     tool.show();
-    program.keptWindow(QStringLiteral("FrmMLPL")) = &tool;
+    program.kept().allWords = &tool;
     FrmOpt* options = openOptions(w, false);
     ASSERT_NE(options, nullptr);
     EXPECT_FALSE(tool.isVisible());
@@ -79,7 +79,7 @@ TEST_F(FrmOptTest, OpensHiddenOverADisabledGameWindowAndGivesItBackOnClosing) {
     EXPECT_TRUE(w->isEnabled());
     EXPECT_TRUE(w->turns()->clockRestartPending()) << "the move clock starts again 1.1 s later";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(program.keptWindow(QStringLiteral("FrmOpt")), nullptr);
+    EXPECT_EQ(program.kept().options, nullptr);
 }
 
 TEST_F(FrmOptTest, ShowsTheOptionsOfTheRecord) {

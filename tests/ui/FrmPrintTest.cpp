@@ -1,6 +1,6 @@
 #include "records/ui/FrmPrint.h"
 
-#include "game/ui/Colours.h"
+#include "ui/Colours.h"
 #include "ui/GameWindowFixture.h"
 
 #include <QFontMetrics>
@@ -17,7 +17,7 @@ protected:
     // when asked.
     FrmPrint* openPreview(FrmMotrel* w, bool build = true) {
         button(w, "CmdPrint")->click();
-        auto* preview = qobject_cast<FrmPrint*>(program.keptWindow(QStringLiteral("FrmPrint")).data());
+        auto* preview = qobject_cast<FrmPrint*>(program.kept().printPreview.data());
         EXPECT_NE(preview, nullptr);
         if (preview && build) {
             preview->buildStep();
@@ -178,7 +178,7 @@ TEST_F(FrmPrintTest, PrintingSendsThePageWithoutTheButtonsThenCloses) {
     preview->finishStep();
     EXPECT_TRUE(w->isEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(program.keptWindow(QStringLiteral("FrmPrint")), nullptr);
+    EXPECT_EQ(program.kept().printPreview, nullptr);
 }
 
 TEST_F(FrmPrintTest, ANothingPrintedPageStillClosesTheWindow) {

@@ -27,7 +27,7 @@ protected:
         game->move(200, 100);
     }
     void TearDown() override {
-        program.closeKeptWindow(QStringLiteral("FrmSco"));
+        program.closeKeptWindow(program.kept().bestScores);
         GameWindowFixture::TearDown();
     }
 
@@ -40,7 +40,7 @@ protected:
     }
     FrmSco* open() {
         showBestScores(program, game.get());
-        return qobject_cast<FrmSco*>(program.keptWindow(QStringLiteral("FrmSco")).data());
+        return qobject_cast<FrmSco*>(program.kept().bestScores.data());
     }
     // A mode button clicked and its build timer run.
     void show(FrmSco* scores, int kind) {
@@ -204,7 +204,7 @@ TEST_F(FrmScoTest, EffacerDeletesTheTableOnlyWhenThePlayerSaysYes) {
         EXPECT_EQ(list(scores, 1)->count(), cleared ? 0 : 1);
         EXPECT_EQ(button(scores, "CmdTri1")->isEnabled(), !cleared);
         EXPECT_EQ(button(scores, "CmdEff")->isEnabled(), !cleared);
-        program.closeKeptWindow(QStringLiteral("FrmSco"));
+        program.closeKeptWindow(program.kept().bestScores);
     }
 }
 
@@ -262,7 +262,7 @@ TEST_F(FrmScoTest, ClosingEnablesTheGameWindowAndCountsAsAClosedWindow) {
             scores->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(program.keptWindow(QStringLiteral("FrmSco")).isNull()) << how;
+        EXPECT_TRUE(program.kept().bestScores.isNull()) << how;
         EXPECT_TRUE(game->isEnabled()) << how;
         EXPECT_EQ(state.errorCounters.windowClosedFlag, 1) << how;
     }

@@ -4,8 +4,8 @@
 #include "game/ui/FrmMotrel.h"
 #include "game/ui/FrmRappel.h"
 #include "game/ui/TileWidget.h"
-#include "game/ui/Twips.h"
 #include "ui/GameWindowFixture.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QTest>

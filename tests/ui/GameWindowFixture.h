@@ -1,10 +1,11 @@
 #pragma once
 
-#include "game/ProgramState.h"
 #include "game/Random.h"
 #include "game/ui/FrmBDema.h"
 #include "game/ui/FrmMotrel.h"
-#include "game/ui/Program.h"
+#include "game/ui/ProgramWindows.h"
+#include "ui/Program.h"
+#include "ui/ProgramState.h"
 #include "ui/ScriptedPrompter.h"
 
 #include <QCoreApplication>
@@ -80,7 +81,7 @@ protected:
     ProgramState state;
     ScriptedPrompter prompter;
     QueuedRandom random;
-    Program program{state, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)}};
+    ProgramWindows program{state, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)}};
     // The game the windows show: tests set positions up in it directly.
     Game& game = program.game();
 

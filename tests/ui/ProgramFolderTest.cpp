@@ -1,9 +1,10 @@
-#include "game/ui/ProgramFolder.h"
+#include "ui/ProgramFolder.h"
 
-#include "game/ui/Program.h"
-#include "game/ui/SingleInstance.h"
+#include "game/ui/ProgramWindows.h"
 #include "lettrix/Version.h"
+#include "ui/Program.h"
 #include "ui/ScriptedPrompter.h"
+#include "ui/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,7 +102,7 @@ TEST(ProgramAddresses, WithoutAddressesTheButtonsOpenTheHelpOnTheWordList) {
     ProgramState state;
     ScriptedPrompter prompter;
     SeededRandom random(1);
-    Program program(state, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)});
+    ProgramWindows program(state, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)});
     state.appDir = QDir::tempPath().toStdString();
 
     const QUrl help = program.helpUrl(QString::fromLatin1(kHelpWordListSection));
@@ -119,7 +120,7 @@ TEST(ProgramAddresses, WithoutAddressesTheButtonsOpenTheHelpOnTheWordList) {
     EXPECT_TRUE(document.readAll().contains("id=\"liste-de-mots\""));
 
     // Without a help document there is nothing to open (never an address that does not exist).
-    Program bare(state, prompter, random, {});
+    ProgramWindows bare(state, prompter, random, {});
     EXPECT_TRUE(bare.helpUrl().isEmpty());
 }
 

@@ -1,11 +1,11 @@
 #include "records/ui/SavedGames.h"
 
 #include "game/ui/TileWidget.h"
-#include "game/ui/Twips.h"
 #include "records/SavedGame.h"
 #include "records/TextFile.h"
 #include "records/ui/FrmErr.h"
 #include "ui/GameWindowFixture.h"
+#include "ui/Twips.h"
 
 #include <QDir>
 #include <QFile>

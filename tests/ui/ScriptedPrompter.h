@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/Prompter.h"
+#include "ui/Prompter.h"
 
 #include <QImage>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "game/ui/FrmADem.h"
-#include "game/ui/SingleInstance.h"
 #include "records/Options.h"
 #include "records/ui/FrmErr.h"
 #include "ui/GameWindowFixture.h"
+#include "ui/SingleInstance.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -79,7 +79,7 @@ TEST(StartUpWordList, AMissingWordListIsAnnouncedThenReported) {
         ProgramState state;
         ScriptedPrompter prompter;
         SeededRandom random(1);
-        Program program(state, prompter, random, {}); // no data folder: nothing to find
+        ProgramWindows program(state, prompter, random, {}); // no data folder: nothing to find
         auto* window = new FrmADem(program);
         window->loadingStep();
         const auto messages = prompter.messages();

@@ -1,4 +1,4 @@
-#include "game/ui/Twips.h"
+#include "ui/Twips.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,13 @@ protected:
     }
 
     template <typename T = QWidget> T* kept(const char* name) {
-        return qobject_cast<T*>(program.keptWindow(QString::fromLatin1(name)).data());
+        const std::string_view window(name);
+        KeptWindows& kept = program.kept();
+        QPointer<QWidget>& found = window == "FrmDic"     ? kept.dictionary
+                                   : window == "FrmDures" ? kept.hardWords
+                                   : window == "FrmMLPL"  ? kept.allWords
+                                                          : kept.patternSearch;
+        return qobject_cast<T*>(found.data());
     }
     static QStringList items(wordtools::WordListBox* list) { return list->words(); }
     static QStringList qstrings(const std::vector<std::string_view>& words) {

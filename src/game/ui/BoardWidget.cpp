@@ -2,8 +2,8 @@
 
 #include "game/Board.h"
 #include "game/Places.h"
-#include "game/ui/Twips.h"
 #include "resources/Pictures.h"
+#include "ui/Twips.h"
 
 #include <QPainter>
 

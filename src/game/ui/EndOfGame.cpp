@@ -1,9 +1,9 @@
 #include "game/ui/EndOfGame.h"
 
 #include "game/ui/FrmMotrel.h"
-#include "game/ui/Guarded.h"
-#include "game/ui/Program.h"
 #include "records/ErrorReport.h"
+#include "ui/Guarded.h"
+#include "ui/Program.h"
 
 namespace lettrix {
 

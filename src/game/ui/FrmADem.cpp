@@ -1,11 +1,11 @@
 #include "game/ui/FrmADem.h"
 
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
-#include "game/ui/WindowPlacement.h"
 #include "game/ui/WordListLoading.h"
 #include "records/Options.h"
 #include "records/TextFile.h"
+#include "ui/Program.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,12 +1,12 @@
 #include "game/ui/FrmBDema.h"
 
 #include "game/GameSetup.h"
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
-#include "game/ui/WindowParts.h"
-#include "game/ui/WindowPlacement.h"
 #include "records/Text.h"
 #include "resources/CommandIcons.h"
+#include "ui/Program.h"
+#include "ui/Twips.h"
+#include "ui/WindowParts.h"
+#include "ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "game/ui/FrmDial2.h"
 
-#include "game/ui/Twips.h"
-#include "game/ui/WindowPlacement.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "game/ui/FrmLettres.h"
 
-#include "game/ui/Colours.h"
-#include "game/ui/Twips.h"
-#include "game/ui/WindowParts.h"
+#include "ui/Colours.h"
+#include "ui/Twips.h"
+#include "ui/WindowParts.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,9 +1,9 @@
 #include "game/ui/FrmManu.h"
 
-#include "game/ui/Colours.h"
 #include "game/ui/FrmMotrel.h"
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
+#include "ui/Colours.h"
+#include "ui/Program.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

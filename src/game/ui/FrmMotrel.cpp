@@ -4,18 +4,12 @@
 #include "game/GameSetup.h"
 #include "game/Placing.h"
 #include "game/ui/BoardWidget.h"
-#include "game/ui/Colours.h"
 #include "game/ui/EndOfGame.h"
 #include "game/ui/FrmLettres.h"
 #include "game/ui/GameTurns.h"
-#include "game/ui/Guarded.h"
 #include "game/ui/ManualDraw.h"
-#include "game/ui/Program.h"
 #include "game/ui/ScorePanel.h"
-#include "game/ui/StillPicture.h"
 #include "game/ui/TileWidget.h"
-#include "game/ui/Twips.h"
-#include "game/ui/WindowPlacement.h"
 #include "records/Options.h"
 #include "records/RuntimeError.h"
 #include "records/Text.h"
@@ -25,6 +19,12 @@
 #include "records/ui/SavedGames.h"
 #include "resources/CommandIcons.h"
 #include "resources/Pictures.h"
+#include "ui/Colours.h"
+#include "ui/Guarded.h"
+#include "ui/Program.h"
+#include "ui/StillPicture.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 #include "words/ui/WordTools.h"
 
 #include <QApplication>
@@ -537,7 +537,7 @@ void FrmMotrel::newGame() {
     m_program.showGameTypeWindow();
     m_model.change([](Game& game) { game.state().newGameRequested = 1; });
     closeWordTools(m_program);
-    m_program.closeKeptWindow(QStringLiteral("FrmSco"));
+    m_program.closeKeptWindow(m_program.kept().bestScores);
     close();
 }
 

@@ -1,7 +1,7 @@
 #include "game/ui/FrmRappel.h"
 
-#include "game/ui/Twips.h"
-#include "game/ui/WindowPlacement.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QLabel>

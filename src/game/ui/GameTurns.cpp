@@ -4,9 +4,9 @@
 #include "game/ui/FrmDial2.h"
 #include "game/ui/FrmMotrel.h"
 #include "game/ui/FrmRappel.h"
-#include "game/ui/Guarded.h"
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
+#include "ui/Guarded.h"
+#include "ui/Program.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 
 #include "game/ui/FrmManu.h"
 #include "game/ui/FrmMotrel.h"
-#include "game/ui/Program.h"
+#include "ui/Program.h"
 
 namespace lettrix {
 

@@ -1,7 +1,7 @@
 #include "game/ui/ScorePanel.h"
 
-#include "game/ui/Colours.h"
-#include "game/ui/Twips.h"
+#include "ui/Colours.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 

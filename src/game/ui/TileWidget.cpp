@@ -1,8 +1,8 @@
 #include "game/ui/TileWidget.h"
 
-#include "game/ui/Colours.h"
-#include "game/ui/Twips.h"
 #include "resources/Pictures.h"
+#include "ui/Colours.h"
+#include "ui/Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,7 +81,7 @@ void TileWidget::mousePressEvent(QMouseEvent* event) {
     m_grab = event->position().toPoint();
     raise();
     setCursor(Qt::ClosedHandCursor);
-    emit dragStarted(m_number);
+    Q_EMIT dragStarted(m_number);
 }
 
 void TileWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -97,7 +97,7 @@ void TileWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
     m_dragging = false;
     setCursor(Qt::OpenHandCursor);
-    emit dropped(m_number, mapToParent(event->position().toPoint()));
+    Q_EMIT dropped(m_number, mapToParent(event->position().toPoint()));
 }
 
 } // namespace lettrix

@@ -19,7 +19,7 @@ public:
     // Redraws from the tile's state and the appearance options.
     void showTile(const Tile& tile, int aspect, bool boldValue);
 
-signals:
+Q_SIGNALS:
     void dragStarted(int number);
     // The tile was let go with the mouse at this point of the window, in pixels.
     void dropped(int number, QPoint windowPoint);

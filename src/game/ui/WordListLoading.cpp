@@ -1,6 +1,6 @@
 #include "game/ui/WordListLoading.h"
 
-#include "game/ui/Program.h"
+#include "ui/Program.h"
 
 namespace lettrix {
 

@@ -1,12 +1,12 @@
 #include "records/ui/BestScores.h"
 
-#include "game/ui/Program.h"
 #include "records/ui/FrmSco.h"
+#include "ui/Program.h"
 
 namespace lettrix {
 
 void showBestScores(Program& program, QWidget* gameWindow) {
-    QPointer<QWidget>& kept = program.keptWindow(QStringLiteral("FrmSco"));
+    QPointer<QWidget>& kept = program.kept().bestScores;
     if (kept) {
         kept->raise();
         kept->activateWindow();

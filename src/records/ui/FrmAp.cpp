@@ -1,11 +1,11 @@
 #include "records/ui/FrmAp.h"
 
-#include "game/ui/Colours.h"
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
-#include "game/ui/WindowParts.h"
 #include "lettrix/Version.h"
 #include "records/Message.h"
+#include "ui/Colours.h"
+#include "ui/Program.h"
+#include "ui/Twips.h"
+#include "ui/WindowParts.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,10 +1,10 @@
 #include "records/ui/FrmErr.h"
 
-#include "game/ui/Colours.h"
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
-#include "game/ui/WindowParts.h"
 #include "lettrix/Version.h"
+#include "ui/Colours.h"
+#include "ui/Program.h"
+#include "ui/Twips.h"
+#include "ui/WindowParts.h"
 
 #include <QCloseEvent>
 #include <QFrame>

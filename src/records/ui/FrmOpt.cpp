@@ -1,13 +1,13 @@
 #include "records/ui/FrmOpt.h"
 
 #include "game/Table.h"
-#include "game/ui/Colours.h"
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
-#include "game/ui/WindowPlacement.h"
 #include "records/Options.h"
 #include "resources/Pictures.h"
+#include "ui/Colours.h"
 #include "ui/GameView.h"
+#include "ui/Program.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,14 +1,14 @@
 #include "records/ui/FrmPrint.h"
 
 #include "game/PrintSheet.h"
-#include "game/ui/Colours.h"
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
 #include "records/ErrorReport.h"
 #include "records/History.h"
 #include "records/RuntimeError.h"
 #include "resources/CommandIcons.h"
+#include "ui/Colours.h"
 #include "ui/GameView.h"
+#include "ui/Program.h"
+#include "ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

@@ -1,12 +1,12 @@
 #include "records/ui/FrmRec.h"
 
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
-#include "game/ui/WindowPlacement.h"
 #include "records/History.h"
 #include "records/RuntimeError.h"
 #include "records/Text.h"
 #include "records/TextFile.h"
+#include "ui/Program.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

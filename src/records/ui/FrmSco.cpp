@@ -1,13 +1,13 @@
 #include "records/ui/FrmSco.h"
 
-#include "game/ui/Colours.h"
-#include "game/ui/Guarded.h"
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
-#include "game/ui/WindowPlacement.h"
 #include "records/ErrorReport.h"
 #include "records/Message.h"
 #include "records/RuntimeError.h"
+#include "ui/Colours.h"
+#include "ui/Guarded.h"
+#include "ui/Program.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>

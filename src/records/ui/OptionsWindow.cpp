@@ -1,19 +1,19 @@
 #include "records/ui/OptionsWindow.h"
 
-#include "game/ui/Program.h"
 #include "records/ui/FrmOpt.h"
 #include "ui/GameView.h"
+#include "ui/Program.h"
 
 namespace lettrix {
 namespace {
 
-const QString kWindowName = QStringLiteral("FrmOpt");
-
 // The word tools and the best scores close before the options open (the
 // dictionary's own closing only hides it).
 void closeToolWindows(Program& program) {
-    for (const char* name : {"FrmRMot", "FrmMLPL", "FrmSco", "FrmDic"}) {
-        if (QWidget* window = program.keptWindow(QString::fromLatin1(name))) {
+    KeptWindows& kept = program.kept();
+    for (QWidget* window :
+         {kept.patternSearch.data(), kept.allWords.data(), kept.bestScores.data(), kept.dictionary.data()}) {
+        if (window) {
             window->close();
         }
     }
@@ -23,7 +23,7 @@ void closeToolWindows(Program& program) {
 
 void showOptionsWindow(Program& program, GameView& game) {
     game.focusSink();
-    QPointer<QWidget>& options = program.keptWindow(kWindowName);
+    QPointer<QWidget>& options = program.kept().options;
     if (options) {
         options->raise();
         return;

@@ -1,14 +1,14 @@
 #include "records/ui/PrintPreview.h"
 
-#include "game/ui/Program.h"
 #include "records/ui/FrmPrint.h"
 #include "ui/GameView.h"
+#include "ui/Program.h"
 
 namespace lettrix {
 
 void showPrintPreview(Program& program, GameView& game) {
     game.focusSink();
-    QPointer<QWidget>& preview = program.keptWindow(QStringLiteral("FrmPrint"));
+    QPointer<QWidget>& preview = program.kept().printPreview;
     if (preview) {
         preview->raise();
         return;

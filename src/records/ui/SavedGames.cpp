@@ -1,11 +1,11 @@
 #include "records/ui/SavedGames.h"
 
 #include "game/SavedGameState.h"
-#include "game/ui/Program.h"
 #include "records/RuntimeError.h"
 #include "records/Text.h"
 #include "records/TextFile.h"
 #include "ui/GameView.h"
+#include "ui/Program.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "words/ui/FrmDic.h"
 
-#include "game/ProgramState.h"
-#include "game/ui/Colours.h"
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
 #include "records/Text.h"
+#include "ui/Colours.h"
+#include "ui/Program.h"
+#include "ui/ProgramState.h"
+#include "ui/Twips.h"
 #include "words/ui/WordToolParts.h"
 
 #include <QCloseEvent>

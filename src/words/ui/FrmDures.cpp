@@ -1,9 +1,9 @@
 #include "words/ui/FrmDures.h"
 
-#include "game/ProgramState.h"
-#include "game/ui/Colours.h"
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
+#include "ui/Colours.h"
+#include "ui/Program.h"
+#include "ui/ProgramState.h"
+#include "ui/Twips.h"
 #include "words/WordSearch.h"
 #include "words/ui/WordToolParts.h"
 
@@ -129,7 +129,7 @@ void FrmDures::listWords() {
 void FrmDures::closeEvent(QCloseEvent* event) {
     event->accept();
     // Unloaded: the next opening starts with no choice and an empty list.
-    QPointer<QWidget>& kept = m_program.keptWindow(QStringLiteral("FrmDures"));
+    QPointer<QWidget>& kept = m_program.kept().hardWords;
     if (kept == this) {
         kept = nullptr;
     }

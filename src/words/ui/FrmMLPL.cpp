@@ -1,13 +1,13 @@
 #include "words/ui/FrmMLPL.h"
 
 #include "game/Placing.h"
-#include "game/ProgramState.h"
 #include "game/Table.h"
-#include "game/ui/Colours.h"
-#include "game/ui/Guarded.h"
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
+#include "ui/Colours.h"
 #include "ui/GameView.h"
+#include "ui/Guarded.h"
+#include "ui/Program.h"
+#include "ui/ProgramState.h"
+#include "ui/Twips.h"
 #include "words/WordSearch.h"
 #include "words/ui/WordToolParts.h"
 
@@ -266,7 +266,7 @@ void FrmMLPL::closeEvent(QCloseEvent* event) {
     m_timSiFrmVisible.stop();
     m_timRechAuto.stop();
     m_program.noteWindowClosed();
-    QPointer<QWidget>& kept = m_program.keptWindow(QStringLiteral("FrmMLPL"));
+    QPointer<QWidget>& kept = m_program.kept().allWords;
     if (kept == this) {
         kept = nullptr;
     }

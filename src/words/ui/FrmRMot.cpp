@@ -1,11 +1,11 @@
 #include "words/ui/FrmRMot.h"
 
-#include "game/ProgramState.h"
-#include "game/ui/Colours.h"
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
-#include "game/ui/WindowPlacement.h"
 #include "records/Text.h"
+#include "ui/Colours.h"
+#include "ui/Program.h"
+#include "ui/ProgramState.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 #include "words/WordSearch.h"
 #include "words/ui/WordToolParts.h"
 
@@ -240,7 +240,7 @@ void FrmRMot::closeEvent(QCloseEvent* event) {
     event->accept();
     m_timer1.stop();
     m_timer3.stop();
-    QPointer<QWidget>& kept = m_program.keptWindow(QStringLiteral("FrmRMot"));
+    QPointer<QWidget>& kept = m_program.kept().patternSearch;
     if (kept == this) {
         kept = nullptr;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/WindowParts.h"
 #include "records/Message.h"
+#include "ui/WindowParts.h"
 
 #include <QColor>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "words/ui/WordTools.h"
 
-#include "game/ui/Program.h"
-#include "game/ui/WindowPlacement.h"
 #include "ui/GameView.h"
+#include "ui/Program.h"
+#include "ui/WindowPlacement.h"
 #include "words/ui/FrmDic.h"
 #include "words/ui/FrmDures.h"
 #include "words/ui/FrmMLPL.h"
@@ -17,20 +17,19 @@ void bringUp(QWidget* window) {
     window->activateWindow();
 }
 
-// The window kept under this name, made by `make` when it is not loaded.
-template <class Window, class Make> Window* loaded(Program& program, const char* name, Make&& make) {
-    QPointer<QWidget>& kept = program.keptWindow(QString::fromLatin1(name));
+// The window kept there, made by `make` when it is not loaded.
+template <class Window, class Make> Window* loaded(QPointer<QWidget>& kept, Make&& make) {
     if (!kept) {
         kept = make();
     }
-    return static_cast<Window*>(kept.data());
+    return qobject_cast<Window*>(kept.data());
 }
 
 } // namespace
 
 void showWordLookup(Program& program, QWidget* from) {
     (void)from;
-    FrmDic* window = loaded<FrmDic>(program, "FrmDic", [&] {
+    FrmDic* window = loaded<FrmDic>(program.kept().dictionary, [&] {
         auto* made = new FrmDic(program);
         centreOnScreen(made);
         return made;
@@ -40,7 +39,7 @@ void showWordLookup(Program& program, QWidget* from) {
 
 void showHardWords(Program& program, QWidget* from) {
     (void)from;
-    FrmDures* window = loaded<FrmDures>(program, "FrmDures", [&] {
+    FrmDures* window = loaded<FrmDures>(program.kept().hardWords, [&] {
         auto* made = new FrmDures(program);
         centreOnScreen(made);
         return made;
@@ -49,7 +48,7 @@ void showHardWords(Program& program, QWidget* from) {
 }
 
 void showAllWords(Program& program, GameView& game) {
-    FrmMLPL* window = loaded<FrmMLPL>(program, "FrmMLPL", [&] { return new FrmMLPL(program, game); });
+    FrmMLPL* window = loaded<FrmMLPL>(program.kept().allWords, [&] { return new FrmMLPL(program, game); });
     window->setGameWindow(game);
     bringUp(window);
     // Loaded by now: follow the rack, then search.
@@ -57,13 +56,14 @@ void showAllWords(Program& program, GameView& game) {
 }
 
 void showPatternSearch(Program& program, QWidget* from) {
-    FrmRMot* window = loaded<FrmRMot>(program, "FrmRMot", [&] { return new FrmRMot(program, from); });
+    FrmRMot* window =
+        loaded<FrmRMot>(program.kept().patternSearch, [&] { return new FrmRMot(program, from); });
     bringUp(window);
 }
 
 void closeWordTools(Program& program) {
-    for (const char* name : {"FrmDic", "FrmMLPL"}) {
-        if (QWidget* window = program.keptWindow(QString::fromLatin1(name))) {
+    for (QWidget* window : {program.kept().dictionary.data(), program.kept().allWords.data()}) {
+        if (window) {
             window->close();
         }
     }

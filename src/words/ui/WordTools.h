@@ -8,8 +8,8 @@ class GameView;
 class Program;
 
 // The word tools of the game window. Each tool window is kept by the program
-// under its name (program.keptWindow("FrmDic"), "FrmDures", "FrmMLPL",
-// "FrmRMot") while it is loaded, and never has the game window as parent.
+// (program.kept(): dictionary, hardWords, allWords, patternSearch) while it is
+// loaded, and never has the game window as parent.
 void showWordLookup(Program& program, QWidget* from);    // "Dictionnaire"
 void showHardWords(Program& program, QWidget* from);     // the "dures" of the game
 void showAllWords(Program& program, GameView& game);     // "Tous les mots possibles"

@@ -1,4 +1,4 @@
-#include "game/ui/StillPicture.h"
+#include "ui/StillPicture.h"
 
 #include <QPainter>
 

@@ -1,37 +1,48 @@
 #pragma once
 
 #include "game/Game.h"
-#include "game/ProgramState.h"
 #include "game/Random.h"
-#include "game/ui/Prompter.h"
 #include "records/Clock.h"
 #include "ui/GameModel.h"
+#include "ui/ProgramState.h"
+#include "ui/Prompter.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QWidget>
 #include <exception>
-#include <map>
 #include <string>
 
 namespace lettrix {
-
-class FrmADem;
-class FrmAp;
-class FrmBDema;
-class FrmErr;
-class FrmMotrel;
-class FrmRec;
 
 // The help document installed with the program, and its section that tells where
 // the game's files live and how to get the word list back.
 inline constexpr const char* kHelpFileName = "AideMM.html";
 inline constexpr const char* kHelpWordListSection = "liste-de-mots";
 
-// The one object main() creates: the program-wide state, the seams, and the
-// windows that live for the whole run. Every window gets it in its constructor.
+// The windows the program keeps loaded while hidden (the word tools, the best
+// scores, the options, the print preview), one member each: a null pointer when
+// the window is not loaded. Each folder of windows makes its own and casts back
+// with qobject_cast.
+struct KeptWindows {
+    QPointer<QWidget> dictionary;     // FrmDic
+    QPointer<QWidget> hardWords;      // FrmDures
+    QPointer<QWidget> allWords;       // FrmMLPL
+    QPointer<QWidget> patternSearch;  // FrmRMot
+    QPointer<QWidget> bestScores;     // FrmSco
+    QPointer<QWidget> options;        // FrmOpt
+    QPointer<QWidget> printPreview;   // FrmPrint
+    QPointer<QWidget> bestPlacements; // FrmTop
+};
+
+// The one object main() creates: the program-wide state, the game and its model,
+// the seams, and the windows that live for the whole run. Every window gets it in
+// its constructor. The windows that the program itself opens (the start-up window,
+// the game-type and game windows, the error, history and about windows) belong to
+// the layer above every window, which derives from this class (ProgramWindows).
 class Program : public QObject {
     Q_OBJECT
 public:
@@ -61,14 +72,12 @@ public:
     QString dataFile(const QString& name) const;
 
     // Start-up: the start-up window.
-    void start();
-    // The game-type window, created when needed, shown.
-    void showGameTypeWindow();
-    FrmBDema* gameTypeWindow() const;
-    void hideGameTypeWindow();
+    virtual void start() = 0;
+    // The game-type window, created when needed, shown; or hidden.
+    virtual void showGameTypeWindow() = 0;
+    virtual void hideGameTypeWindow() = 0;
     // Builds a fresh game window for the game chosen in the game-type window.
-    void openGameWindow();
-    FrmMotrel* gameWindow() const;
+    virtual void openGameWindow() = 0;
 
     // Fills the error report and opens the error window (or brings it to the front).
     // A failed write (failedWrite) is shown like any failure but never ends the program.
@@ -76,22 +85,19 @@ public:
                      bool failedWrite = false);
     void reportError(const char* locationCode, const std::exception& failure);
     void reportError(const ErrorReport& report);
-    FrmErr* errorWindow() const;
 
     // One of the windows whose closing the error window leaves out of its count.
     void noteWindowClosed() { m_state.errorCounters.windowClosedFlag = 1; }
 
     // The history window: shown (created when needed), and closed with the game
     // (which empties the history).
-    void showHistory();
-    void closeHistory();
-    FrmRec* historyWindow() const;
+    virtual void showHistory() = 0;
+    virtual void closeHistory() = 0;
 
-    // Windows that stay loaded while hidden (the dictionary, the best scores, the
-    // tool windows), by name. A null pointer when the window is not loaded.
-    QPointer<QWidget>& keptWindow(const QString& name);
+    // The windows kept loaded while hidden.
+    KeptWindows& kept() { return m_kept; }
     // Unloads a kept window (it counts as a closed window for the error window).
-    void closeKeptWindow(const QString& name);
+    void closeKeptWindow(QPointer<QWidget>& window);
 
     // The help document in the default viewer; failures are not reported.
     void showHelp();
@@ -103,10 +109,17 @@ public:
     QUrl webPageUrl() const;
     QUrl wordListDownloadUrl() const;
     // The about window (the game window is disabled while it is open).
-    void showAbout();
+    virtual void showAbout() = 0;
 
-    // Ends the program at once.
+    // Ends the program: the windows close and the event loop returns.
     void endProgram() { m_prompter.endProgram(); }
+
+protected:
+    // The error window for the report just filled: opened, or brought to the front.
+    virtual void showErrorWindow() = 0;
+    // Unloads every window this class keeps; the derived class closes its own
+    // before (its destructor runs first).
+    void closeKeptWindows();
 
 private:
     ProgramState& m_state;
@@ -117,12 +130,7 @@ private:
     QStringList m_dataFolders;
     Game m_game;
     GameModel m_model{m_game};
-    QPointer<FrmBDema> m_gameType;
-    QPointer<FrmMotrel> m_gameWindow;
-    QPointer<FrmErr> m_error;
-    QPointer<FrmAp> m_about;
-    QPointer<FrmRec> m_history;
-    std::map<QString, QPointer<QWidget>> m_kept;
+    KeptWindows m_kept;
 };
 
 } // namespace lettrix

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/Program.h"
+#include "ui/Program.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "game/ui/FrenchDesktop.h"
+#include "ui/FrenchDesktop.h"
 
 #include <QApplication>
 #include <QFont>

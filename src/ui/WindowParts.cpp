@@ -1,4 +1,4 @@
-#include "game/ui/WindowParts.h"
+#include "ui/WindowParts.h"
 
 #include <QFontMetrics>
 #include <QLabel>

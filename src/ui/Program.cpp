@@ -1,18 +1,13 @@
-#include "game/ui/Program.h"
+#include "ui/Program.h"
 
-#include "game/ui/FrmADem.h"
-#include "game/ui/FrmBDema.h"
-#include "game/ui/FrmMotrel.h"
-#include "game/ui/ProgramFolder.h"
 #include "lettrix/Version.h"
 #include "records/RuntimeError.h"
 #include "records/TextFile.h"
-#include "records/ui/FrmAp.h"
-#include "records/ui/FrmErr.h"
-#include "records/ui/FrmRec.h"
+#include "ui/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace lettrix {
 
@@ -21,27 +16,15 @@ Program::Program(ProgramState& state, Prompter& prompter, RandomSource& random, 
       m_game(state.options, state.words, random) {}
 
 Program::~Program() {
-    delete m_gameWindow;
-    delete m_gameType;
-    delete m_error;
-    delete m_about;
-    delete m_history;
-    for (auto& [name, window] : m_kept) {
-        delete window;
-    }
+    closeKeptWindows();
 }
 
-FrmBDema* Program::gameTypeWindow() const {
-    return m_gameType;
-}
-FrmMotrel* Program::gameWindow() const {
-    return m_gameWindow;
-}
-FrmErr* Program::errorWindow() const {
-    return m_error;
-}
-FrmRec* Program::historyWindow() const {
-    return m_history;
+void Program::closeKeptWindows() {
+    for (QPointer<QWidget>* window :
+         {&m_kept.dictionary, &m_kept.hardWords, &m_kept.allWords, &m_kept.patternSearch, &m_kept.bestScores,
+          &m_kept.options, &m_kept.printPreview, &m_kept.bestPlacements}) {
+        delete window->data();
+    }
 }
 
 QString Program::appDir() const {
@@ -56,40 +39,13 @@ QString Program::dataFile(const QString& name) const {
     return findDataFile(QStringList{appDir()} + m_dataFolders, name);
 }
 
-void Program::start() {
-    auto* splash = new FrmADem(*this);
-    splash->show();
-}
-
-void Program::showGameTypeWindow() {
-    if (!m_gameType) {
-        m_gameType = new FrmBDema(*this);
-    }
-    m_gameType->show();
-}
-
-void Program::hideGameTypeWindow() {
-    if (m_gameType) {
-        m_gameType->hide();
-    }
-}
-
-void Program::openGameWindow() {
-    m_gameWindow = new FrmMotrel(*this);
-}
-
 void Program::reportError(const char* locationCode, int errorNumber, const std::string& description,
                           bool failedWrite) {
     m_state.error.errorDescription = description;
     m_state.error.errorNumber = errorNumber;
     m_state.error.locationCode = locationCode;
     m_state.error.failedWrite = failedWrite;
-    if (m_error) {
-        m_error->raise();
-        return;
-    }
-    m_error = new FrmErr(*this);
-    m_error->show();
+    showErrorWindow();
 }
 
 void Program::reportError(const ErrorReport& report) {
@@ -107,34 +63,9 @@ void Program::reportError(const char* locationCode, const std::exception& failur
     }
 }
 
-void Program::showHistory() {
-    if (!m_history) {
-        m_history = new FrmRec(*this);
-    }
-    m_history->refreshLines();
-    m_history->show();
-    m_history->raise();
-}
-
-void Program::closeHistory() {
-    m_model.change([](Game& game) {
-        game.history().clear();
-        game.state().historyCount = 0;
-    });
-    if (m_history) {
-        delete m_history;
-        noteWindowClosed();
-    }
-}
-
-QPointer<QWidget>& Program::keptWindow(const QString& name) {
-    return m_kept[name];
-}
-
-void Program::closeKeptWindow(const QString& name) {
-    const auto found = m_kept.find(name);
-    if (found != m_kept.end() && found->second) {
-        delete found->second;
+void Program::closeKeptWindow(QPointer<QWidget>& window) {
+    if (window) {
+        delete window.data();
         noteWindowClosed();
     }
 }
@@ -173,19 +104,6 @@ QUrl Program::webPageUrl() const {
 
 QUrl Program::wordListDownloadUrl() const {
     return configuredOr(version::kWordListDownload, helpUrl(QString::fromLatin1(kHelpWordListSection)));
-}
-
-void Program::showAbout() {
-    if (m_about) {
-        m_about->raise();
-        return;
-    }
-    QWidget* game = m_gameWindow;
-    if (game) {
-        game->setEnabled(false);
-    }
-    m_about = new FrmAp(*this, game);
-    m_about->show();
 }
 
 } // namespace lettrix

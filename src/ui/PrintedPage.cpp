@@ -1,4 +1,4 @@
-#include "game/ui/PrintedPage.h"
+#include "ui/PrintedPage.h"
 
 #include <QPainter>
 

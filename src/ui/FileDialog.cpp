@@ -1,4 +1,4 @@
-#include "game/ui/FileDialog.h"
+#include "ui/FileDialog.h"
 
 #include <QFileInfo>
 #include <QFileSystemModel>

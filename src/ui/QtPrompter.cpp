@@ -1,8 +1,8 @@
-#include "game/ui/QtPrompter.h"
+#include "ui/QtPrompter.h"
 
-#include "game/ui/FileDialog.h"
-#include "game/ui/FrenchDesktop.h"
-#include "game/ui/PrintedPage.h"
+#include "ui/FileDialog.h"
+#include "ui/FrenchDesktop.h"
+#include "ui/PrintedPage.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "game/ui/SingleInstance.h"
+#include "ui/SingleInstance.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "game/ui/WindowPlacement.h"
+#include "ui/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "game/ui/ProgramFolder.h"
+#include "ui/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

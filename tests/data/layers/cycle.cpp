@@ -1,0 +1,2 @@
+#include "game/ui/FrmMotrel.h"
+#include "records/ui/FrmOpt.h"

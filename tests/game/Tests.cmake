@@ -1,0 +1,24 @@
+set(test_sources
+  BoardTest.cpp
+  ComputerPlayerTest.cpp
+  DisplayScaleTest.cpp
+  DrawStepTest.cpp
+  EndOfGameTest.cpp
+  ExchangeTest.cpp
+  GameSetupTest.cpp
+  GeneratorHarness.h
+  HistoryLineTest.cpp
+  KeyboardPlacementTest.cpp
+  LaidBoard.h
+  LetterValueTest.cpp
+  ManualDrawTest.cpp
+  MoveClockTest.cpp
+  MoveCountTest.cpp
+  MoveGeneratorTest.cpp
+  PlacingTest.cpp
+  PrintSheetTest.cpp
+  RandomGameTest.cpp
+  SavedGameStateTest.cpp
+  ScenarioTest.cpp
+  StrengthSettingTest.cpp
+  TurnsTest.cpp)

@@ -1,0 +1,9 @@
+set(test_sources
+  BestScoresTest.cpp
+  FieldReaderTest.cpp
+  FileFaultTest.cpp
+  OptionChoicesTest.cpp
+  OptionsTest.cpp
+  SavedGameTest.cpp
+  SettingsTest.cpp
+  TextTest.cpp)

@@ -1,0 +1,4 @@
+set(test_sources
+  LexiconIndexTest.cpp
+  WordListTest.cpp
+  WordSearchTest.cpp)
