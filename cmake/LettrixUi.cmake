@@ -29,7 +29,7 @@ function(lettrix_ui_layer target folder)
   add_custom_target(${target}_layers DEPENDS "${stamp}")
   add_dependencies(${target} ${target}_layers)
   lettrix_warnings(${target})
-  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_NO_URL_CAST_FROM_STRING)
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_NO_URL_CAST_FROM_STRING QT_NO_CAST_FROM_ASCII)
 endfunction()
 
 # On X11 the windows give the window manager their exact titles, empty ones included.

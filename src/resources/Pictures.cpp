@@ -37,7 +37,7 @@ Catalogue buildCatalogue() {
     Catalogue catalogue;
     for (int aspect = 1; aspect <= 3; ++aspect) {
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
-            catalogue.add(Pictures::tileName(aspect, letter), {Family::Tile, aspect, QChar(letter)});
+            catalogue.add(Pictures::tileName(aspect, letter), {Family::Tile, aspect, QLatin1Char(letter)});
         }
     }
     catalogue.add(QStringLiteral("100AJOC"), {Family::Tile, 1, QChar()});
@@ -148,7 +148,7 @@ QString Pictures::tileName(int aspect, char letter) {
     if (letter < 'A' || letter > 'Z') {
         return {};
     }
-    return QString::number(aspect) + QString::number(10 + (letter - 'A' + 1)) + QChar(letter);
+    return QString::number(aspect) + QString::number(10 + (letter - 'A' + 1)) + QLatin1Char(letter);
 }
 
 } // namespace lettrix

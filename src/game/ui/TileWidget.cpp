@@ -44,7 +44,7 @@ void TileWidget::paintEvent(QPaintEvent*) {
         p.setFont(big);
         const QColor ink = m_aspect == 3 ? QColor(70, 70, 75) : QColor(40, 30, 20);
         p.setPen(m_tile.blankLabelEnabled ? ink : QColor(150, 150, 150));
-        p.drawText(QRect(0, 0, side - 3, side - 2), Qt::AlignCenter, QString(QChar(m_tile.letter)));
+        p.drawText(QRect(0, 0, side - 3, side - 2), Qt::AlignCenter, QString(QLatin1Char(m_tile.letter)));
     } else {
         // The value, bottom right; the tiles worth 10 use a larger figure set a little lower.
         QFont small = font();
