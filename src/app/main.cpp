@@ -252,7 +252,6 @@ int play(const CommandLine& line, char* programName) {
         say(QStringLiteral(
             "aucun dossier ne peut recevoir le verrou : un second lancement ne serait pas refusé."));
     }
-    prompter.setBeforeEnd([&instance] { instance.release(); });
 
     lettrix::ProgramState state;
     state.appDir = folder.path.toStdString();

@@ -48,7 +48,8 @@ public:
     // Prints one page on the default printer; false when nothing was printed.
     virtual bool printPage(QWidget* parent, const QImage& page) = 0;
 
-    // Ends the program at once, without closing the windows one by one.
+    // Ends the program: every event loop returns and main() ends normally, without
+    // asking any window to close.
     virtual void endProgram() = 0;
 };
 

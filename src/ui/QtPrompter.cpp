@@ -18,8 +18,6 @@
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QStandardPaths>
-#include <cstdio>
-#include <unistd.h>
 
 namespace lettrix {
 
@@ -202,12 +200,13 @@ bool QtPrompter::printPage(QWidget* parent, const QImage& page) {
 }
 
 void QtPrompter::endProgram() {
-    if (m_beforeEnd) {
-        m_beforeEnd();
-    }
-    std::fflush(nullptr);
-    // At once: no window is closed one by one and nothing more is written.
-    ::_exit(0);
+    // Every event loop returns (a dialog's too) and main() returns: the program and
+    // its windows are destroyed in order, the single-instance lock is released and
+    // the desktop keeps what the program put on the clipboard. No window is asked
+    // to close: nothing more is asked or written.
+    QCoreApplication::exit(0);
+    // Asked before the event loop runs: it returns as soon as it starts.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 } // namespace lettrix

@@ -2,7 +2,6 @@
 
 #include "ui/Prompter.h"
 
-#include <functional>
 #include <memory>
 
 class QSoundEffect;
@@ -31,11 +30,9 @@ public:
     void endProgram() override;
 
     // Runs just before the program ends (releases the single-instance lock).
-    void setBeforeEnd(std::function<void()> beforeEnd) { m_beforeEnd = std::move(beforeEnd); }
 
 private:
     std::unique_ptr<QSoundEffect> m_sound;
-    std::function<void()> m_beforeEnd;
 };
 
 // Message texts keep CR LF line breaks; Qt wants LF.

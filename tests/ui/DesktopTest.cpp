@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -269,6 +270,27 @@ TEST_F(WindowManagerTitles, AreExactlyTheCaptions) {
         prompter.message(game, Message{"Un message.", title, MessageIcon::Information, MessageButtons::Ok});
         EXPECT_EQ(seen, QString::fromUtf8(title));
     }
+}
+
+// Ending the program lets every event loop return, a dialog's included, so that
+// main() returns and the program and its windows are destroyed normally; asked
+// before the loop runs, the loop returns as soon as it starts.
+TEST(ProgramEnd, EveryEventLoopReturnsAndMainGoesOn) {
+    QtPrompter prompter;
+    bool dialogReturned = false;
+    QTimer::singleShot(0, [&] {
+        QEventLoop dialog;
+        QTimer::singleShot(0, [&prompter] { prompter.endProgram(); });
+        dialog.exec();
+        dialogReturned = true;
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(dialogReturned);
+
+    prompter.endProgram();
+    QTimer never;
+    never.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 } // namespace
