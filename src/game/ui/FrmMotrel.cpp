@@ -275,14 +275,19 @@ void FrmMotrel::buildCommands() {
     for (const Picture& p : pictures) {
         pictureButton(p.name, QString::fromUtf8(p.tip), boxes[p.group], index[p.group]++);
     }
-    // "Meilleurs placements" belongs with the utilities, but their group is full: its button
-    // stands under the groups, where the window shows nothing else.
-    QPushButton* top = textButton("CmdTop", QStringLiteral("Meilleurs placements"),
-                                  QStringLiteral("Meilleurs placements pour les lettres du chevalet"),
-                                  kRightLeft, 7950, 180 + 3 * 480);
+    // "Meilleurs placements" belongs with the utilities, but their group is full: its picture
+    // button stands under the groups, where the window shows nothing else, with its name beside it.
+    auto* top = new QPushButton(this);
+    top->setObjectName(QStringLiteral("CmdTop"));
+    top->setToolTip(QStringLiteral("Meilleurs placements pour les lettres du chevalet"));
     top->setIcon(commandIcon(top->objectName()));
     top->setIconSize(QSize(22, 22));
-    top->setGeometry(twips::rect(kRightLeft, 7950, 180 + 3 * 480, 450));
+    top->setGeometry(twips::rect(kRightLeft + 90, 7950, 450, 450));
+    top->setFocusPolicy(Qt::TabFocus);
+    auto* topCaption = new QLabel(QStringLiteral("Meilleurs placements"), this);
+    topCaption->setObjectName(QStringLiteral("LblCmdTop"));
+    topCaption->setStyleSheet(QStringLiteral("color: white;"));
+    topCaption->setGeometry(twips::rect(kRightLeft + 630, 7950, 2400, 450));
     if (const QString unavailable = topPlacementsUnavailable(m_program.state().words);
         !unavailable.isEmpty()) {
         top->setEnabled(false);

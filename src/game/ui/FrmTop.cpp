@@ -22,11 +22,13 @@ namespace {
 // Where a failure of the window is reported from.
 constexpr const char* kTopPlacementsCode = "140";
 
-constexpr int kWidth = 4500;
-constexpr int kHeight = 6870;
+// Narrow enough to stand beside a centred game window on a screen 1280 pixels wide.
+constexpr int kWidth = 3450;
+constexpr int kHeight = 7020;
 constexpr int kMargin = 60;
-constexpr int kLineHeight = 300;
-constexpr int kLinesTop = 6150;
+// The two top lines, each of up to two lines of text, under the list.
+constexpr int kLineHeight = 420;
+constexpr int kLinesTop = 6090;
 constexpr const char* kWindowName = "FrmTop";
 const char* const kNothing = "Aucun placement possible avec ces lettres.";
 
@@ -105,10 +107,15 @@ FrmTop::FrmTop(Program& program) : QWidget(nullptr), m_program(program) {
     m_list->setToolTip(
         QStringLiteral("Double-cliquez sur un placement (ou appuyez sur Entrée) pour poser ses "
                        "jetons sur la grille"));
-    m_list->header()->setSectionsMovable(false);
-    m_list->header()->setStretchLastSection(true);
-    m_list->setColumnWidth(0, twips::px(900));
-    m_list->setColumnWidth(1, twips::px(2100));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* header = m_list->header();
+    header->setSectionsMovable(false);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    header->setSectionResizeMode(2, QHeaderView::Fixed);
+    m_list->setColumnWidth(0, twips::px(750));
+    m_list->setColumnWidth(2, twips::px(900));
     m_list->installEventFilter(this);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { placeSuggestion(m_list->indexOfTopLevelItem(item)); });
@@ -118,8 +125,11 @@ FrmTop::FrmTop(Program& program) : QWidget(nullptr), m_program(program) {
     m_lblTop->setGeometry(twips::rect(kMargin, kLinesTop, kWidth - 2 * kMargin, kLineHeight));
     m_lblTotal = new QLabel(this);
     m_lblTotal->setObjectName(QStringLiteral("LblTotal"));
-    m_lblTotal->setGeometry(
-        twips::rect(kMargin, kLinesTop + kLineHeight + 30, kWidth - 2 * kMargin, kLineHeight));
+    m_lblTotal->setGeometry(twips::rect(kMargin, kLinesTop + kLineHeight, kWidth - 2 * kMargin, kLineHeight));
+    for (QLabel* line : {m_lblTop, m_lblTotal}) {
+        line->setWordWrap(true);
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     QFont bold = m_lblTop->font();
     bold.setBold(true);
     m_lblTop->setFont(bold);
