@@ -307,6 +307,27 @@ TEST_F(FrmTopTest, ClassicShowsTheListOnly) {
     EXPECT_FALSE(part<QLabel>(top, QStringLiteral("LblTop"))->isVisible());
 }
 
+// The button and its name stand where the game window shows nothing else.
+TEST_F(FrmTopTest, TheButtonCoversNothingOfTheGameWindow) {
+    FrmMotrel* w = startGame(GameMode::Duplicate);
+    QPushButton* cmdTop = button(w, "CmdTop");
+    QWidget* caption = part<QLabel>(w, QStringLiteral("LblCmdTop"));
+    EXPECT_EQ(cmdTop->toolTip(), QStringLiteral("Meilleurs placements pour les lettres du chevalet"));
+    EXPECT_FALSE(cmdTop->icon().isNull());
+    for (QWidget* mine : {static_cast<QWidget*>(cmdTop), caption}) {
+        ASSERT_TRUE(mine->isVisible());
+        EXPECT_TRUE(w->rect().contains(mine->geometry())) << mine->objectName().toStdString();
+        for (QWidget* other : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == mine || other == cmdTop || other == caption || !other->isVisible() ||
+                other->inherits("lettrix::TileWidget")) {
+                continue;
+            }
+            EXPECT_FALSE(mine->geometry().intersects(other->geometry()))
+                << mine->objectName().toStdString() << " / " << other->objectName().toStdString();
+        }
+    }
+}
+
 // The button can only search a word list that loaded.
 struct ButtonCase {
     const char* name;
