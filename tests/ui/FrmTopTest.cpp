@@ -181,6 +181,13 @@ TEST_F(FrmTopTest, FollowsTheGameWhileShown) {
     button(w, "CmdTop")->click();
     EXPECT_EQ(lines(top), kNothingLine);
 
+    // A rack the table hides is never searched.
+    setRack("MERSWKZ");
+    program.model().change([](Game& g) { g.table().rack1Shown = false; });
+    EXPECT_EQ(lines(top), kNothingLine);
+    program.model().change([](Game& g) { g.table().rack1Shown = true; });
+    EXPECT_EQ(lines(top), first);
+
     // A new game closes it.
     button(w, "CmdNew")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -174,7 +174,11 @@ FrmTop::Search FrmTop::currentPosition() const {
     const GameModel& model = m_program.model();
     Search search;
     search.board = BoardLetters::fixedTiles(model.table());
-    search.rack = playableRack(model.table(), rackOfPlayerToMove(model.state()));
+    // Only the rack on screen: a rack the table hides (the opponent's) is never searched.
+    const int player = rackOfPlayerToMove(model.state());
+    if (player == 1 ? model.table().rack1Shown : model.table().rack2Shown) {
+        search.rack = playableRack(model.table(), player);
+    }
     std::sort(search.rack.begin(), search.rack.end());
     search.sevenTileBonus = m_program.state().options.sevenTileBonus;
     return search;

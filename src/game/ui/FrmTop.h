@@ -23,7 +23,8 @@ class Program;
 class WordList;
 
 // "Meilleurs placements": the best placements of the tiles of the player to move
-// (those on the rack and those of the move not yet counted), with their points,
+// while his rack is on screen (the tiles on the rack and those of the move not
+// yet counted, which are his as much as the others), with their points,
 // the word (a blank's letter in lower case) and where it goes ("H4" across, "4H"
 // down). The list follows the game while the window is shown. A double-click or
 // Enter on a line lays its tiles on the board as drags would; the player then
