@@ -437,6 +437,22 @@ void paintQuit(QPainter& p) {
     fillAndEdge(p, arrow, vertical(6.5, 16.5, rgb(0x8fe07a), rgb(0x2b9a2b)), rgb(0x1b5e1b));
 }
 
+// "Meilleurs placements": a letter tile standing on the top step of a podium.
+void paintTopPlacements(QPainter& p) {
+    const QColor edge = rgb(0x1f2f4a);
+    const QRectF second(0.5, 13.5, 7, 7);
+    const QRectF first(7.5, 10.5, 7, 10);
+    const QRectF third(14.5, 15.5, 7, 5);
+    fillAndEdge(p, rectPath(second), vertical(second.top(), second.bottom(), rgb(0x9fb3c8), rgb(0x4f6580)),
+                edge);
+    fillAndEdge(p, rectPath(third), vertical(third.top(), third.bottom(), rgb(0xd08a4e), rgb(0x8a4f1f)),
+                edge);
+    fillAndEdge(p, rectPath(first), vertical(first.top(), first.bottom(), rgb(0xffd84a), rgb(0xc08a08)),
+                edge);
+    p.fillPath(textPath(QStringLiteral("1"), QRectF(9.3, 13.0, 3.4, 5.5)), rgb(0x6a4300));
+    paintTile(p, QRectF(6.5, 0.5, 9, 9), QStringLiteral("A"));
+}
+
 using Painter = void (*)(QPainter&);
 
 struct IconEntry {
@@ -446,11 +462,11 @@ struct IconEntry {
 
 // In the order of the game window's groups: Utilitaires, Parties, Aide-Impression, Programme.
 constexpr IconEntry kIcons[] = {
-    {"CmdCherche", paintAllWords},  {"CmdDico", paintDictionary},     {"CmdUtilit", paintWordSearch},
-    {"CmdDures", paintHardLetters}, {"CmdOuvre", paintOpen},          {"CmdEnreg", paintSave},
-    {"CmdSupp", paintDelete},       {"CmdAide", paintHelp},           {"CmdAp", paintAbout},
-    {"CmdPrint", paintPrint},       {"CmdMeilleur", paintBestScores}, {"CmdOp", paintOptions},
-    {"CmdQuitte", paintQuit},
+    {"CmdCherche", paintAllWords},  {"CmdDico", paintDictionary},   {"CmdUtilit", paintWordSearch},
+    {"CmdDures", paintHardLetters}, {"CmdTop", paintTopPlacements}, {"CmdOuvre", paintOpen},
+    {"CmdEnreg", paintSave},        {"CmdSupp", paintDelete},       {"CmdAide", paintHelp},
+    {"CmdAp", paintAbout},          {"CmdPrint", paintPrint},       {"CmdMeilleur", paintBestScores},
+    {"CmdOp", paintOptions},        {"CmdQuitte", paintQuit},
 };
 
 // The drawing on a transparent square of `side` pixels, lifted off the button by a soft shadow.

@@ -45,6 +45,10 @@ Q_SIGNALS:
     void captionChanged();  // the game window's title
     void historyChanged();  // a line was added, or the history was emptied
     void appearanceChanged(GameModel::Look what);
+    // A validated move was credited to a player with these points (after the
+    // confirmation, and in Duplicate once the player is named); a cancelled move
+    // sends nothing.
+    void moveCredited(int points);
 
 private:
     struct Publisher {

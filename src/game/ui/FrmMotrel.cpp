@@ -6,6 +6,7 @@
 #include "game/ui/BoardWidget.h"
 #include "game/ui/EndOfGame.h"
 #include "game/ui/FrmLettres.h"
+#include "game/ui/FrmTop.h"
 #include "game/ui/GameTurns.h"
 #include "game/ui/ManualDraw.h"
 #include "game/ui/ScorePanel.h"
@@ -274,6 +275,24 @@ void FrmMotrel::buildCommands() {
     for (const Picture& p : pictures) {
         pictureButton(p.name, QString::fromUtf8(p.tip), boxes[p.group], index[p.group]++);
     }
+    // "Meilleurs placements" belongs with the utilities, but their group is full: its picture
+    // button stands under the groups, where the window shows nothing else, with its name beside it.
+    auto* top = new QPushButton(this);
+    top->setObjectName(QStringLiteral("CmdTop"));
+    top->setToolTip(QStringLiteral("Meilleurs placements pour les lettres du chevalet"));
+    top->setIcon(commandIcon(top->objectName()));
+    top->setIconSize(QSize(22, 22));
+    top->setGeometry(twips::rect(kRightLeft + 90, 7950, 450, 450));
+    top->setFocusPolicy(Qt::TabFocus);
+    auto* topCaption = new QLabel(QStringLiteral("Meilleurs placements"), this);
+    topCaption->setObjectName(QStringLiteral("LblCmdTop"));
+    topCaption->setStyleSheet(QStringLiteral("color: white;"));
+    topCaption->setGeometry(twips::rect(kRightLeft + 630, 7950, 2400, 450));
+    if (const QString unavailable = topPlacementsUnavailable(m_program.state().words);
+        !unavailable.isEmpty()) {
+        top->setEnabled(false);
+        top->setToolTip(unavailable);
+    }
     auto* sco = new QPushButton(QStringLiteral("Fin de partie"), this);
     sco->setObjectName(QStringLiteral("CmdSco"));
     sco->hide();
@@ -292,6 +311,7 @@ void FrmMotrel::buildCommands() {
     command("CmdDico", [this] { showWordLookup(m_program, this); });
     command("CmdUtilit", [this] { showPatternSearch(m_program, this); });
     command("CmdDures", [this] { showHardWords(m_program, this); });
+    command("CmdTop", [this] { showTopPlacements(m_program, *this); });
     command("CmdOuvre", [this] { openSavedGame(m_program, *this); });
     command("CmdEnreg", [this] { saveGame(m_program, *this); });
     command("CmdSupp", [this] { deleteSavedGame(m_program, *this); });

@@ -70,6 +70,8 @@ void GameTurns::confirm(const MoveCount& count) {
     m_window.setEnabled(true);
     MoveValidation validation =
         model.change([&count, answer = dialog.answer()](Game& game) { return game.confirm(count, answer); });
+    // Any answer but "OUI" cancels the move.
+    const bool validated = dialogAnswerOf(dialog.answer()) == 1;
     if (validation.askDuplicateCredit) {
         FrmDial2 credit(qs(validation.player1Button), qs(validation.player2Button));
         m_window.setEnabled(false);
@@ -77,6 +79,9 @@ void GameTurns::confirm(const MoveCount& count) {
         m_window.setEnabled(true);
         validation = model.change(
             [&count, answer = credit.answer()](Game& game) { return game.creditDuplicate(count, answer); });
+    }
+    if (validated) {
+        Q_EMIT model.moveCredited(count.total());
     }
     if (validation.startDraw) {
         m_window.startDraw();
