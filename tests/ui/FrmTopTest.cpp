@@ -65,7 +65,7 @@ protected:
 
     FrmTop* openTop(FrmMotrel* w) {
         button(w, "CmdTop")->click();
-        auto* top = static_cast<FrmTop*>(program.keptWindow(QStringLiteral("FrmTop")).data());
+        auto* top = qobject_cast<FrmTop*>(program.kept().bestPlacements.data());
         EXPECT_NE(top, nullptr);
         EXPECT_TRUE(top && top->isVisible());
         return top;

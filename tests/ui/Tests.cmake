@@ -16,6 +16,7 @@ set(test_sources
   FrmRMotTest.cpp
   FrmRecTest.cpp
   FrmScoTest.cpp
+  FrmTopTest.cpp
   GameTurnsTest.cpp
   GameWindowFixture.h
   PicturesTest.cpp

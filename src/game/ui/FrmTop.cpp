@@ -1,10 +1,10 @@
 #include "game/ui/FrmTop.h"
 
 #include "game/Placing.h"
-#include "game/ui/Guarded.h"
-#include "game/ui/Program.h"
-#include "game/ui/Twips.h"
 #include "ui/GameView.h"
+#include "ui/Guarded.h"
+#include "ui/Program.h"
+#include "ui/Twips.h"
 #include "words/WordList.h"
 #include "words/ui/WordToolParts.h"
 
@@ -347,12 +347,12 @@ QString topPlacementsUnavailable(const WordList& words) {
 }
 
 void showTopPlacements(Program& program, GameView& game) {
-    QPointer<QWidget>& kept = program.keptWindow(QString::fromLatin1(kWindowName));
+    QPointer<QWidget>& kept = program.kept().bestPlacements;
     const bool made = !kept;
     if (made) {
         kept = new FrmTop(program);
     }
-    auto* window = static_cast<FrmTop*>(kept.data());
+    auto* window = qobject_cast<FrmTop*>(kept.data());
     window->setGameWindow(game);
     if (made || !window->isVisible()) {
         window->placeBesideGame();
