@@ -92,7 +92,7 @@ public:
                 table.lp.set(n, 9);
             }
         }
-        state.window.wordOnBoard = 1;
+        state.window.wordOnBoard = true;
     }
 
 private:

@@ -114,14 +114,14 @@ bool endTest(Table& table, GameContext state, const RackScan& scan) {
         if (scan.count[1] == 0) {
             table.info = "Fin de la partie";
             w.endCause = g.gameMode == GameMode::Training ? 11 : 31;
-            g.unsavedChanges = 0;
+            g.unsavedChanges = false;
             return true;
         }
         return false;
     case GameMode::Classic:
         w.leftoverLetters.clear();
         w.leftoverPoints = 0;
-        g.unsavedChanges = 0;
+        g.unsavedChanges = false;
         if (scan.count[1] == 0) {
             transferLeftovers(table, state, 1);
             return true;
@@ -160,12 +160,12 @@ DrawOutcome drawStep(Table& table, GameContext state, RandomSource& random) {
     GameState& g = state.game;
     GameWindowState& w = state.window;
     DrawOutcome outcome;
-    if (g.openSavedAtStart != 1) {
+    if (!g.openSavedAtStart) {
         RackScan scan = scanRacks(table);
         bool goToEndTest = false;
         bool fewLeft = false;
         if (state.options.manualDraw == 1) {
-            w.clockRunning = 0;
+            w.clockRunning = false;
             w.clockHours = w.clockMinutes = w.clockSeconds = 0;
             table.secondsLeft = "000";
             table.moveClock = "00:00:00";
@@ -173,13 +173,13 @@ DrawOutcome drawStep(Table& table, GameContext state, RandomSource& random) {
             table.controls.passEnabled = false;
             if (g.gameMode == GameMode::Classic) {
                 goToEndTest =
-                    !((scan.count[1] != 0 && scan.count[2] != 0) || w.wordOnBoard == 0 || scan.bagAreaUsed);
+                    !((scan.count[1] != 0 && scan.count[2] != 0) || !w.wordOnBoard || scan.bagAreaUsed);
             } else {
-                goToEndTest = scan.count[1] == 0 && w.wordOnBoard == 1 && !scan.bagAreaUsed;
+                goToEndTest = scan.count[1] == 0 && w.wordOnBoard && !scan.bagAreaUsed;
             }
             outcome.remainingLettersStep = !goToEndTest;
         } else {
-            w.clockRunning = 1;
+            w.clockRunning = true;
             const bool bagLeft = fillRack(table, g, random, scan, 1, fewLeft);
             if (g.gameMode == GameMode::Classic && bagLeft) {
                 fillRack(table, g, random, scan, 2, fewLeft);
@@ -194,11 +194,11 @@ DrawOutcome drawStep(Table& table, GameContext state, RandomSource& random) {
             table.controls.exchangeEnabled = false;
         }
     }
-    if (w.wordOnBoard == 0 && !table.visible) {
+    if (!w.wordOnBoard && !table.visible) {
         table.visible = true;
         outcome.showWindow = true;
     }
-    outcome.openSavedGame = g.openSavedAtStart == 1;
+    outcome.openSavedGame = g.openSavedAtStart;
     return outcome;
 }
 
@@ -231,7 +231,7 @@ RemainingOutcome remainingLettersStep(Table& table, GameContext state) {
     RemainingOutcome outcome;
     outcome.letters = remainingLetters(table, g);
     if (outcome.letters.total == 0) {
-        if (g.gameMode == GameMode::Classic && w.remainingLettersAsked == 0) {
+        if (g.gameMode == GameMode::Classic && !w.remainingLettersAsked) {
             for (int t = 1; t <= kTileCount; ++t) {
                 if (table.tiles[t].place.left > place::kLimite) {
                     table.tiles[t].shown = false;
@@ -248,16 +248,16 @@ RemainingOutcome remainingLettersStep(Table& table, GameContext state) {
             }
             w.turnPlayer = static_cast<std::uint8_t>(player == 1 ? 2 : 1);
         }
-        if (w.remainingLettersAsked == 1) {
-            w.remainingLettersAsked = 0;
+        if (w.remainingLettersAsked) {
+            w.remainingLettersAsked = false;
             const std::string nl = text::kCrLf;
             outcome.allDrawn =
                 Message{"Toutes les lettres ont été tirées.  " + nl + nl, "", MessageIcon::Information};
         }
         return outcome;
     }
-    if (w.remainingLettersAsked == 1) {
-        w.remainingLettersAsked = 0;
+    if (w.remainingLettersAsked) {
+        w.remainingLettersAsked = false;
         outcome.openLettersWindow = true;
         return outcome;
     }

@@ -141,11 +141,11 @@ EndOfGame endOfGame(const Table& table, GameContext state) {
 }
 
 void beginEndOfGame(GameState& game) {
-    game.unsavedChanges = 1;
+    game.unsavedChanges = true;
 }
 
 void finishEndOfGame(GameState& game) {
-    game.gameOver = 1;
+    game.gameOver = true;
 }
 
 } // namespace lettrix

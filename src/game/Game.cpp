@@ -33,7 +33,7 @@ DrawOutcome Game::draw() {
 
 RemainingOutcome Game::remainingLetters(bool asked) {
     if (asked) {
-        m_turn.remainingLettersAsked = 1;
+        m_turn.remainingLettersAsked = true;
     }
     return remainingLettersStep(m_table, context());
 }

@@ -61,7 +61,7 @@ int startGame(GameContext state, GameMode mode, const NameBoxes& names, RandomSo
 
 void startGameToOpenSaved(GameContext state, const NameBoxes& names) {
     GameState& g = state.game;
-    g.openSavedAtStart = 1;
+    g.openSavedAtStart = true;
     g.gameMode = GameMode::Training;
     state.options.manualDraw = 0;
     g.currentPlayer = 1;
@@ -71,17 +71,17 @@ void startGameToOpenSaved(GameContext state, const NameBoxes& names) {
 
 void buildGameWindow(GameContext state, Table& table) {
     GameState& g = state.game;
-    g.gameOver = 0;
-    g.beforeGameWindow = 0;
+    g.gameOver = false;
+    g.beforeGameWindow = false;
     g.manualDrawPlayer = 0;
-    g.unsavedChanges = 0;
-    g.manualDrawOpen = 0;
+    g.unsavedChanges = false;
+    g.manualDrawOpen = false;
     g.historyCount = 0;
     state.window.resetForNewWindow();
     table = Table{};
     table.moveClock = "00:00:00";
     g.drawNumber = 1;
-    if (g.openSavedAtStart != 1) {
+    if (!g.openSavedAtStart) {
         g.inBag.fill(1);
         g.inBag[0] = 0;
     }
@@ -113,7 +113,7 @@ std::optional<Message> setUpGame(GameContext state, Table& table) {
             table.rack1Shown = true;
         }
     }
-    if (g.gameMode == GameMode::Training && g.openSavedAtStart != 1) {
+    if (g.gameMode == GameMode::Training && !g.openSavedAtStart) {
         table.caption = "Motrellographe - Mode Entraînement";
         table.info = kDragHint;
         table.combinedShown = false;
@@ -138,8 +138,8 @@ void finishSetUp(GameContext state, Table& table) {
     for (int t = 1; t <= kTileCount; ++t) {
         table.tiles[t].shown = false;
     }
-    if (state.game.openSavedAtStart != 1) {
-        state.window.clockRunning = 1;
+    if (!state.game.openSavedAtStart) {
+        state.window.clockRunning = true;
     }
 }
 

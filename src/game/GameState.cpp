@@ -3,10 +3,10 @@
 namespace lettrix {
 
 void GameWindowState::resetForNewWindow() {
-    wordOnBoard = 0;
+    wordOnBoard = false;
     turnPlayer = 0;
-    remainingLettersAsked = 0;
-    clockRunning = 0;
+    remainingLettersAsked = false;
+    clockRunning = false;
     clockHours = 0;
     clockMinutes = 0;
     clockSeconds = 0;

@@ -19,19 +19,19 @@ struct GameState {
     std::string firstPlayerName; // Classic: who began; a new draw starts when the turn comes back
     std::int16_t drawNumber = 0;
     std::array<std::uint8_t, kTileCount + 1> inBag{}; // per tile: 1 still in the bag
-    std::uint8_t unsavedChanges = 0;
-    std::uint8_t gameOver = 0;
-    std::uint8_t openSavedAtStart = 0;
-    std::uint8_t newGameRequested = 0;
+    bool unsavedChanges = false;
+    bool gameOver = false;
+    bool openSavedAtStart = false;
+    bool newGameRequested = false;
     std::int16_t historyCount = 0;
     std::uint8_t manualDrawPlayer = 0;
     std::int16_t manualDrawCount = 0;
-    std::uint8_t manualDrawOpen = 0;
+    bool manualDrawOpen = false;
     // Where the manual draw window was when it last closed (twips), kept for the run.
     int manualDrawTop = 0;
     int manualDrawLeft = 0;
-    std::uint8_t manualDrawPlaced = 0; // 1 once the manual draw window has been opened
-    std::uint8_t beforeGameWindow = 0;
+    bool manualDrawPlaced = false; // once the manual draw window has been opened
+    bool beforeGameWindow = false;
     std::string saveFolder;
     std::string longWord;          // a string over 9 letters met by the last dictionary check
     std::uint8_t dialogAnswer = 0; // last answer of the confirmation or Duplicate dialog
@@ -40,11 +40,11 @@ struct GameState {
 // Variables of the game window. Building the window for a new game resets the
 // fields that have a start value; the others keep their last value.
 struct GameWindowState {
-    std::uint8_t wordOnBoard = 0;
+    bool wordOnBoard = false;
     std::uint8_t turnPlayer = 0;
     std::int16_t manualDrawGame = 0; // kept
-    std::uint8_t remainingLettersAsked = 0;
-    std::uint8_t clockRunning = 0;
+    bool remainingLettersAsked = false;
+    bool clockRunning = false;
     int clockHours = 0;
     int clockMinutes = 0;
     int clockSeconds = 0;
@@ -55,7 +55,7 @@ struct GameWindowState {
     std::int16_t dragTile = 0;       // kept
     float grabX = 0;                 // kept
     float grabY = 0;                 // kept
-    std::uint8_t saveCancelled = 0;  // kept
+    bool saveCancelled = false;      // kept
     std::int16_t endCause = 0;       // kept: 11, 21, 22 or 31
     std::string leftoverLetters;     // kept
     std::int16_t leftoverPoints = 0; // kept

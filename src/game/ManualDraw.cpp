@@ -41,12 +41,12 @@ int drawCounterOf(char32_t c) {
 }
 
 std::optional<Place> loadManualDraw(Table& table, GameState& game) {
-    game.manualDrawOpen = 1;
+    game.manualDrawOpen = true;
     std::optional<Place> remembered;
-    if (game.manualDrawPlaced == 1) {
+    if (game.manualDrawPlaced) {
         remembered = Place{game.manualDrawLeft, game.manualDrawTop};
     }
-    game.manualDrawPlaced = 1;
+    game.manualDrawPlaced = true;
     if (game.gameMode == GameMode::Classic) {
         // Only the rack being filled is on view: the other player must not see it.
         for (int t = 1; t <= kTileCount; ++t) {
@@ -93,7 +93,7 @@ void takeChosenTiles(Table& table, GameState& game, std::string_view letters) {
 }
 
 void closeManualDraw(GameState& game, Place windowPlace) {
-    game.manualDrawOpen = 0;
+    game.manualDrawOpen = false;
     game.manualDrawTop = windowPlace.top;
     game.manualDrawLeft = windowPlace.left;
 }

@@ -37,7 +37,7 @@ std::string limitSeconds(const Options& options) {
 }
 
 bool timingDisplayed(GameContext state) {
-    return state.options.timingOn == 1 && state.game.gameOver != 1 && state.game.manualDrawOpen != 1;
+    return state.options.timingOn == 1 && !state.game.gameOver && !state.game.manualDrawOpen;
 }
 
 void showSecondsLeft(Table& table, GameContext state) {
@@ -71,7 +71,7 @@ void advanceMoveClock(Table& table, GameWindowState& w) {
 }
 
 void showClocks(Table& table, GameContext state) {
-    if (state.game.gameOver == 1) {
+    if (state.game.gameOver) {
         table.timingShown = false;
         table.moveTime = "00:00";
         return;
@@ -97,20 +97,20 @@ std::string nextSecond(const std::string& hhmmss) {
 
 void clockTick(Table& table, GameContext state) {
     GameWindowState& w = state.window;
-    if (w.clockRunning == 0) {
+    if (!w.clockRunning) {
         return;
     }
     showSecondsLeft(table, state);
     advanceMoveClock(table, w);
     // A finished game keeps the duration it showed when it ended, also in the saved file.
-    if (state.game.gameOver != 1) {
+    if (!state.game.gameOver) {
         w.gameDuration = nextSecond(w.gameDuration);
     }
 }
 
 bool timeLimitReached(const Table& table, GameContext state) {
     const Options& o = state.options;
-    if (state.window.timeLimitHeld || o.timingOn == 0 || state.game.gameOver == 1) {
+    if (state.window.timeLimitHeld || o.timingOn == 0 || state.game.gameOver) {
         return false;
     }
     // A limit of "00:00" is no limit.
@@ -149,7 +149,7 @@ SecondTick everySecond(Table& table, GameContext state) {
 }
 
 void restartMoveClock(Table& table, GameWindowState& window) {
-    window.clockRunning = 1;
+    window.clockRunning = true;
     resetMoveClock(table, window);
 }
 

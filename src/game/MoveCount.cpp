@@ -242,13 +242,13 @@ void finishRefusal(Table& table, GameContext state, const MoveCount& count) {
     }
     table.info = count.info;
     restoreMarks(table.lp);
-    state.window.clockRunning = 1;
+    state.window.clockRunning = true;
 }
 
 MoveCount countMoveBeforeMessages(Table& table, GameContext state) {
     MoveCount count;
     MarkGrid& lp = table.lp;
-    state.window.clockRunning = 0;
+    state.window.clockRunning = false;
     // The count sees the board as it is now, even right after a drop.
     rebuildValues(table);
 
@@ -262,7 +262,7 @@ MoveCount countMoveBeforeMessages(Table& table, GameContext state) {
         }
     }
 
-    if (state.window.wordOnBoard == 0 && !centreCovered) {
+    if (!state.window.wordOnBoard && !centreCovered) {
         return refuse(std::move(count), Refusal::Centre);
     }
     if (!aligned(markNewTiles(table.tiles, lp))) {
@@ -304,7 +304,7 @@ MoveCount countMoveBeforeMessages(Table& table, GameContext state) {
 
     count.mainWord = horizontalMain.size() > verticalMain.size() ? horizontalMain : verticalMain;
 
-    if (state.window.wordOnBoard == 1 && !touchesEarlierMove(lp)) {
+    if (state.window.wordOnBoard && !touchesEarlierMove(lp)) {
         return refuse(std::move(count), Refusal::Isolated);
     }
 

@@ -48,7 +48,7 @@ void finishBoardDrop(Table& table, GameContext state, int tile, int square) {
     } else {
         t.mark = kind;
     }
-    if (state.window.wordOnBoard == 1) {
+    if (state.window.wordOnBoard) {
         if (state.game.gameMode != GameMode::Classic) {
             table.info.clear();
         }

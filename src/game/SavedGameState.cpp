@@ -114,7 +114,7 @@ void layOut(Table& table, GameContext state) {
         return;
     }
     g.currentPlayer = static_cast<std::uint8_t>(turn);
-    if (g.gameOver != 1) {
+    if (!g.gameOver) {
         table.info = nl + (turn == 1 ? g.playerName1 : g.playerName2) + " joue.";
     }
     table.rack1Shown = turn == 1;
@@ -207,14 +207,14 @@ std::string suggestSaveName(Table& table, const GameState& game, GameWindowState
 }
 
 void cancelSave(GameContext state) {
-    state.window.saveCancelled = 1;
-    state.game.unsavedChanges = 0;
+    state.window.saveCancelled = true;
+    state.game.unsavedChanges = false;
 }
 
 void markSaved(Table& table, GameContext state, const std::string& gameName) {
     table.controls.saveEnabled = false;
     table.caption = savedGameCaption(state.game.gameMode, gameName);
-    state.game.unsavedChanges = 0;
+    state.game.unsavedChanges = false;
 }
 
 Message restoreSavedGame(const SavedGame& saved, const std::string& gameName,
@@ -224,7 +224,7 @@ Message restoreSavedGame(const SavedGame& saved, const std::string& gameName,
     GameWindowState& w = state.window;
     const std::string nl = text::kCrLf;
 
-    w.clockRunning = 1;
+    w.clockRunning = true;
     g.historyCount = 0;
     w.clockHours = w.clockMinutes = w.clockSeconds = 0;
     table.moveClock = "00:00:00";
@@ -232,8 +232,8 @@ Message restoreSavedGame(const SavedGame& saved, const std::string& gameName,
     w.dragTile = 0;
     table.info.clear();
 
-    g.gameOver = static_cast<std::uint8_t>(saved.gameOver);
-    if (g.gameOver == 1) {
+    g.gameOver = saved.gameOver == 1;
+    if (g.gameOver) {
         table.info = nl + "Partie finie le" + nl + stamp.date + "  à  " + stamp.time;
     }
     restoreTiles(saved, table, g);
@@ -274,8 +274,8 @@ Message restoreSavedGame(const SavedGame& saved, const std::string& gameName,
     table.controls.tidyEnabled = false;
     table.controls.saveEnabled = false;
     table.controls.remainingEnabled = true;
-    g.unsavedChanges = 0;
-    g.openSavedAtStart = 0;
+    g.unsavedChanges = false;
+    g.openSavedAtStart = false;
     return openedGameMessage(state, nameInCapitals, stamp, drawText);
 }
 

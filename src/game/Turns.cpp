@@ -40,7 +40,7 @@ void creditTraining(Table& table, GameContext state, const MoveCount& count) {
     appendMoveLine(state, table, 1, count);
     nextDraw(g);
     table.info.clear();
-    state.window.wordOnBoard = 1;
+    state.window.wordOnBoard = true;
 }
 
 // Classic: the player to move is credited and the turn goes to the other one;
@@ -48,7 +48,7 @@ void creditTraining(Table& table, GameContext state, const MoveCount& count) {
 void creditClassic(Table& table, GameContext state, const MoveCount& count) {
     GameState& g = state.game;
     GameWindowState& w = state.window;
-    w.wordOnBoard = 1;
+    w.wordOnBoard = true;
     table.controls.passEnabled = true;
     w.turnPlayer = static_cast<std::uint8_t>(otherPlayer(w.turnPlayer));
     const int player = g.currentPlayer == 1 ? 1 : 2;
@@ -168,7 +168,7 @@ void cancelMove(Table& table, GameContext state) {
     restoreMarks(table.lp);
     table.controls.saveEnabled = false;
     table.controls.countEnabled = false;
-    state.window.clockRunning = 1;
+    state.window.clockRunning = true;
 }
 
 void fixMoveTiles(Table& table) {
@@ -190,14 +190,14 @@ void fixMoveTiles(Table& table) {
 
 MoveValidation validateMove(Table& table, GameContext state, const MoveCount& count) {
     GameState& g = state.game;
-    g.unsavedChanges = 1;
+    g.unsavedChanges = true;
     table.controls.saveEnabled = true;
     table.validatedMoveTime = table.moveTime;
     resetMoveClock(table, state.window);
     fixMoveTiles(table);
     switch (g.gameMode) {
     case GameMode::Duplicate: {
-        state.window.wordOnBoard = 1;
+        state.window.wordOnBoard = true;
         g.dialogAnswer = 0;
         MoveValidation ask;
         ask.askDuplicateCredit = true;

@@ -61,7 +61,7 @@ TEST(DrawStep, FirstTrainingDrawFillsOneRackAndShowsTheWindow) {
     EXPECT_EQ(g.inBag(), 95);
     EXPECT_EQ(g.table.rackLetters1.size(), 7u);
     EXPECT_TRUE(g.table.rack1Shown);
-    EXPECT_EQ(g.state.window.clockRunning, 1);
+    EXPECT_TRUE(g.state.window.clockRunning);
     EXPECT_TRUE(g.table.controls.exchangeEnabled);
     // Rack letters are in tile-number order, so alphabetical with blanks last.
     std::string sorted = g.table.rackLetters1;
@@ -119,12 +119,12 @@ TEST(DrawStep, AnEmptyRackWithAnEmptyBagEndsTheGame) {
     for (const Case& c : cases) {
         Game g(c.mode);
         g.leaveInBag(0);
-        g.state.game.unsavedChanges = 1;
+        g.state.game.unsavedChanges = true;
         const DrawOutcome outcome = drawStep(g.table, g.state, g.random);
         EXPECT_TRUE(outcome.endOfGame);
         EXPECT_EQ(g.state.window.endCause, c.endCause);
         EXPECT_EQ(g.table.info, "Fin de la partie");
-        EXPECT_EQ(g.state.game.unsavedChanges, 0);
+        EXPECT_FALSE(g.state.game.unsavedChanges);
     }
 }
 
@@ -163,7 +163,7 @@ TEST(DrawStep, ManualDrawHandsOverToTheRemainingLettersStep) {
     const DrawOutcome outcome = drawStep(g.table, g.state, g.random);
     EXPECT_TRUE(outcome.remainingLettersStep);
     EXPECT_EQ(g.onRack(1), 0);
-    EXPECT_EQ(g.state.window.clockRunning, 0);
+    EXPECT_FALSE(g.state.window.clockRunning);
     EXPECT_FALSE(g.table.controls.exchangeEnabled);
     const RemainingOutcome remaining = remainingLettersStep(g.table, g.state);
     EXPECT_TRUE(remaining.openManualDraw);
@@ -208,13 +208,13 @@ TEST(RemainingLetters, CountsTheBagAndNamesTheHiddenBlanks) {
 TEST(RemainingLetters, AnEmptyBagAskedByTheButtonSaysSo) {
     Game g(GameMode::Training);
     g.leaveInBag(0);
-    g.state.window.remainingLettersAsked = 1;
+    g.state.window.remainingLettersAsked = true;
     const RemainingOutcome outcome = remainingLettersStep(g.table, g.state);
     ASSERT_TRUE(outcome.allDrawn.has_value());
     EXPECT_EQ(outcome.allDrawn->text, "Toutes les lettres ont été tirées.  \r\n\r\n");
     EXPECT_EQ(outcome.allDrawn->title, "");
     EXPECT_FALSE(outcome.openLettersWindow);
-    EXPECT_EQ(g.state.window.remainingLettersAsked, 0);
+    EXPECT_FALSE(g.state.window.remainingLettersAsked);
 }
 
 } // namespace

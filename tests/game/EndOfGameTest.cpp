@@ -176,10 +176,10 @@ TEST(EndOfGame, AnUnknownEndCauseIsAFailure) {
 TEST(EndOfGame, TheGameMayBeSavedThenIsOver) {
     GameState g;
     beginEndOfGame(g);
-    EXPECT_EQ(g.unsavedChanges, 1);
-    EXPECT_EQ(g.gameOver, 0);
+    EXPECT_TRUE(g.unsavedChanges);
+    EXPECT_FALSE(g.gameOver);
     finishEndOfGame(g);
-    EXPECT_EQ(g.gameOver, 1);
+    EXPECT_TRUE(g.gameOver);
 }
 
 } // namespace

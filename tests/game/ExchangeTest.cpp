@@ -276,7 +276,7 @@ TEST_F(ExchangeTest, TheDrawShownDoesNotChangeWhileTheQuestionsAreOpen) {
 // Training: the player keeps the turn, and the move clock goes on.
 TEST_F(ExchangeTest, TrainingLeavesTheMoveClockRunning) {
     deal(1, "ABCDEFG");
-    state.window.clockRunning = 1;
+    state.window.clockRunning = true;
     state.window.clockSeconds = 40;
     table.moveClock = "00:00:40";
     answerExchange(table, state, beginExchange(table, state), "A");
@@ -325,7 +325,7 @@ TEST_F(ClassicExchangeTest, FirstPlayerAtDrawOne) {
 // The turn passes: the next player's clock starts from zero, as after a pass;
 // an exchange given up leaves the clock alone.
 TEST_F(ClassicExchangeTest, TheNextPlayerStartsWithTheMoveClockAtZero) {
-    state.window.clockRunning = 1;
+    state.window.clockRunning = true;
     state.window.clockMinutes = 2;
     state.window.clockSeconds = 40;
     table.moveClock = "00:02:40";
@@ -336,7 +336,7 @@ TEST_F(ClassicExchangeTest, TheNextPlayerStartsWithTheMoveClockAtZero) {
     EXPECT_EQ(state.window.clockMinutes, 0);
     EXPECT_EQ(state.window.clockSeconds, 0);
     EXPECT_EQ(table.moveClock, "00:00:00");
-    EXPECT_EQ(state.window.clockRunning, 1);
+    EXPECT_TRUE(state.window.clockRunning);
 }
 
 TEST_F(ClassicExchangeTest, SecondPlayerAtDrawOneBringsTheTurnBack) {

@@ -123,7 +123,7 @@ TEST(GameSetup, EachKindOfGameSetsItsCaptionLabelsAndButtons) {
         buildGameWindow(state, table);
         EXPECT_EQ(setUpGame(state, table).has_value(), c.mode == GameMode::Classic);
         // Nothing runs while the Classic announcement is open.
-        EXPECT_EQ(state.window.clockRunning, 0);
+        EXPECT_FALSE(state.window.clockRunning);
         finishSetUp(state, table);
         EXPECT_EQ(table.caption, c.caption);
         EXPECT_EQ(table.player2Shown, c.player2);
@@ -135,7 +135,7 @@ TEST(GameSetup, EachKindOfGameSetsItsCaptionLabelsAndButtons) {
         EXPECT_FALSE(table.controls.saveEnabled);
         EXPECT_EQ(table.secondRowGap, c.gap);
         EXPECT_EQ(state.game.drawNumber, 1);
-        EXPECT_EQ(state.window.clockRunning, 1);
+        EXPECT_TRUE(state.window.clockRunning);
         for (int t = 1; t <= kTileCount; ++t) {
             EXPECT_EQ(state.game.inBag[t], 1);
             EXPECT_FALSE(table.tiles[t].shown);
@@ -145,26 +145,26 @@ TEST(GameSetup, EachKindOfGameSetsItsCaptionLabelsAndButtons) {
 
 TEST(GameSetup, BuildingAWindowResetsTheStartValuesAndKeepsTheOthers) {
     StandaloneGame state;
-    state.window.wordOnBoard = 1;
+    state.window.wordOnBoard = true;
     state.window.movesPlayer1 = 4;
     state.window.gameDuration = "01:02:03";
     state.window.missingWordNotices = 3;
     state.window.endCause = 21;
     state.window.leftoverLetters = "BE";
-    state.game.unsavedChanges = 1;
+    state.game.unsavedChanges = true;
     state.game.historyCount = 12;
-    state.game.gameOver = 1;
+    state.game.gameOver = true;
     Table table;
     buildGameWindow(state, table);
-    EXPECT_EQ(state.window.wordOnBoard, 0);
+    EXPECT_FALSE(state.window.wordOnBoard);
     EXPECT_EQ(state.window.movesPlayer1, 0);
     EXPECT_EQ(state.window.gameDuration, "00:00:00");
     EXPECT_EQ(state.window.missingWordNotices, 0);
     EXPECT_EQ(state.window.endCause, 21);
     EXPECT_EQ(state.window.leftoverLetters, "BE");
-    EXPECT_EQ(state.game.unsavedChanges, 0);
+    EXPECT_FALSE(state.game.unsavedChanges);
     EXPECT_EQ(state.game.historyCount, 0);
-    EXPECT_EQ(state.game.gameOver, 0);
+    EXPECT_FALSE(state.game.gameOver);
 }
 
 TEST(GameSetup, TimingOffHidesTheCountdown) {
@@ -204,7 +204,7 @@ TEST(GameSetup, OpeningASavedGameFromTheGameTypeWindow) {
     StandaloneGame state;
     state.options.manualDraw = 1;
     startGameToOpenSaved(state, defaultNames());
-    EXPECT_EQ(state.game.openSavedAtStart, 1);
+    EXPECT_TRUE(state.game.openSavedAtStart);
     EXPECT_EQ(state.game.gameMode, GameMode::Training);
     EXPECT_EQ(state.options.manualDraw, 0);
     Table table;
@@ -214,7 +214,7 @@ TEST(GameSetup, OpeningASavedGameFromTheGameTypeWindow) {
     finishSetUp(state, table);
     EXPECT_EQ(state.game.inBag[5], 0); // the saved game sets the bag
     EXPECT_EQ(table.caption, "Motrellographe");
-    EXPECT_EQ(state.window.clockRunning, 0);
+    EXPECT_FALSE(state.window.clockRunning);
 }
 
 } // namespace

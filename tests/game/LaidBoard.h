@@ -52,7 +52,7 @@ public:
                 table.lp.set(n, 9);
             }
         }
-        state.window.wordOnBoard = 1;
+        state.window.wordOnBoard = true;
     }
 
     // Lays a word and fixes it at once.

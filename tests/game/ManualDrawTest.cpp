@@ -317,10 +317,10 @@ TEST(ManualDraw, LoadingRemembersThePlaceOfTheLastClosing) {
     ManualGame g(GameMode::Training);
     GameState& game = g.state.game;
     EXPECT_FALSE(loadManualDraw(g.table, game));
-    EXPECT_EQ(game.manualDrawOpen, 1);
-    EXPECT_EQ(game.manualDrawPlaced, 1);
+    EXPECT_TRUE(game.manualDrawOpen);
+    EXPECT_TRUE(game.manualDrawPlaced);
     closeManualDraw(game, Place{9000, 4500});
-    EXPECT_EQ(game.manualDrawOpen, 0);
+    EXPECT_FALSE(game.manualDrawOpen);
     EXPECT_EQ(loadManualDraw(g.table, game), (Place{9000, 4500}));
 }
 

@@ -21,7 +21,7 @@ protected:
         state.game.playerName2 = "Piet";
         state.options.timingOn = 1;
         state.options.timeLimit = "03:00";
-        state.window.clockRunning = 1;
+        state.window.clockRunning = true;
     }
     void setClock(int h, int m, int s) {
         state.window.clockHours = h;
@@ -89,7 +89,7 @@ TEST_P(QuietClockTest, NoAlarm) {
     state.options.timingOn = static_cast<std::uint8_t>(q.timingOn);
     state.options.timeLimit = q.limit;
     state.window.timeLimitHeld = q.optionsWindowOpen == 1;
-    state.game.gameOver = static_cast<std::uint8_t>(q.gameOver);
+    state.game.gameOver = q.gameOver == 1;
     table.info = "avant";
     setClock(0, 2, 59);
     EXPECT_FALSE(everySecond(table, state).alarm);
@@ -110,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MoveClockTest, LimitZeroNeverAlarmsEvenOnAStoppedClock) {
     state.options.timeLimit = "00:00";
-    state.window.clockRunning = 0;
+    state.window.clockRunning = false;
     table.moveClock = "00:00:00";
     EXPECT_EQ(run(5), 0);
-    state.window.clockRunning = 1;
+    state.window.clockRunning = true;
     EXPECT_EQ(run(3700), 0);
 }
 
@@ -134,7 +134,7 @@ TEST_F(MoveClockTest, MinutesAndHoursCarry) {
 
 TEST_F(MoveClockTest, StoppedClockStillMeetsTheTest) {
     // A count stops the clock; the test looks at the clock all the same.
-    state.window.clockRunning = 0;
+    state.window.clockRunning = false;
     setClock(0, 3, 0);
     table.moveClock = "00:03:00";
     table.secondsLeft = "012";
@@ -146,7 +146,7 @@ TEST_F(MoveClockTest, StoppedClockStillMeetsTheTest) {
 }
 
 TEST_F(MoveClockTest, StoppedClockLeavesSecondsLeftAlone) {
-    state.window.clockRunning = 0;
+    state.window.clockRunning = false;
     table.secondsLeft = "042";
     run(1);
     EXPECT_EQ(table.secondsLeft, "042");
@@ -154,7 +154,7 @@ TEST_F(MoveClockTest, StoppedClockLeavesSecondsLeftAlone) {
 }
 
 TEST_F(MoveClockTest, ManualDrawWindowHidesTheCountdown) {
-    state.game.manualDrawOpen = 1;
+    state.game.manualDrawOpen = true;
     run(1);
     EXPECT_EQ(table.secondsLeft, "000");
     EXPECT_FALSE(table.timingShown);
@@ -172,7 +172,7 @@ TEST_F(MoveClockTest, GameDurationRunsWithTheMoveClock) {
     state.window.gameDuration = "23:59:58";
     run(2);
     EXPECT_EQ(table.gameTime, "00:00:00");
-    state.window.clockRunning = 0;
+    state.window.clockRunning = false;
     run(2);
     EXPECT_EQ(table.gameTime, "00:00:00");
 }
@@ -183,7 +183,7 @@ TEST_F(MoveClockTest, AFinishedGameKeepsItsDuration) {
     state.window.gameDuration = "00:18:27";
     run(1);
     ASSERT_EQ(table.gameTime, "00:18:28");
-    state.game.gameOver = 1;
+    state.game.gameOver = true;
     run(60);
     EXPECT_EQ(state.window.gameDuration, "00:18:28");
     EXPECT_EQ(table.gameTime, "00:18:28");
@@ -209,11 +209,11 @@ TEST_F(MoveClockTest, AlarmInClassicNamesThePlayerToMove) {
 }
 
 TEST_F(MoveClockTest, RestartFromZero) {
-    state.window.clockRunning = 0;
+    state.window.clockRunning = false;
     setClock(0, 3, 12);
     table.moveClock = "00:03:12";
     restartMoveClock(table, state.window);
-    EXPECT_EQ(state.window.clockRunning, 1);
+    EXPECT_TRUE(state.window.clockRunning);
     EXPECT_EQ(table.moveClock, "00:00:00");
     run(1);
     EXPECT_EQ(table.moveClock, "00:00:01");

@@ -83,7 +83,7 @@ Message info(const std::string& text) {
 TEST(MoveCountExamples, FirstMoveThenAMoveInBothDirections) {
     LaidBoard board;
     board.state.words = WordList::fromWords({"MOT", "MOTS", "SE"});
-    board.state.window.clockRunning = 1;
+    board.state.window.clockRunning = true;
     board.lay("MOT", 112, 1);
 
     MoveCount first = countMove(board.table, board.state);
@@ -94,7 +94,7 @@ TEST(MoveCountExamples, FirstMoveThenAMoveInBothDirections) {
     EXPECT_EQ(first.mainWord, "MOT");
     EXPECT_EQ(first.rowStrings[7], "MOT");
     EXPECT_TRUE(first.messages.empty());
-    EXPECT_EQ(board.state.window.clockRunning, 0);
+    EXPECT_FALSE(board.state.window.clockRunning);
 
     board.fixMove();
     board.put('S', 115);
@@ -222,7 +222,7 @@ class ZeroWordTest : public ::testing::TestWithParam<ZeroCase> {};
 TEST_P(ZeroWordTest, IsCountedForNothing) {
     const ZeroCase& c = GetParam();
     LaidBoard board;
-    board.state.window.clockRunning = 1;
+    board.state.window.clockRunning = true;
     board.state.words = WordList::fromWords({"ET", "ON"});
     prepare(board, c.fixed, c.move);
     const MoveCount count = countMove(board.table, board.state);
@@ -230,7 +230,7 @@ TEST_P(ZeroWordTest, IsCountedForNothing) {
     EXPECT_EQ(count.total(), 0);
     EXPECT_EQ(count.mainWord, c.mainWord);
     EXPECT_TRUE(count.messages.empty());
-    EXPECT_EQ(board.state.window.clockRunning, 0); // stopped for the confirmation
+    EXPECT_FALSE(board.state.window.clockRunning); // stopped for the confirmation
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -346,7 +346,7 @@ class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(RefusalTest, RefusesAndRestores) {
     const RefusalCase& c = GetParam();
     LaidBoard board;
-    board.state.window.clockRunning = 1;
+    board.state.window.clockRunning = true;
     prepare(board, c.fixed, c.move);
     const MarkGrid before = board.table.lp;
 
@@ -358,7 +358,7 @@ TEST_P(RefusalTest, RefusesAndRestores) {
     EXPECT_EQ(count.total(), 0);
     EXPECT_EQ(count.mainWord, "");
     EXPECT_EQ(board.table.lp, before);
-    EXPECT_EQ(board.state.window.clockRunning, 1);
+    EXPECT_TRUE(board.state.window.clockRunning);
     EXPECT_EQ(board.state.window.missingWordNotices, 0);
 }
 
@@ -411,19 +411,19 @@ INSTANTIATE_TEST_SUITE_P(
 // done: the move clock stays stopped and Info unchanged while the box is open.
 TEST(RefusalOrder, NothingIsRestoredBeforeTheMessageIsClosed) {
     LaidBoard board;
-    board.state.window.clockRunning = 1;
+    board.state.window.clockRunning = true;
     board.table.info = "Ilvan joue.";
     board.lay("LA", 113, 1);
     board.put('S', 129);
     MoveCount count = countMoveBeforeMessages(board.table, board.state);
     ASSERT_EQ(count.refusal, Refusal::Alignment);
     EXPECT_EQ(count.messages, std::vector<Message>{kAlignmentRefusal});
-    EXPECT_EQ(board.state.window.clockRunning, 0);
+    EXPECT_FALSE(board.state.window.clockRunning);
     EXPECT_EQ(board.table.info, "Ilvan joue.");
     EXPECT_EQ(board.table.lp[113], 1);
 
     finishRefusal(board.table, board.state, count);
-    EXPECT_EQ(board.state.window.clockRunning, 1);
+    EXPECT_TRUE(board.state.window.clockRunning);
     EXPECT_EQ(board.table.info, kPlacementInfo);
     EXPECT_EQ(board.table.lp, MarkGrid{});
 }

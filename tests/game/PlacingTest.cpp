@@ -87,7 +87,7 @@ TEST_F(Placing, InfoAfterTheFirstWordDependsOnTheKindOfGame) {
     for (const Case& c : cases) {
         LaidBoard board;
         board.state.game.gameMode = c.mode;
-        board.state.window.wordOnBoard = 1;
+        board.state.window.wordOnBoard = true;
         board.table.info = "Piet joue.";
         board.table.tiles[1].place = place::slot(1, 1);
         dropOnSquare(board.table, 1, 50);

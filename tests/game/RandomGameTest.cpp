@@ -219,7 +219,7 @@ private:
             manualDrawIfAsked();
         } else if (m_kind.mode != GameMode::Duplicate && what <= 10) {
             exchange();
-        } else if (what <= 13 && m_state.window.clockRunning == 1) {
+        } else if (what <= 13 && m_state.window.clockRunning) {
             // (The clock stands still once a manual draw has found the bag empty.)
             timeOut();
         } else {

@@ -84,7 +84,7 @@ TEST_F(SavedGameStateTest, TheSaveTakesThePlacesTheVariablesTheScoresAndTheHisto
 
 TEST_F(SavedGameStateTest, OpeningRebuildsTheBoardTheRacksAndTheBag) {
     StandaloneGame state;
-    state.window.wordOnBoard = 0;
+    state.window.wordOnBoard = false;
     Table table;
     reopen(table, state);
 
@@ -105,7 +105,7 @@ TEST_F(SavedGameStateTest, OpeningRebuildsTheBoardTheRacksAndTheBag) {
     EXPECT_EQ(table.tiles[kFirstBlank].letter, 'S');
     EXPECT_FALSE(table.tiles[kFirstBlank].blankLabelEnabled);
     EXPECT_TRUE(table.tiles[kSecondBlank].blankLabelEnabled);
-    EXPECT_EQ(state.window.wordOnBoard, 1);
+    EXPECT_TRUE(state.window.wordOnBoard);
 
     // Piet is to move: his rack is shown, Orla's tiles are hidden.
     EXPECT_EQ(state.game.currentPlayer, 2);
@@ -121,8 +121,8 @@ TEST_F(SavedGameStateTest, OpeningRebuildsTheBoardTheRacksAndTheBag) {
 TEST_F(SavedGameStateTest, OpeningRestoresTheGameVariablesScoresCaptionAndHistory) {
     StandaloneGame state;
     state.options.manualDraw = 1;
-    state.game.openSavedAtStart = 1;
-    state.game.unsavedChanges = 1;
+    state.game.openSavedAtStart = true;
+    state.game.unsavedChanges = true;
     state.window.clockMinutes = 4;
     Table table;
     table.controls.countEnabled = table.controls.tidyEnabled = table.controls.saveEnabled = true;
@@ -139,7 +139,7 @@ TEST_F(SavedGameStateTest, OpeningRestoresTheGameVariablesScoresCaptionAndHistor
     EXPECT_EQ(state.window.gameDuration, "00:02:30");
     EXPECT_EQ(table.gameTime, "00:02:30");
     EXPECT_EQ(state.window.clockMinutes, 0);
-    EXPECT_EQ(state.window.clockRunning, 1);
+    EXPECT_TRUE(state.window.clockRunning);
     const ScoreBoard& scores = table.scores;
     EXPECT_EQ(std::tie(scores.total1, scores.total2, scores.total), std::make_tuple(8, 0, 8));
     EXPECT_EQ(std::tie(scores.average1, scores.average2, scores.average),
@@ -158,8 +158,8 @@ TEST_F(SavedGameStateTest, OpeningRestoresTheGameVariablesScoresCaptionAndHistor
     EXPECT_FALSE(table.controls.saveEnabled);
     EXPECT_FALSE(table.controls.passEnabled);
     EXPECT_TRUE(table.controls.exchangeEnabled);
-    EXPECT_EQ(g.unsavedChanges, 0);
-    EXPECT_EQ(g.openSavedAtStart, 0);
+    EXPECT_FALSE(g.unsavedChanges);
+    EXPECT_FALSE(g.openSavedAtStart);
 }
 
 TEST_F(SavedGameStateTest, TheMessagePresentsTheGameByKind) {
@@ -201,11 +201,11 @@ TEST_F(SavedGameStateTest, TheMessagePresentsTheGameByKind) {
 }
 
 TEST_F(SavedGameStateTest, AFinishedGameTellsWhenItEndedAndNoTileMoves) {
-    board.state.game.gameOver = 1;
+    board.state.game.gameOver = true;
     StandaloneGame state;
     Table table;
     reopen(table, state);
-    EXPECT_EQ(state.game.gameOver, 1);
+    EXPECT_TRUE(state.game.gameOver);
     EXPECT_EQ(table.info, "\r\nPartie finie le\r\n14/07/2024  à  21:05:09");
     for (int t = 1; t <= kTileCount; ++t) {
         EXPECT_FALSE(table.tiles[t].movable) << "tile " << t;
@@ -219,10 +219,10 @@ TEST_F(SavedGameStateTest, AnEmptyBoardLetsTheFirstMoveBePlayedAnywhereNearTheCe
         saved.tiles[static_cast<std::size_t>(t)] = SavedTilePlace{home.top, home.left};
     }
     StandaloneGame state;
-    state.window.wordOnBoard = 1; // left by the game played before in this window
+    state.window.wordOnBoard = true; // left by the game played before in this window
     Table table;
     restoreSavedGame(saved, "Vide", "VIDE", kStamp, table, state);
-    EXPECT_EQ(state.window.wordOnBoard, 0);
+    EXPECT_FALSE(state.window.wordOnBoard);
     EXPECT_EQ(table.lp[113], 0);
 }
 
@@ -296,12 +296,12 @@ TEST(SavedGameNamesTest, ASavedGameSuggestsItsOwnName) {
     Table table;
     StandaloneGame state;
     state.game.gameMode = GameMode::Duplicate;
-    state.game.unsavedChanges = 1;
+    state.game.unsavedChanges = true;
     table.controls.saveEnabled = true;
     markSaved(table, state, "Finale");
     EXPECT_EQ(table.caption, "Motrellographe - Mode Duplicate - Finale");
     EXPECT_FALSE(table.controls.saveEnabled);
-    EXPECT_EQ(state.game.unsavedChanges, 0);
+    EXPECT_FALSE(state.game.unsavedChanges);
     EXPECT_EQ(suggestSaveName(table, state.game, window), "Finale");
 
     game.gameMode = GameMode::Training;
@@ -312,10 +312,10 @@ TEST(SavedGameNamesTest, ASavedGameSuggestsItsOwnName) {
 
 TEST(SavedGameNamesTest, ACancelledSaveCountsAsSaved) {
     StandaloneGame state;
-    state.game.unsavedChanges = 1;
+    state.game.unsavedChanges = true;
     cancelSave(state);
-    EXPECT_EQ(state.window.saveCancelled, 1);
-    EXPECT_EQ(state.game.unsavedChanges, 0);
+    EXPECT_TRUE(state.window.saveCancelled);
+    EXPECT_FALSE(state.game.unsavedChanges);
 }
 
 TEST(SavedGameNamesTest, DeletingAsksWithTheFileName) {

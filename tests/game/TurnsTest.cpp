@@ -98,7 +98,7 @@ TEST_P(CreditTest, ScoresDrawAndHistory) {
     ASSERT_EQ(state.history.count(), 1);
     EXPECT_EQ(state.history.lines()[0], c.line);
     EXPECT_EQ(g.historyCount, 1);
-    EXPECT_EQ(state.window.wordOnBoard, 1);
+    EXPECT_TRUE(state.window.wordOnBoard);
 }
 
 const std::string kNl = "\r\n";
@@ -201,7 +201,7 @@ TEST_F(ConfirmTest, ValidatedMoveFixesTilesAndResetsTheClock) {
     const MoveValidation v = confirmMove(table, state, count, 1);
     EXPECT_TRUE(v.startDraw);
     EXPECT_EQ(state.game.dialogAnswer, 1);
-    EXPECT_EQ(state.game.unsavedChanges, 1);
+    EXPECT_TRUE(state.game.unsavedChanges);
     EXPECT_TRUE(table.controls.saveEnabled);
     EXPECT_FALSE(table.controls.tidyEnabled);
     EXPECT_FALSE(table.controls.countEnabled);
@@ -216,7 +216,7 @@ TEST_F(ConfirmTest, ValidatedMoveFixesTilesAndResetsTheClock) {
     EXPECT_EQ(state.window.clockMinutes, 0);
     EXPECT_EQ(state.window.clockSeconds, 0);
     EXPECT_EQ(table.moveClock, "00:00:00");
-    EXPECT_EQ(state.window.clockRunning, 0);
+    EXPECT_FALSE(state.window.clockRunning);
     EXPECT_EQ(state.history.lines().at(0), " 02  Ilvan       MOTS            6     3,00   01:07");
 }
 
@@ -229,7 +229,7 @@ TEST_F(ConfirmTest, CancelledMoveRestoresTheMarks) {
         EXPECT_FALSE(v.startDraw);
         EXPECT_FALSE(v.askDuplicateCredit);
         EXPECT_EQ(state.game.dialogAnswer, 2);
-        EXPECT_EQ(state.window.clockRunning, 1);
+        EXPECT_TRUE(state.window.clockRunning);
         EXPECT_FALSE(table.controls.saveEnabled);
         EXPECT_EQ(table.lp[115], 0);
         EXPECT_EQ(table.lp[130], 0);
@@ -289,7 +289,7 @@ TEST_F(DuplicateTest, AsksWhichPlayerWithNamesCutToTen) {
     EXPECT_EQ(v.player1Button, "Marceline1");
     EXPECT_EQ(v.player2Button, "Soline");
     EXPECT_EQ(board.state.game.dialogAnswer, 0);
-    EXPECT_EQ(board.state.window.wordOnBoard, 1);
+    EXPECT_TRUE(board.state.window.wordOnBoard);
     EXPECT_EQ(board.table.lp[113], 9);
     EXPECT_EQ(board.state.history.count(), 0);
 }
@@ -371,7 +371,7 @@ protected:
         g.firstPlayerName = "Orla";
         g.drawNumber = 1;
         board.state.window.clockSeconds = 40;
-        board.state.window.clockRunning = 1;
+        board.state.window.clockRunning = true;
         board.table.moveClock = "00:00:40";
         // Rack 1: A on slot 1, Z on slot 2; rack 2: B on slot 1.
         board.table.tiles[1].place = place::slot(1, 1);
@@ -408,7 +408,7 @@ TEST_F(PassTest, FirstPlayerPassesAtDrawOne) {
     EXPECT_TRUE(board.table.tiles[10].shown);
     EXPECT_EQ(board.table.moveClock, "00:00:00");
     EXPECT_EQ(board.state.window.clockSeconds, 0);
-    EXPECT_EQ(board.state.window.clockRunning, 1);
+    EXPECT_TRUE(board.state.window.clockRunning);
 }
 
 TEST_F(PassTest, TurnBackToTheFirstPlayerIsANewDraw) {

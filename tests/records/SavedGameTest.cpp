@@ -27,7 +27,7 @@ SavedGame classicGame() {
     g.tiles[71] = {3870, 4350};  // R on square 114
     g.tiles[101] = {1815, 8010}; // a blank on slot 1 of player 1's rack
     g.tiles[2] = {1815, 8040};   // slot 1 of player 2's rack
-    g.gameOver = 0;
+    g.gameOver = false;
     g.drawNumber = 2;
     g.firstPlayerName = "Orla";
     g.currentPlayer = 2;

@@ -1,4 +1,5 @@
-#include "game/ui/EndOfGame.h"
+#include "game/ui/EndOfGameWindow.h"
+
 #include "game/ui/FrmMotrel.h"
 #include "records/BestScores.h"
 #include "ui/GameWindowFixture.h"
@@ -36,7 +37,7 @@ protected:
         for (const int t : leftOnRack2) {
             table.tiles[t].place = place::slot(2, k++);
         }
-        game.turn().wordOnBoard = 1;
+        game.turn().wordOnBoard = true;
     }
     void setScores(FrmMotrel* /*window*/, int total1, const char* average1, int total2,
                    const char* average2) {
@@ -83,8 +84,8 @@ TEST_F(EndOfGameWindowTest, ATrainingGameEndsWithItsScoreRecorded) {
     EXPECT_EQ(infoDuringQuestion, "Fin de la partie.");
     EXPECT_EQ(scoreFile(1),
               "312  11/12/26  22:38   Ilvan        312   13.00   01:02 Entra\xEEnement(auto).\r\n");
-    EXPECT_EQ(game.state().gameOver, 1);
-    EXPECT_EQ(game.state().unsavedChanges, 1);
+    EXPECT_TRUE(game.state().gameOver);
+    EXPECT_TRUE(game.state().unsavedChanges);
     EXPECT_FALSE(button(w, "CmdReste")->isEnabled());
     EXPECT_EQ(prompter.pendingAnswers(), 0);
 }
@@ -112,7 +113,7 @@ TEST_F(EndOfGameWindowTest, AClassicGameTellsTheLeftoversThenRecordsTheWinnerAft
     EXPECT_EQ(info(w),
               QString::fromUtf8("Avec un score de 204 à 176, Orla est le gagnant(te) de la partie."));
     EXPECT_EQ(scoreFile(2), "204  11/12/26  22:38   Orla         204   20.00   01:02 Classique (auto).\r\n");
-    EXPECT_EQ(game.state().gameOver, 1);
+    EXPECT_TRUE(game.state().gameOver);
 }
 
 TEST_F(EndOfGameWindowTest, NoWritesNothingButTheGameIsOver) {
@@ -130,7 +131,7 @@ TEST_F(EndOfGameWindowTest, NoWritesNothingButTheGameIsOver) {
         "Soline est le gagnant(te) de cette partie qui se termine sur un score de 320 à 290.")));
     EXPECT_EQ(info(w), "Fin de la partie");
     EXPECT_FALSE(scoreFileExists(3));
-    EXPECT_EQ(game.state().gameOver, 1);
+    EXPECT_TRUE(game.state().gameOver);
 }
 
 TEST_F(EndOfGameWindowTest, ADuplicateTieIsRecordedForBothPlayers) {
@@ -162,7 +163,7 @@ TEST_F(EndOfGameWindowTest, AFailedWriteIsReportedAndTheGameStillEnds) {
 
     EXPECT_EQ(state.error.locationCode, "107");
     EXPECT_EQ(state.error.errorNumber, 75);
-    EXPECT_EQ(game.state().gameOver, 1);
+    EXPECT_TRUE(game.state().gameOver);
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(FrmBDemaTest, OpeningASavedGameTurnsTheManualDrawOff) {
     FrmBDema* w = open();
     button(w, "CmdOuvre")->click();
     EXPECT_EQ(state.options.manualDraw, 0);
-    EXPECT_EQ(game.state().openSavedAtStart, 1);
+    EXPECT_TRUE(game.state().openSavedAtStart);
     EXPECT_NE(program.gameWindow(), nullptr);
 }
 

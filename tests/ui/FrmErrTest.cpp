@@ -251,7 +251,7 @@ class FrmErrAtStartUpTest : public FrmErrTest {
 protected:
     void SetUp() override {
         loseTheWordListFile();
-        game.state().beforeGameWindow = 1;
+        game.state().beforeGameWindow = true;
         program.showGameTypeWindow();
         ASSERT_NE(program.gameTypeWindow(), nullptr);
         window = reportAndStart();

@@ -97,11 +97,11 @@ protected:
     // What closing the window leaves: the game window usable, the clock restarting.
     void expectClosed(FrmMotrel* w) {
         EXPECT_TRUE(w->isEnabled());
-        EXPECT_EQ(game.state().manualDrawOpen, 0);
+        EXPECT_FALSE(game.state().manualDrawOpen);
         EXPECT_TRUE(w->turns()->clockRestartPending());
-        EXPECT_EQ(game.turn().clockRunning, 0);
+        EXPECT_FALSE(game.turn().clockRunning);
         w->turns()->restartClock();
-        EXPECT_EQ(game.turn().clockRunning, 1);
+        EXPECT_TRUE(game.turn().clockRunning);
     }
 };
 
@@ -109,7 +109,7 @@ TEST_F(FrmManuTest, TrainingGameStartsWithTheChosenRackAndDrawsAgainAfterAMove) 
     FrmMotrel* w = startManualGame(GameMode::Training);
     ASSERT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isEnabled());
-    EXPECT_EQ(game.state().manualDrawOpen, 1);
+    EXPECT_TRUE(game.state().manualDrawOpen);
     EXPECT_FALSE(button(w, "CmdEchange")->isEnabled());
     EXPECT_FALSE(button(w, "CmdPasse")->isEnabled());
     FrmManu* manual = shownManualDraw();

@@ -92,7 +92,7 @@ TEST_F(FrmMotrelTest, EachKindOfGameSetsUpItsWindow) {
             EXPECT_TRUE(part<QLabel>(w, QStringLiteral("Boite1(%1)").arg(k))->isVisible());
         }
         w->close(); // answered OK by the prompter: the program "ends"
-        game.state().newGameRequested = 1;
+        game.state().newGameRequested = true;
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         prompter.clearRecords();
@@ -142,7 +142,7 @@ TEST_F(FrmMotrelTest, TheClassicClockStartsOnceTheAnnouncementIsClosed) {
     EXPECT_EQ(w->turns()->notice(), nullptr);
     EXPECT_EQ(game.turn().gameDuration, "00:00:00");
     EXPECT_EQ(game.table().moveClock, "00:00:00");
-    EXPECT_EQ(game.turn().clockRunning, 1);
+    EXPECT_TRUE(game.turn().clockRunning);
     w->turns()->everySecond();
     EXPECT_EQ(game.table().moveClock, "00:00:01");
 }
@@ -261,7 +261,7 @@ TEST_F(FrmMotrelTest, TidyingPutsTheTilesOfTheMoveBackOnTheFirstFreeSlots) {
 
 TEST_F(FrmMotrelTest, ClosingWritesTheOptionsFirstEvenWhenTheClosingIsCancelled) {
     FrmMotrel* w = startGame(GameMode::Training);
-    game.state().unsavedChanges = 1;
+    game.state().unsavedChanges = true;
     state.options.sevenTileBonus = 70;
     prompter.answerMessage(MessageAnswer::Cancel);
     w->close();

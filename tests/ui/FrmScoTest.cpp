@@ -1,7 +1,7 @@
 #include "records/ui/FrmSco.h"
 
 #include "records/BestScores.h"
-#include "records/ui/BestScores.h"
+#include "records/ui/BestScoresWindow.h"
 #include "records/ui/FrmErr.h"
 #include "ui/GameWindowFixture.h"
 

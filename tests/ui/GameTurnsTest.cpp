@@ -134,7 +134,7 @@ TEST_F(GameTurnsTest, ARefusalShowsItsMessageAndInfo) {
             "Modifiez la disposition de votre mot pour qu'une de ses lettres soit sur la case centrale."));
     EXPECT_EQ(prompter.count(PromptKind::Dialog), 0);
     EXPECT_FALSE(button(w, "CmdPoint")->isEnabled());
-    EXPECT_EQ(game.turn().clockRunning, 1);
+    EXPECT_TRUE(game.turn().clockRunning);
 }
 
 TEST_F(GameTurnsTest, DuplicateAsksWhoGetsThePoints) {
@@ -255,7 +255,7 @@ TEST_F(GameTurnsTest, TheTimeLimitShowsTheNoticeAndGivesTheWindowBackAfterIt) {
     turns->afterNotice();
     EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(game.table().moveClock, "00:00:00");
-    EXPECT_EQ(game.turn().clockRunning, 1);
+    EXPECT_TRUE(game.turn().clockRunning);
 }
 
 } // namespace

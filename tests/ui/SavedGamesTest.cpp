@@ -69,7 +69,7 @@ protected:
         prompter.answerDialog(QStringLiteral("CmdValide"));
         button(w, "CmdPoint")->click();
         w->drawStep();
-        EXPECT_EQ(game.state().unsavedChanges, 1);
+        EXPECT_TRUE(game.state().unsavedChanges);
         prompter.clearRecords();
         return w;
     }
@@ -95,8 +95,8 @@ protected:
         EXPECT_EQ(program.gameWindow(), nullptr);
         ASSERT_NE(program.gameTypeWindow(), nullptr);
         EXPECT_TRUE(program.gameTypeWindow()->isVisible());
-        EXPECT_EQ(game.state().openSavedAtStart, 0);
-        EXPECT_EQ(game.state().newGameRequested, 1);
+        EXPECT_FALSE(game.state().openSavedAtStart);
+        EXPECT_TRUE(game.state().newGameRequested);
         EXPECT_EQ(state.options.manualDraw, 0);
         EXPECT_EQ(prompter.count(PromptKind::Message), 0); // no question on the way back
         EXPECT_FALSE(prompter.programEnded());
@@ -136,7 +136,7 @@ TEST_F(SavedGamesTest, AGameSavedFromTheWindowOpensAgainAsItWas) {
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Finale"))));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Motrellographe - Mode Entraînement - Finale"));
     EXPECT_FALSE(button(w, "CmdEnreg")->isEnabled());
-    EXPECT_EQ(game.state().unsavedChanges, 0);
+    EXPECT_FALSE(game.state().unsavedChanges);
     EXPECT_EQ(QString::fromStdString(game.state().saveFolder), QFileInfo(folder()).absoluteFilePath());
 
     const QList<QByteArray> lines = bytesOf(file(QStringLiteral("Finale.par"))).split('\n');
@@ -175,11 +175,11 @@ TEST_F(SavedGamesTest, AGameSavedFromTheWindowOpensAgainAsItWas) {
     }
     EXPECT_EQ(game.table().lp[113], 9);
     EXPECT_EQ(game.table().lv[112], 2);
-    EXPECT_EQ(game.turn().wordOnBoard, 1);
+    EXPECT_TRUE(game.turn().wordOnBoard);
     ASSERT_EQ(game.history().count(), 1);
     EXPECT_EQ(game.history().lines()[0], "01  Ilvan       MER             8     8,00   00:00 ");
-    EXPECT_EQ(game.state().openSavedAtStart, 0);
-    EXPECT_EQ(game.state().unsavedChanges, 0);
+    EXPECT_FALSE(game.state().openSavedAtStart);
+    EXPECT_FALSE(game.state().unsavedChanges);
     EXPECT_FALSE(button(w, "CmdEnreg")->isEnabled());
     EXPECT_FALSE(button(w, "CmdPasse")->isEnabled());
     EXPECT_TRUE(button(w, "CmdEchange")->isEnabled());
@@ -248,14 +248,14 @@ TEST_F(SavedGamesTest, CancellingTheOpeningDuringAGameKeepsThatGame) {
     EXPECT_EQ(text(w, "Info"), info);
     EXPECT_EQ(text(w, "LblTotJ1"), "8");
     EXPECT_EQ(game.history().count(), 1);
-    EXPECT_EQ(game.state().unsavedChanges, 1);
+    EXPECT_TRUE(game.state().unsavedChanges);
     for (const char* name : {"CmdEnreg", "CmdEchange", "CmdReste", "CmdRecap1"}) {
         EXPECT_TRUE(button(w, name)->isEnabled()) << name;
     }
     EXPECT_EQ(w->windowTitle(), caption);
     EXPECT_EQ(game.state().drawNumber, before.drawNumber);
     EXPECT_EQ(game.state().gameOver, before.gameOver);
-    EXPECT_EQ(game.state().openSavedAtStart, 0);
+    EXPECT_FALSE(game.state().openSavedAtStart);
     EXPECT_EQ(game.turn().clockRunning, window.clockRunning);
     EXPECT_EQ(game.turn().wordOnBoard, window.wordOnBoard);
     EXPECT_EQ(prompter.pendingAnswers(), 0);
@@ -266,7 +266,7 @@ TEST_F(SavedGamesTest, ADamagedFileLeavesTheGameOnScreenAndSaysWhatFailed) {
     prompter.answerSaveFile(file(QStringLiteral("Bonne.par")));
     saveGame(program, *w);
     // Another move's worth of changes, then a damaged copy of the file to open.
-    game.state().unsavedChanges = 1;
+    game.state().unsavedChanges = true;
     game.table().controls.saveEnabled = true;
     w->refresh();
     QList<QByteArray> lines = bytesOf(file(QStringLiteral("Bonne.par"))).split('\n');
@@ -297,7 +297,7 @@ TEST_F(SavedGamesTest, ADamagedFileLeavesTheGameOnScreenAndSaysWhatFailed) {
     EXPECT_EQ(text(w, "LblTotJ1"), "8");
     EXPECT_EQ(game.history().count(), 1);
     EXPECT_EQ(game.history().lines()[0].substr(0, 4), " 01 ");
-    EXPECT_EQ(game.state().unsavedChanges, 1);
+    EXPECT_TRUE(game.state().unsavedChanges);
     EXPECT_TRUE(button(w, "CmdEnreg")->isEnabled());
     EXPECT_TRUE(w->isEnabled());
 }
@@ -367,8 +367,8 @@ TEST_F(SavedGamesTest, ACancelledSaveNamesTheGameButLeavesTheWindowOpenWhenClosi
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(prompter.programEnded());
-    EXPECT_EQ(game.state().unsavedChanges, 1);
-    EXPECT_EQ(game.turn().saveCancelled, 0);
+    EXPECT_TRUE(game.state().unsavedChanges);
+    EXPECT_FALSE(game.turn().saveCancelled);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Motrellographe - Mode Entraînement - Partie1"));
 
     // The save button, cancelled again: the same name is proposed.
@@ -376,8 +376,8 @@ TEST_F(SavedGamesTest, ACancelledSaveNamesTheGameButLeavesTheWindowOpenWhenClosi
     const auto dialogs = prompter.prompts(PromptKind::SaveFile);
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[1].defaultText, file(QStringLiteral("Partie1.par")));
-    EXPECT_EQ(game.turn().saveCancelled, 1);
-    EXPECT_EQ(game.state().unsavedChanges, 0);
+    EXPECT_TRUE(game.turn().saveCancelled);
+    EXPECT_FALSE(game.state().unsavedChanges);
     EXPECT_TRUE(button(w, "CmdEnreg")->isEnabled());
     EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral("*.par")}).isEmpty());
 
@@ -397,18 +397,18 @@ TEST_F(SavedGamesTest, AFailedWriteIsReportedAndTheGameStaysUnsaved) {
     button(w, "CmdEnreg")->click();
     EXPECT_EQ(state.error.locationCode, "114");
     EXPECT_EQ(state.error.errorNumber, 76);
-    EXPECT_EQ(game.state().unsavedChanges, 1);
+    EXPECT_TRUE(game.state().unsavedChanges);
     EXPECT_TRUE(button(w, "CmdEnreg")->isEnabled());
 
     // Leaving: the failed save keeps the window open rather than losing the game.
     prompter.answerMessage(MessageAnswer::Yes).answerSaveFile(nowhere);
     EXPECT_FALSE(w->close());
     EXPECT_FALSE(prompter.programEnded());
-    EXPECT_EQ(game.state().unsavedChanges, 1);
+    EXPECT_TRUE(game.state().unsavedChanges);
     prompter.answerMessage(MessageAnswer::Yes).answerSaveFile(nowhere);
     w->newGame();
     EXPECT_EQ(program.gameWindow(), w);
-    EXPECT_EQ(game.state().unsavedChanges, 1);
+    EXPECT_TRUE(game.state().unsavedChanges);
 }
 
 TEST_F(SavedGamesTest, SavesFailingOnAFullDiskNeverEndTheProgram) {
@@ -429,12 +429,12 @@ TEST_F(SavedGamesTest, SavesFailingOnAFullDiskNeverEndTheProgram) {
     }
     setWriteFaultHook({});
     EXPECT_EQ(state.errorCounters.errorReportCount, 0);
-    EXPECT_EQ(game.state().unsavedChanges, 1);
+    EXPECT_TRUE(game.state().unsavedChanges);
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Finale.par"))));
     // Room again: the game in progress is saved.
     prompter.answerSaveFile(file(QStringLiteral("Finale.par")));
     button(w, "CmdEnreg")->click();
-    EXPECT_EQ(game.state().unsavedChanges, 0);
+    EXPECT_FALSE(game.state().unsavedChanges);
 }
 
 TEST_F(SavedGamesTest, AnExistingGameIsReplacedOnlyWhenThePlayerSaysSo) {

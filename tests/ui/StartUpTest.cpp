@@ -27,7 +27,7 @@ TEST_F(StartUpTest, WithoutAnOptionFileTheDefaultsComeAfterTheMessage) {
     EXPECT_EQ(prompter.lastMessage().icon, MessageIcon::Critical);
     EXPECT_EQ(prompter.lastMessage().title, QStringLiteral("Motrellographe"));
     EXPECT_EQ(state.options, Options{});
-    EXPECT_EQ(game.state().beforeGameWindow, 1);
+    EXPECT_TRUE(game.state().beforeGameWindow);
     window->loadingStep();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(program.gameTypeWindow(), nullptr);

@@ -64,7 +64,7 @@ FrmADem::FrmADem(Program& program)
         if (game.state().saveFolder.empty()) {
             game.state().saveFolder = state.appDir.string();
         }
-        game.state().beforeGameWindow = 1;
+        game.state().beforeGameWindow = true;
     });
     QApplication::setOverrideCursor(Qt::WaitCursor);
     readOptions();

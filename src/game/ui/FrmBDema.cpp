@@ -276,7 +276,7 @@ void FrmBDema::commonStart() {
 }
 
 void FrmBDema::closeEvent(QCloseEvent* event) {
-    m_program.model().change([](Game& game) { game.state().newGameRequested = 0; });
+    m_program.model().change([](Game& game) { game.state().newGameRequested = false; });
     m_program.noteWindowClosed();
     event->accept();
     if (!m_starting) {

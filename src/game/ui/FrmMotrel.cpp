@@ -4,17 +4,17 @@
 #include "game/GameSetup.h"
 #include "game/Placing.h"
 #include "game/ui/BoardWidget.h"
-#include "game/ui/EndOfGame.h"
+#include "game/ui/EndOfGameWindow.h"
 #include "game/ui/FrmLettres.h"
 #include "game/ui/FrmTop.h"
 #include "game/ui/GameTurns.h"
-#include "game/ui/ManualDraw.h"
+#include "game/ui/ManualDrawWindow.h"
 #include "game/ui/ScorePanel.h"
 #include "game/ui/TileWidget.h"
 #include "records/Options.h"
 #include "records/RuntimeError.h"
 #include "records/Text.h"
-#include "records/ui/BestScores.h"
+#include "records/ui/BestScoresWindow.h"
 #include "records/ui/OptionsWindow.h"
 #include "records/ui/PrintPreview.h"
 #include "records/ui/SavedGames.h"
@@ -541,21 +541,21 @@ void FrmMotrel::runRemainingLettersStep(bool asked) {
 }
 
 void FrmMotrel::newGame() {
-    if (m_model.state().unsavedChanges == 1) {
+    if (m_model.state().unsavedChanges) {
         m_foc->setFocus();
         const MessageAnswer answer =
             m_program.prompter().message(this, Message{kLeaveQuestion.toStdString(), kProgramTitle,
                                                        MessageIcon::Question, MessageButtons::YesNo});
         if (answer == MessageAnswer::Yes) {
             // A save that could not be written was reported: the game stays rather than being lost.
-            if (!saveBeforeLeaving() && m_model.turn().saveCancelled == 0) {
+            if (!saveBeforeLeaving() && !m_model.turn().saveCancelled) {
                 return;
             }
-            m_model.change([](Game& game) { game.state().unsavedChanges = 0; });
+            m_model.change([](Game& game) { game.state().unsavedChanges = false; });
         }
     }
     m_program.showGameTypeWindow();
-    m_model.change([](Game& game) { game.state().newGameRequested = 1; });
+    m_model.change([](Game& game) { game.state().newGameRequested = true; });
     closeWordTools(m_program);
     m_program.closeKeptWindow(m_program.kept().bestScores);
     close();
@@ -584,14 +584,14 @@ bool FrmMotrel::saveBeforeLeaving() {
 
 void FrmMotrel::closeEvent(QCloseEvent* event) {
     writeOptions();
-    if (m_model.state().newGameRequested == 1) {
+    if (m_model.state().newGameRequested) {
         m_program.closeHistory();
         m_model.change([](Game& game) { game.state().drawNumber = 0; });
         event->accept();
         return;
     }
     Prompter& prompter = m_program.prompter();
-    if (m_model.state().unsavedChanges == 1) {
+    if (m_model.state().unsavedChanges) {
         const MessageAnswer answer =
             prompter.message(this, Message{kLeaveQuestion.toStdString(), kProgramTitle, MessageIcon::Question,
                                            MessageButtons::YesNoCancel});
@@ -601,8 +601,8 @@ void FrmMotrel::closeEvent(QCloseEvent* event) {
         }
         if (answer == MessageAnswer::Yes && !saveBeforeLeaving()) {
             m_model.change([](Game& game) {
-                game.turn().saveCancelled = 0;
-                game.state().unsavedChanges = 1;
+                game.turn().saveCancelled = false;
+                game.state().unsavedChanges = true;
             });
             event->ignore();
             return;

@@ -115,7 +115,7 @@ void openSavedGame(Program& program, GameView& view) {
     const GameState& state = model.state();
     QWidget& window = view.widget();
     Prompter& prompter = program.prompter();
-    const auto setOpenAtStart = [&model](std::uint8_t value) {
+    const auto setOpenAtStart = [&model](bool value) {
         model.change([value](Game& game) { game.state().openSavedAtStart = value; });
     };
     if (state.unsavedChanges == 1) {
@@ -124,7 +124,7 @@ void openSavedGame(Program& program, GameView& view) {
                                               MessageButtons::YesNoCancel});
         if (answer == MessageAnswer::Cancel) {
             view.focusSink();
-            setOpenAtStart(0);
+            setOpenAtStart(false);
             return;
         }
         // A save that could not be written was reported; the game stays on screen.
@@ -135,7 +135,7 @@ void openSavedGame(Program& program, GameView& view) {
 
     // The window was built only to open a game: without one, back to the choice of a game.
     const auto backToGameType = [&program, &model, &window, &setOpenAtStart] {
-        setOpenAtStart(0);
+        setOpenAtStart(false);
         program.showGameTypeWindow();
         model.change([](Game& game) { game.state().newGameRequested = 1; });
         window.close();

@@ -1,4 +1,4 @@
-#include "game/ui/ManualDraw.h"
+#include "game/ui/ManualDrawWindow.h"
 
 #include "game/ui/FrmManu.h"
 #include "game/ui/FrmMotrel.h"

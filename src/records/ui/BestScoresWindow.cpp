@@ -1,4 +1,4 @@
-#include "records/ui/BestScores.h"
+#include "records/ui/BestScoresWindow.h"
 
 #include "records/ui/FrmSco.h"
 #include "ui/Program.h"

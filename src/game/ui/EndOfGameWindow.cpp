@@ -1,4 +1,4 @@
-#include "game/ui/EndOfGame.h"
+#include "game/ui/EndOfGameWindow.h"
 
 #include "game/ui/FrmMotrel.h"
 #include "records/ErrorReport.h"
