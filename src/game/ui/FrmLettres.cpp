@@ -27,7 +27,7 @@ QLabel* cell(QWidget* parent, const QString& name, const QString& text, int left
 } // namespace
 
 FrmLettres::FrmLettres(const RemainingLetters& letters, QWidget* gameWindow)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_gameWindow(gameWindow) {
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_gameBlock(gameWindow) {
     setObjectName(QStringLiteral("FrmLettres"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Lettres restantes"));
@@ -95,9 +95,7 @@ FrmLettres::FrmLettres(const RemainingLetters& letters, QWidget* gameWindow)
 }
 
 void FrmLettres::closeEvent(QCloseEvent* event) {
-    if (m_gameWindow) {
-        m_gameWindow->setEnabled(true);
-    }
+    m_gameBlock.release();
     event->accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/DrawStep.h"
+#include "ui/WindowBlock.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -19,7 +20,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QPointer<QWidget> m_gameWindow;
+    // The game window waits while the counts are shown.
+    WindowBlock m_gameBlock;
     QTimer m_timDeb;
 };
 

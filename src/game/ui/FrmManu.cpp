@@ -73,7 +73,7 @@ private:
 
 FrmManu::FrmManu(Program& program, FrmMotrel& gameWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_program(program),
-      m_gameWindow(&gameWindow), m_draw(program.model().state().manualDrawCount) {
+      m_gameWindow(&gameWindow), m_gameBlock(&gameWindow), m_draw(program.model().state().manualDrawCount) {
     setObjectName(QStringLiteral("FrmManu"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("         Tirage manuel des jetons"));
@@ -274,8 +274,8 @@ void FrmManu::finish(const std::optional<std::string>& letters) {
         [at = Place{twips::fromPx(x()), twips::fromPx(y())}](Game& game) { game.closeManualDraw(at); });
     if (m_gameWindow) {
         m_gameWindow->restartMoveClockSoon();
-        m_gameWindow->setEnabled(true);
     }
+    m_gameBlock.release();
     close();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ManualDraw.h"
+#include "ui/WindowBlock.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -56,6 +57,8 @@ private:
 
     Program& m_program;
     QPointer<FrmMotrel> m_gameWindow;
+    // The game window waits until the tiles are chosen.
+    WindowBlock m_gameBlock;
     ManualDraw m_draw;
     std::array<QPushButton*, kDrawCounters + 1> m_letters{};
     std::array<QLabel*, kDrawCounters + 1> m_counters{};

@@ -532,7 +532,6 @@ void FrmMotrel::runRemainingLettersStep(bool asked) {
         return;
     }
     if (outcome.openLettersWindow) {
-        setEnabled(false);
         new FrmLettres(outcome.letters, this);
     }
     if (outcome.openManualDraw) {

@@ -7,6 +7,7 @@
 #include "ui/Guarded.h"
 #include "ui/Program.h"
 #include "ui/Twips.h"
+#include "ui/WindowBlock.h"
 
 #include <QApplication>
 
@@ -65,18 +66,20 @@ void GameTurns::confirm(const MoveCount& count) {
     const ConfirmationDialog texts = model.change([&count](Game& game) { return game.confirmation(count); });
     // Without a parent: a child of the disabled game window would be disabled too.
     FrmDial1 dialog(qs(texts.points), qs(texts.longWordNote));
-    m_window.setEnabled(false);
-    m_program.prompter().runDialog(dialog);
-    m_window.setEnabled(true);
+    {
+        const WindowBlock block(&m_window);
+        m_program.prompter().runDialog(dialog);
+    }
     MoveValidation validation =
         model.change([&count, answer = dialog.answer()](Game& game) { return game.confirm(count, answer); });
     // Any answer but "OUI" cancels the move.
     const bool validated = dialogAnswerOf(dialog.answer()) == 1;
     if (validation.askDuplicateCredit) {
         FrmDial2 credit(qs(validation.player1Button), qs(validation.player2Button));
-        m_window.setEnabled(false);
-        m_program.prompter().runDialog(credit);
-        m_window.setEnabled(true);
+        {
+            const WindowBlock block(&m_window);
+            m_program.prompter().runDialog(credit);
+        }
         validation = model.change(
             [&count, answer = credit.answer()](Game& game) { return game.creditDuplicate(count, answer); });
     }

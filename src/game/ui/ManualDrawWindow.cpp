@@ -8,7 +8,6 @@ namespace lettrix {
 
 void openManualDraw(Program& program, FrmMotrel& window, const RemainingOutcome& remaining) {
     // The game window waits, disabled, until the manual draw window closes.
-    window.setEnabled(false);
     auto* manual = new FrmManu(program, window);
     manual->setCounters(remaining.letters.counts, remaining.blanksInBagArea);
 }
