@@ -71,10 +71,10 @@ FrmADem::FrmADem(Program& program)
     // A write cut short by a crash leaves its temporary file behind: nothing else will remove it.
     removeStaleTemporaryFiles(state.appDir);
 
-    m_timDeb.setObjectName(QStringLiteral("TimDeb"));
-    m_timDeb.setSingleShot(true);
-    connect(&m_timDeb, &QTimer::timeout, this, &FrmADem::loadingStep);
-    m_timDeb.start(300);
+    m_startTimer.setObjectName(QStringLiteral("TimDeb"));
+    m_startTimer.setSingleShot(true);
+    connect(&m_startTimer, &QTimer::timeout, this, &FrmADem::loadingStep);
+    m_startTimer.start(300);
 }
 
 void FrmADem::readOptions() {
@@ -93,7 +93,7 @@ void FrmADem::readOptions() {
 }
 
 void FrmADem::loadingStep() {
-    m_timDeb.stop();
+    m_startTimer.stop();
     loadWordListAtStartUp(m_program, this);
     QApplication::restoreOverrideCursor();
     m_program.showGameTypeWindow();

@@ -24,7 +24,7 @@ private:
     void readOptions();
 
     Program& m_program;
-    QTimer m_timDeb;
+    QTimer m_startTimer;
 };
 
 } // namespace lettrix

@@ -57,14 +57,14 @@ FrmBDema::FrmBDema(Program& program)
     buildFrames();
 
     const Options& o = m_program.state().options;
-    m_txtJSeul->setText(qs(o.soloName));
-    m_txtJ1->setText(qs(o.classicName1));
-    m_txtJ2->setText(qs(o.classicName2));
-    m_txtJBis1->setText(qs(o.duplicateName1));
-    m_txtJBis2->setText(qs(o.duplicateName2));
-    m_chk1->setChecked(o.manualDraw == 1);
+    m_soloName->setText(qs(o.soloName));
+    m_classicName1->setText(qs(o.classicName1));
+    m_classicName2->setText(qs(o.classicName2));
+    m_duplicateName1->setText(qs(o.duplicateName1));
+    m_duplicateName2->setText(qs(o.duplicateName2));
+    m_manualDraw->setChecked(o.manualDraw == 1);
     // The one-player box always opens with this name; the remembered one is still written back.
-    m_txtJSeul->setText(QStringLiteral("Ilvan"));
+    m_soloName->setText(QStringLiteral("Ilvan"));
     centreOnScreen(this);
 }
 
@@ -126,38 +126,38 @@ void FrmBDema::buildChoice() {
     label(this, "Lbl(6)", QStringLiteral("Ouvrir une partie enregistrée"),
           twips::rect(1020, 2310, 3000, 330));
 
-    m_chk1 = new QCheckBox(QStringLiteral("Tirage manuel des jetons"), this);
-    m_chk1->setObjectName(QStringLiteral("Chk1"));
-    m_chk1->setGeometry(twips::rect(420, 2790, 4000, 330));
-    connect(m_chk1, &QCheckBox::clicked, this, [this](bool checked) {
+    m_manualDraw = new QCheckBox(QStringLiteral("Tirage manuel des jetons"), this);
+    m_manualDraw->setObjectName(QStringLiteral("Chk1"));
+    m_manualDraw->setGeometry(twips::rect(420, 2790, 4000, 330));
+    connect(m_manualDraw, &QCheckBox::clicked, this, [this](bool checked) {
         m_program.state().options.manualDraw = checked ? 1 : 0;
         if (isVisible()) {
-            m_foc->setFocus();
+            m_focusSink->setFocus();
         }
     });
 
-    m_pic = new QFrame(this);
-    m_pic->setObjectName(QStringLiteral("Pic"));
-    m_pic->setFrameShape(QFrame::StyledPanel);
-    m_pic->setFrameShadow(QFrame::Sunken);
-    m_pic->setAutoFillBackground(true);
-    QPalette white = m_pic->palette();
+    m_description = new QFrame(this);
+    m_description->setObjectName(QStringLiteral("Pic"));
+    m_description->setFrameShape(QFrame::StyledPanel);
+    m_description->setFrameShadow(QFrame::Sunken);
+    m_description->setAutoFillBackground(true);
+    QPalette white = m_description->palette();
     white.setColor(QPalette::Window, QColor(0xF4, 0xF1, 0xE6));
-    m_pic->setPalette(white);
-    m_pic->setGeometry(twips::rect(240, kLowerTop + 120, kWidth - 480, 960));
+    m_description->setPalette(white);
+    m_description->setGeometry(twips::rect(240, kLowerTop + 120, kWidth - 480, 960));
     const QString lines[2] = {
         QStringLiteral("Le Motrelle est un jeu de lettres qui consiste à former des mots"),
         QStringLiteral("entrecroisés sur une grille avec des lettres de valeurs différentes.")};
     for (int i = 0; i < 2; ++i) {
-        QLabel* line = label(m_pic, i == 0 ? "LblJeu(1)" : "LblJeu(2)", lines[i],
+        QLabel* line = label(m_description, i == 0 ? "LblJeu(1)" : "LblJeu(2)", lines[i],
                              twips::rect(60, 180 + i * 300, kWidth - 600, 300));
         line->setAlignment(Qt::AlignCenter);
         line->setFont(fittingFont(line, line->font().pointSizeF(), {lines[i]}, line->width() - 4));
     }
 
-    m_foc = new QPushButton(QStringLiteral("Foc"), this);
-    m_foc->setObjectName(QStringLiteral("Foc"));
-    m_foc->setGeometry(twips::rect(-3000, -3000, 300, 300));
+    m_focusSink = new QPushButton(QStringLiteral("Foc"), this);
+    m_focusSink->setObjectName(QStringLiteral("Foc"));
+    m_focusSink->setGeometry(twips::rect(-3000, -3000, 300, 300));
 }
 
 QLineEdit* FrmBDema::nameBox(QWidget* parent, const char* name, const QString& text, int top) {
@@ -202,12 +202,12 @@ void FrmBDema::buildFrames() {
         connect(playButton, &QPushButton::clicked, this, [this, mode] { play(mode); });
         m_frames[i] = frame;
     }
-    m_txtJSeul = nameBox(m_frames[0], "TxtJSeul", QStringLiteral("Quel est votre nom ?"), 420);
+    m_soloName = nameBox(m_frames[0], "TxtJSeul", QStringLiteral("Quel est votre nom ?"), 420);
     m_frames[0]->findChild<QLabel*>(QString())->setObjectName(QStringLiteral("Lbl(2)"));
-    m_txtJ1 = nameBox(m_frames[1], "TxtJ1", QStringLiteral("Nom du 1er joueur:"), 420);
-    m_txtJ2 = nameBox(m_frames[1], "TxtJ2", QStringLiteral("Nom du 2eme joueur:"), 1170);
-    m_txtJBis1 = nameBox(m_frames[2], "TxtJBis1", QStringLiteral("Nom du 1er joueur:"), 420);
-    m_txtJBis2 = nameBox(m_frames[2], "TxtJBis2", QStringLiteral("Nom du 2eme joueur:"), 1170);
+    m_classicName1 = nameBox(m_frames[1], "TxtJ1", QStringLiteral("Nom du 1er joueur:"), 420);
+    m_classicName2 = nameBox(m_frames[1], "TxtJ2", QStringLiteral("Nom du 2eme joueur:"), 1170);
+    m_duplicateName1 = nameBox(m_frames[2], "TxtJBis1", QStringLiteral("Nom du 1er joueur:"), 420);
+    m_duplicateName2 = nameBox(m_frames[2], "TxtJBis2", QStringLiteral("Nom du 2eme joueur:"), 1170);
 }
 
 bool FrmBDema::eventFilter(QObject* watched, QEvent* event) {
@@ -222,16 +222,16 @@ bool FrmBDema::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmBDema::chooseKind(GameMode mode) {
     setFixedSize(twips::size(kWidth, kHeightAfter));
-    m_pic->hide();
+    m_description->hide();
     for (int i = 0; i < 3; ++i) {
         m_frames[i]->setVisible(static_cast<int>(mode) == i + 1);
         m_opt[i]->setChecked(static_cast<int>(mode) == i + 1);
     }
-    m_foc->setFocus();
+    m_focusSink->setFocus();
 }
 
 void FrmBDema::showInfo() {
-    m_foc->setFocus();
+    m_focusSink->setFocus();
     const std::string nl = text::kCrLf;
     const std::string nbsp = "\u00A0";
     const std::string message =
@@ -247,12 +247,13 @@ void FrmBDema::showInfo() {
 }
 
 void FrmBDema::play(GameMode mode) {
-    const NameBoxes names{ss(m_txtJSeul->text()), ss(m_txtJ1->text()), ss(m_txtJ2->text()),
-                          ss(m_txtJBis1->text()), ss(m_txtJBis2->text())};
+    const NameBoxes names{ss(m_soloName->text()), ss(m_classicName1->text()), ss(m_classicName2->text()),
+                          ss(m_duplicateName1->text()), ss(m_duplicateName2->text())};
     const int emptyBox =
         m_program.model().change([mode, &names](Game& game) { return game.start(mode, names); });
     if (emptyBox != 0) {
-        QLineEdit* boxes[3][2] = {{m_txtJSeul, m_txtJSeul}, {m_txtJ1, m_txtJ2}, {m_txtJBis1, m_txtJBis2}};
+        QLineEdit* boxes[3][2] = {
+            {m_soloName, m_soloName}, {m_classicName1, m_classicName2}, {m_duplicateName1, m_duplicateName2}};
         boxes[static_cast<int>(mode) - 1][emptyBox - 1]->setFocus();
         return;
     }
@@ -260,10 +261,10 @@ void FrmBDema::play(GameMode mode) {
 }
 
 void FrmBDema::openSavedGame() {
-    const NameBoxes names{ss(m_txtJSeul->text()), ss(m_txtJ1->text()), ss(m_txtJ2->text()),
-                          ss(m_txtJBis1->text()), ss(m_txtJBis2->text())};
+    const NameBoxes names{ss(m_soloName->text()), ss(m_classicName1->text()), ss(m_classicName2->text()),
+                          ss(m_duplicateName1->text()), ss(m_duplicateName2->text())};
     m_program.model().change([&names](Game& game) { game.startToOpenSaved(names); });
-    m_chk1->setChecked(false);
+    m_manualDraw->setChecked(false);
     commonStart();
 }
 

@@ -41,14 +41,14 @@ private:
     Program& m_program;
     QRadioButton* m_opt[3]{};
     QGroupBox* m_frames[3]{};
-    QFrame* m_pic = nullptr;
-    QCheckBox* m_chk1 = nullptr;
-    QLineEdit* m_txtJSeul = nullptr;
-    QLineEdit* m_txtJ1 = nullptr;
-    QLineEdit* m_txtJ2 = nullptr;
-    QLineEdit* m_txtJBis1 = nullptr;
-    QLineEdit* m_txtJBis2 = nullptr;
-    QPushButton* m_foc = nullptr;
+    QFrame* m_description = nullptr;
+    QCheckBox* m_manualDraw = nullptr;
+    QLineEdit* m_soloName = nullptr;
+    QLineEdit* m_classicName1 = nullptr;
+    QLineEdit* m_classicName2 = nullptr;
+    QLineEdit* m_duplicateName1 = nullptr;
+    QLineEdit* m_duplicateName2 = nullptr;
+    QPushButton* m_focusSink = nullptr;
     bool m_starting = false;
 };
 

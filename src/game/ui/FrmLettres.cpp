@@ -89,9 +89,9 @@ FrmLettres::FrmLettres(const RemainingLetters& letters, QWidget* gameWindow)
         move(gameWindow->pos() + twips::point(8700, 2600));
     }
     // Shown a moment later, once placed.
-    m_timDeb.setSingleShot(true);
-    connect(&m_timDeb, &QTimer::timeout, this, &QWidget::show);
-    m_timDeb.start(200);
+    m_startTimer.setSingleShot(true);
+    connect(&m_startTimer, &QTimer::timeout, this, &QWidget::show);
+    m_startTimer.start(200);
 }
 
 void FrmLettres::closeEvent(QCloseEvent* event) {

@@ -22,7 +22,7 @@ protected:
 private:
     // The game window waits while the counts are shown.
     WindowBlock m_gameBlock;
-    QTimer m_timDeb;
+    QTimer m_startTimer;
 };
 
 } // namespace lettrix

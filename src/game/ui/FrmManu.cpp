@@ -87,10 +87,10 @@ FrmManu::FrmManu(Program& program, FrmMotrel& gameWindow)
     // A window without a parent: it goes with the game window it fills a rack of.
     connect(&gameWindow, &QObject::destroyed, this, &QObject::deleteLater);
 
-    m_timDeb.setObjectName(QStringLiteral("TimDeb"));
-    m_timDeb.setSingleShot(true);
-    connect(&m_timDeb, &QTimer::timeout, this, &FrmManu::showStep);
-    m_timDeb.start(200);
+    m_startTimer.setObjectName(QStringLiteral("TimDeb"));
+    m_startTimer.setSingleShot(true);
+    connect(&m_startTimer, &QTimer::timeout, this, &FrmManu::showStep);
+    m_startTimer.start(200);
 }
 
 FrmManu::~FrmManu() {
@@ -182,7 +182,7 @@ void FrmManu::setCounters(const std::array<int, 26>& letters, int blanks) {
 }
 
 void FrmManu::showStep() {
-    m_timDeb.stop();
+    m_startTimer.stop();
     m_draw.show();
     refreshFromDraw();
     show();

@@ -65,7 +65,7 @@ private:
     QLabel* m_total = nullptr;
     QLineEdit* m_entry = nullptr;
     QPushButton* m_ok = nullptr;
-    QTimer m_timDeb;
+    QTimer m_startTimer;
     bool m_closing = false;
 };
 

@@ -102,19 +102,19 @@ FrmMotrel::FrmMotrel(Program& program)
     connect(button("CmdPasse"), &QPushButton::clicked, m_turns, &GameTurns::pass);
     connect(button("CmdEchange"), &QPushButton::clicked, m_turns, &GameTurns::exchange);
 
-    m_timerEpie.setObjectName(QStringLiteral("TimerEpie"));
-    m_timerEpie.setInterval(1000);
-    connect(&m_timerEpie, &QTimer::timeout, m_turns, &GameTurns::everySecond);
-    m_timerEpie.start();
+    m_secondTimer.setObjectName(QStringLiteral("TimerEpie"));
+    m_secondTimer.setInterval(1000);
+    connect(&m_secondTimer, &QTimer::timeout, m_turns, &GameTurns::everySecond);
+    m_secondTimer.start();
 
-    m_timJeton.setObjectName(QStringLiteral("TimJeton"));
-    m_timJeton.setSingleShot(true);
-    connect(&m_timJeton, &QTimer::timeout, this, &FrmMotrel::drawStep);
+    m_drawTimer.setObjectName(QStringLiteral("TimJeton"));
+    m_drawTimer.setSingleShot(true);
+    connect(&m_drawTimer, &QTimer::timeout, this, &FrmMotrel::drawStep);
 
-    m_timDeb.setObjectName(QStringLiteral("TimDeb"));
-    m_timDeb.setSingleShot(true);
-    connect(&m_timDeb, &QTimer::timeout, this, &FrmMotrel::setUpStep);
-    m_timDeb.start(500);
+    m_startTimer.setObjectName(QStringLiteral("TimDeb"));
+    m_startTimer.setSingleShot(true);
+    connect(&m_startTimer, &QTimer::timeout, this, &FrmMotrel::setUpStep);
+    m_startTimer.start(500);
 }
 
 FrmMotrel::~FrmMotrel() = default;
@@ -173,9 +173,9 @@ void FrmMotrel::buildWindow() {
     }
 
     // The focus sink, out of sight, so that no button keeps a focus frame.
-    m_foc = new QPushButton(QStringLiteral("Focus"), this);
-    m_foc->setObjectName(QStringLiteral("Foc"));
-    m_foc->setGeometry(twips::rect(-3000, -3000, 300, 300));
+    m_focusSink = new QPushButton(QStringLiteral("Focus"), this);
+    m_focusSink->setObjectName(QStringLiteral("Foc"));
+    m_focusSink->setGeometry(twips::rect(-3000, -3000, 300, 300));
 
     // Working values kept out of sight: the move clock and the letters drawn onto each rack.
     for (const char* name : {"lblCommunication", "LblLJ1", "LblLJ2"}) {
@@ -232,7 +232,7 @@ void FrmMotrel::buildCommands() {
     connect(button("CmdRange"), &QPushButton::clicked, this, &FrmMotrel::tidyRack);
     connect(button("CmdReste"), &QPushButton::clicked, this, &FrmMotrel::remainingLetters);
     connect(button("CmdRecap1"), &QPushButton::clicked, this, [this] {
-        m_foc->setFocus();
+        m_focusSink->setFocus();
         m_program.showHistory();
     });
 
@@ -301,7 +301,7 @@ void FrmMotrel::buildCommands() {
     // The picture buttons: each gives the focus to the sink first, then opens its tool.
     const auto command = [this](const char* name, auto open) {
         connect(button(name), &QPushButton::clicked, this, [this, open] {
-            m_foc->setFocus();
+            m_focusSink->setFocus();
             open();
         });
     };
@@ -380,11 +380,11 @@ void FrmMotrel::refreshScores() {
 }
 
 void FrmMotrel::startDraw() {
-    m_timJeton.start(100);
+    m_drawTimer.start(100);
 }
 
 void FrmMotrel::focusSink() {
-    m_foc->setFocus();
+    m_focusSink->setFocus();
 }
 
 void FrmMotrel::restartMoveClockSoon() {
@@ -424,7 +424,7 @@ void FrmMotrel::refreshControls() {
 }
 
 void FrmMotrel::setUpStep() {
-    m_timDeb.stop();
+    m_startTimer.stop();
     std::optional<Message> announcement;
     guarded(m_program, location::kGameStartTimer, [this, &announcement] {
         announcement = m_model.change([](Game& game) { return game.setUp(); });
@@ -435,11 +435,11 @@ void FrmMotrel::setUpStep() {
     // The move clock starts only once the announcement is closed.
     guarded(m_program, location::kGameStartTimer,
             [this] { m_model.change([](Game& game) { game.finishSetUp(); }); });
-    m_timJeton.start(100);
+    m_drawTimer.start(100);
 }
 
 void FrmMotrel::drawStep() {
-    m_timJeton.stop();
+    m_drawTimer.stop();
     DrawOutcome outcome;
     guarded(m_program, location::kDrawTiles,
             [this, &outcome] { outcome = m_model.change([](Game& game) { return game.draw(); }); });
@@ -515,12 +515,12 @@ void FrmMotrel::askBlankLetter(int tile) {
 }
 
 void FrmMotrel::tidyRack() {
-    m_foc->setFocus();
+    m_focusSink->setFocus();
     guarded(m_program, location::kTidyRack, [this] { m_model.change([](Game& game) { game.tidyRack(); }); });
 }
 
 void FrmMotrel::remainingLetters() {
-    m_foc->setFocus();
+    m_focusSink->setFocus();
     runRemainingLettersStep(true);
 }
 
@@ -541,7 +541,7 @@ void FrmMotrel::runRemainingLettersStep(bool asked) {
 
 void FrmMotrel::newGame() {
     if (m_model.state().unsavedChanges) {
-        m_foc->setFocus();
+        m_focusSink->setFocus();
         const MessageAnswer answer =
             m_program.prompter().message(this, Message{kLeaveQuestion.toStdString(), kProgramTitle,
                                                        MessageIcon::Question, MessageButtons::YesNo});
@@ -561,7 +561,7 @@ void FrmMotrel::newGame() {
 }
 
 void FrmMotrel::quit() {
-    m_foc->setFocus();
+    m_focusSink->setFocus();
     close();
 }
 

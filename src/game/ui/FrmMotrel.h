@@ -91,13 +91,13 @@ private:
     BoardWidget* m_board = nullptr;
     ScorePanel* m_scores = nullptr;
     QLabel* m_info = nullptr;
-    QPushButton* m_foc = nullptr;
+    QPushButton* m_focusSink = nullptr;
     std::vector<QLabel*> m_hidden; // lblCommunication, LblLJ1, LblLJ2
     std::array<TileWidget*, kTileCount + 1> m_tiles{};
     std::array<std::array<QLabel*, kRackSize + 1>, 3> m_slots{};
-    QTimer m_timDeb;
-    QTimer m_timJeton;
-    QTimer m_timerEpie;
+    QTimer m_startTimer;
+    QTimer m_drawTimer;
+    QTimer m_secondTimer;
     GameTurns* m_turns = nullptr;
 };
 

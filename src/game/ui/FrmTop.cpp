@@ -120,19 +120,20 @@ FrmTop::FrmTop(Program& program) : QWidget(nullptr), m_program(program) {
     connect(m_list, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { placeSuggestion(m_list->indexOfTopLevelItem(item)); });
 
-    m_lblTop = new QLabel(this);
-    m_lblTop->setObjectName(QStringLiteral("LblTop"));
-    m_lblTop->setGeometry(twips::rect(kMargin, kLinesTop, kWidth - 2 * kMargin, kLineHeight));
-    m_lblTotal = new QLabel(this);
-    m_lblTotal->setObjectName(QStringLiteral("LblTotal"));
-    m_lblTotal->setGeometry(twips::rect(kMargin, kLinesTop + kLineHeight, kWidth - 2 * kMargin, kLineHeight));
-    for (QLabel* line : {m_lblTop, m_lblTotal}) {
+    m_topLine = new QLabel(this);
+    m_topLine->setObjectName(QStringLiteral("LblTop"));
+    m_topLine->setGeometry(twips::rect(kMargin, kLinesTop, kWidth - 2 * kMargin, kLineHeight));
+    m_totalLine = new QLabel(this);
+    m_totalLine->setObjectName(QStringLiteral("LblTotal"));
+    m_totalLine->setGeometry(
+        twips::rect(kMargin, kLinesTop + kLineHeight, kWidth - 2 * kMargin, kLineHeight));
+    for (QLabel* line : {m_topLine, m_totalLine}) {
         line->setWordWrap(true);
         line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    QFont bold = m_lblTop->font();
+    QFont bold = m_topLine->font();
     bold.setBold(true);
-    m_lblTop->setFont(bold);
+    m_topLine->setFont(bold);
 
     GameModel& model = program.model();
     connect(&model, &GameModel::tilesChanged, this, &FrmTop::followGame);
@@ -279,22 +280,22 @@ void FrmTop::startAgain() {
 
 void FrmTop::showTopLines() {
     const bool shown = m_program.model().state().gameMode != GameMode::Classic;
-    m_lblTop->setVisible(shown);
-    m_lblTotal->setVisible(shown);
+    m_topLine->setVisible(shown);
+    m_totalLine->setVisible(shown);
     const int listBottom = shown ? kLinesTop - kMargin : kHeight - kMargin;
     m_list->setGeometry(twips::rect(kMargin, kMargin, kWidth - 2 * kMargin, listBottom - kMargin));
-    m_lblTop->setText(m_lastMoveLine.isEmpty() ? QStringLiteral("Le top s'affiche après chaque coup validé.")
-                                               : m_lastMoveLine);
+    m_topLine->setText(m_lastMoveLine.isEmpty() ? QStringLiteral("Le top s'affiche après chaque coup validé.")
+                                                : m_lastMoveLine);
     if (m_moves == 0) {
-        m_lblTotal->clear();
+        m_totalLine->clear();
         return;
     }
-    m_lblTotal->setText(QStringLiteral("Total sur %1 %2 : tops %3 — vous %4%5")
-                            .arg(m_moves)
-                            .arg(m_moves == 1 ? QStringLiteral("coup") : QStringLiteral("coups"))
-                            .arg(m_topsTotal)
-                            .arg(m_pointsTotal)
-                            .arg(shareOf(m_pointsTotal, m_topsTotal)));
+    m_totalLine->setText(QStringLiteral("Total sur %1 %2 : tops %3 — vous %4%5")
+                             .arg(m_moves)
+                             .arg(m_moves == 1 ? QStringLiteral("coup") : QStringLiteral("coups"))
+                             .arg(m_topsTotal)
+                             .arg(m_pointsTotal)
+                             .arg(shareOf(m_pointsTotal, m_topsTotal)));
 }
 
 void FrmTop::placeBesideGame() {

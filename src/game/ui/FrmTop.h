@@ -82,8 +82,8 @@ private:
     Program& m_program;
     LexiconIndex m_index;
     QTreeWidget* m_list = nullptr;
-    QLabel* m_lblTop = nullptr;
-    QLabel* m_lblTotal = nullptr;
+    QLabel* m_topLine = nullptr;
+    QLabel* m_totalLine = nullptr;
     QPointer<QWidget> m_game;
     // The last search, and the last one made on a different board: once a move has
     // fixed its tiles, the latter is the position its draw began with.

@@ -22,12 +22,12 @@ QString qs(const std::string& s) {
 
 GameTurns::GameTurns(FrmMotrel& window, Program& program)
     : QObject(&window), m_window(window), m_program(program) {
-    m_timDepTps.setObjectName(QStringLiteral("TimDepTps"));
-    m_timDepTps.setSingleShot(true);
-    connect(&m_timDepTps, &QTimer::timeout, this, &GameTurns::restartClock);
-    m_timDepasseTps.setObjectName(QStringLiteral("TimDepasseTps"));
-    m_timDepasseTps.setSingleShot(true);
-    connect(&m_timDepasseTps, &QTimer::timeout, this, &GameTurns::afterNotice);
+    m_clockRestartTimer.setObjectName(QStringLiteral("TimDepTps"));
+    m_clockRestartTimer.setSingleShot(true);
+    connect(&m_clockRestartTimer, &QTimer::timeout, this, &GameTurns::restartClock);
+    m_afterNoticeTimer.setObjectName(QStringLiteral("TimDepasseTps"));
+    m_afterNoticeTimer.setSingleShot(true);
+    connect(&m_afterNoticeTimer, &QTimer::timeout, this, &GameTurns::afterNotice);
 }
 
 FrmRappel* GameTurns::notice() const {
@@ -156,23 +156,23 @@ void GameTurns::showNotice() {
         return;
     }
     m_notice = new FrmRappel(&m_window, [this] {
-        m_timDepTps.start(1100);
-        m_timDepasseTps.start(1100);
+        m_clockRestartTimer.start(1100);
+        m_afterNoticeTimer.start(1100);
     });
     m_notice->show();
 }
 
 void GameTurns::restartClock() {
-    m_timDepTps.stop();
+    m_clockRestartTimer.stop();
     m_program.model().change([](Game& game) { game.restartMoveClock(); });
 }
 
 void GameTurns::restartClockSoon() {
-    m_timDepTps.start(1100);
+    m_clockRestartTimer.start(1100);
 }
 
 void GameTurns::afterNotice() {
-    m_timDepasseTps.stop();
+    m_afterNoticeTimer.stop();
     TimeOutOutcome outcome;
     guarded(m_program, location::kTimeLimit, [this, &outcome] {
         outcome = m_program.model().change([](Game& game) { return game.afterTimeLimitNotice(); });

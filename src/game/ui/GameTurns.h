@@ -33,7 +33,7 @@ public:
     // (after the options window or the manual draw window closes).
     void restartClockSoon();
     // TimDepTps is running: the move clock will start again.
-    bool clockRestartPending() const { return m_timDepTps.isActive(); }
+    bool clockRestartPending() const { return m_clockRestartTimer.isActive(); }
 
     FrmRappel* notice() const;
 
@@ -43,8 +43,8 @@ private:
 
     FrmMotrel& m_window;
     Program& m_program;
-    QTimer m_timDepTps;
-    QTimer m_timDepasseTps;
+    QTimer m_clockRestartTimer;
+    QTimer m_afterNoticeTimer;
     QPointer<FrmRappel> m_notice;
 };
 
