@@ -27,5 +27,16 @@ void setTextColour(QWidget* widget, const QColor& colour);
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place);
+// The strip across the top of the "about" and error windows: its text centred, 13.5 points
+// bold, dark blue on white.
+QLabel* addTitleStrip(QWidget* parent, const QString& text, const QRect& place);
+
+// The colour behind the text of a text box or a list.
+void setBaseColour(QWidget* widget, const QColor& colour);
+// The fixed-pitch font of the score lists, the history and the printed history, where
+// the columns must line up.
+QFont fixedPitchFont(double points);
+// The program's texts end their lines with CR LF; a Qt widget breaks lines at LF alone.
+QString withLineFeeds(QString text);
 
 } // namespace lettrix

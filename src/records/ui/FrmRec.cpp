@@ -6,6 +6,7 @@
 #include "records/TextFile.h"
 #include "ui/Program.h"
 #include "ui/Twips.h"
+#include "ui/WindowParts.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -27,11 +28,7 @@ constexpr int kListLeft = 120;
 constexpr int kHeadingTop = 120;
 
 QFont historyFont() {
-    QFont font(QStringLiteral("Liberation Mono"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPointSizeF(9);
-    return font;
+    return fixedPitchFont(9);
 }
 
 } // namespace

@@ -102,9 +102,7 @@ WordListBox::WordListBox(QWidget* parent) : QListView(parent), m_model(new QStri
     setLayoutMode(QListView::Batched);
     setBatchSize(1000);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QPalette white = palette();
-    white.setColor(QPalette::Base, Qt::white);
-    setPalette(white);
+    setBaseColour(this, Qt::white);
 }
 
 void WordListBox::setWords(const std::vector<std::string_view>& words) {
