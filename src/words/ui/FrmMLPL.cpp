@@ -108,19 +108,7 @@ void FrmMLPL::buildLists() {
 }
 
 void FrmMLPL::buildSearchPanel() {
-    auto* frame = new QLabel(this);
-    frame->setObjectName(QStringLiteral("Label1"));
-    frame->setGeometry(twips::rect(kPanelLeft, 120, kPanelWidth, 480));
-    setBackground(frame, Qt::white);
-
-    m_lettersInput = new QLineEdit(this);
-    m_lettersInput->setObjectName(QStringLiteral("TxtRech"));
-    m_lettersInput->setMaxLength(kMaxLetters);
-    m_lettersInput->setAlignment(Qt::AlignCenter);
-    m_lettersInput->setFrame(false);
-    m_lettersInput->setFont(pointFont(this, 12, true));
-    m_lettersInput->setGeometry(twips::rect(kPanelLeft + 60, 165, kPanelWidth - 120, 390));
-    setBaseColour(m_lettersInput, Qt::white);
+    m_lettersInput = addLettersBox<QLineEdit>(this, "TxtRech", kMaxLetters, kPanelLeft, kPanelWidth);
 
     m_lettersCount = addLabel(this, QStringLiteral("LblLen"), QString(),
                               twips::rect(kPanelLeft, 660, kPanelWidth, 285), Qt::AlignCenter);

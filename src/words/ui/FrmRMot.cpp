@@ -77,19 +77,7 @@ FrmRMot::FrmRMot(Program& program, QWidget* game)
 }
 
 void FrmRMot::buildWindow() {
-    auto* frame = new QLabel(this);
-    frame->setObjectName(QStringLiteral("Label1"));
-    frame->setGeometry(twips::rect(kLeftColumn, 120, kLeftWidth, 480));
-    setBackground(frame, Qt::white);
-
-    m_patternInput = new SelectingLineEdit(this);
-    m_patternInput->setObjectName(QStringLiteral("T1"));
-    m_patternInput->setMaxLength(kMaxCharacters);
-    m_patternInput->setAlignment(Qt::AlignCenter);
-    m_patternInput->setFrame(false);
-    m_patternInput->setFont(pointFont(this, 12, true));
-    m_patternInput->setGeometry(twips::rect(kLeftColumn + 60, 165, kLeftWidth - 120, 390));
-    setBaseColour(m_patternInput, Qt::white);
+    m_patternInput = addLettersBox<SelectingLineEdit>(this, "T1", kMaxCharacters, kLeftColumn, kLeftWidth);
 
     m_patternSize = new QLineEdit(this);
     m_patternSize->setObjectName(QStringLiteral("T2"));

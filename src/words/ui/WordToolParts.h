@@ -80,6 +80,19 @@ private:
     QStringListModel* m_model;
 };
 
+// The box at the top of the search panel where the player types: a white frame (Label1)
+// `widthTwips` wide from `leftTwips`, and in it a frameless text box, 12 points bold,
+// centred, that takes at most `maxLength` characters.
+void addLettersFrame(QWidget* window, int leftTwips, int widthTwips);
+void styleLettersBox(QLineEdit* box, const char* name, int maxLength, int leftTwips, int widthTwips);
+template <class Box>
+Box* addLettersBox(QWidget* window, const char* name, int maxLength, int leftTwips, int widthTwips) {
+    addLettersFrame(window, leftTwips, widthTwips);
+    auto* box = new Box(window);
+    styleLettersBox(box, name, maxLength, leftTwips, widthTwips);
+    return box;
+}
+
 // The text as the searches compare it (see WordSearch::searchText).
 std::string searchTextOf(const QString& text);
 // Upper case character by character, as the program shows a looked-up word.
