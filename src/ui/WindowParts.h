@@ -22,6 +22,8 @@ QFont fittingFont(const QWidget* widget, double points, const QStringList& lines
                   bool bold = false);
 void setBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
+// The colour of a label's text while its window is enabled (a disabled window greys it).
+void setLabelColour(QWidget* label, const QColor& colour);
 
 // A label with plain text (doubled spaces kept), 8.25 points, placed in pixels.
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,

@@ -78,9 +78,7 @@ void FrmErr::buildTitle() {
     auto* heading = addLabel(this, QStringLiteral("LblErreur"), QStringLiteral("Erreur programme"),
                              twips::rect(kMargin, 660, kInnerWidth, 330), Qt::AlignCenter);
     heading->setFont(pointFont(this, 12, true));
-    QPalette red = heading->palette();
-    red.setColor(QPalette::WindowText, bgr(0x0000FF));
-    heading->setPalette(red);
+    setLabelColour(heading, bgr(0x0000FF));
 }
 
 void FrmErr::buildReportPart() {
@@ -120,9 +118,7 @@ void FrmErr::buildReportPart() {
                  twips::rect(kMargin, 3735, kInnerWidth, 240));
     for (QLabel* label : {web, contact}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        QPalette blue = label->palette();
-        blue.setColor(QPalette::WindowText, bgr(0x800000));
-        label->setPalette(blue);
+        setLabelColour(label, bgr(0x800000));
         m_contacts << label;
     }
 

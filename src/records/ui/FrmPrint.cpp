@@ -73,12 +73,6 @@ QFont textFont(bool bold = false) {
     return fontOf({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, 8.25, bold);
 }
 
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 QFrame* panel(QWidget* parent, const char* name, const QRect& place) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(name));
@@ -312,9 +306,7 @@ void FrmPrint::clearFirstSquare() {
     QLabel* first = m_squares[1];
     first->hide();
     first->clear();
-    QPalette palette = first->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    first->setPalette(palette);
+    setBackground(first, Qt::white);
 }
 
 void FrmPrint::fillHistory() {
@@ -371,7 +363,7 @@ void FrmPrint::showLetters() {
             continue;
         }
         l->setText(QString(QLatin1Char(square.letter)));
-        setTextColour(l, square.blank ? kBlankLetter : normal);
+        setLabelColour(l, square.blank ? kBlankLetter : normal);
     }
 }
 
