@@ -49,7 +49,7 @@ void setUpToolWindow(QWidget* window, const char* name, const QString& caption, 
 void makeDefaultButton(QWidget* window, QPushButton* button);
 
 // The general pieces (pointFont, fittingFont, setBackground, setTextColour, addLabel,
-// addButton) are the game's own, in game/ui/WindowParts.h.
+// addButton, setBaseColour...) are shared by every window, in ui/WindowParts.h.
 // The out-of-sight button that takes the focus so that no button keeps a focus frame.
 QPushButton* addFocusSink(QWidget* parent, const QString& name, int widthTwips);
 
