@@ -1,5 +1,6 @@
 #include "game/DrawStep.h"
 
+#include "game/Turns.h"
 #include "records/Text.h"
 
 namespace lettrix {
@@ -69,13 +70,6 @@ bool fillRack(Table& table, GameState& game, RandomSource& random, RackScan& sca
     return true;
 }
 
-void setAverage(std::string& average, long long points, long long divisor) {
-    // An average whose divisor is 0 keeps its previous text.
-    if (divisor != 0) {
-        average = text::formatAverage(points, divisor);
-    }
-}
-
 // Classic: the player who emptied his rack gains the value of the letters left on
 // the other rack, and the other player loses it.
 void transferLeftovers(Table& table, GameContext state, int emptied) {
@@ -140,18 +134,15 @@ bool endTest(Table& table, GameContext state, const RackScan& scan) {
 } // namespace
 
 void showRackOf(Table& table, int player) {
-    table.rack1Shown = player == 1;
-    table.rack2Shown = player == 2;
+    showOnlyRackOf(table, player);
     table.rackLetters1.clear();
     table.rackLetters2.clear();
     for (int t = 1; t <= kTileCount; ++t) {
-        Tile& tile = table.tiles[t];
+        const Tile& tile = table.tiles[t];
         if (place::slotByLeft(1, tile.place) != 0) {
             table.rackLetters1 += tile.letter;
-            tile.shown = player == 1;
         } else if (place::slotByLeft(2, tile.place) != 0) {
             table.rackLetters2 += tile.letter;
-            tile.shown = player == 2;
         }
     }
 }

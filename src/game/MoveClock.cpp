@@ -12,13 +12,8 @@ namespace {
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
-std::string twoDigits(int n) {
-    std::string s = std::to_string(n);
-    return s.size() < 2 ? "0" + s : s;
-}
-
 std::string clockText(int hours, int minutes, int seconds) {
-    return twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
+    return text::twoDigits(hours) + ":" + text::twoDigits(minutes) + ":" + text::twoDigits(seconds);
 }
 
 std::string firstTwo(const std::string& s) {
@@ -77,7 +72,7 @@ void showClocks(Table& table, GameContext state) {
         return;
     }
     const GameWindowState& w = state.window;
-    table.moveTime = twoDigits(w.clockMinutes) + ":" + twoDigits(w.clockSeconds);
+    table.moveTime = text::twoDigits(w.clockMinutes) + ":" + text::twoDigits(w.clockSeconds);
     table.gameTime = w.gameDuration;
 }
 

@@ -1,5 +1,6 @@
 #include "game/SavedGameState.h"
 
+#include "game/Turns.h"
 #include "records/Text.h"
 
 namespace lettrix {
@@ -117,17 +118,7 @@ void layOut(Table& table, GameContext state) {
     if (!g.gameOver) {
         table.info = nl + (turn == 1 ? g.playerName1 : g.playerName2) + " joue.";
     }
-    table.rack1Shown = turn == 1;
-    table.rack2Shown = turn == 2;
-    const int other = turn == 1 ? 2 : 1;
-    for (int t = 1; t <= kTileCount; ++t) {
-        Tile& tile = table.tiles[t];
-        if (place::slotByLeft(turn, tile.place) != 0) {
-            tile.shown = true;
-        } else if (place::slotByLeft(other, tile.place) != 0) {
-            tile.shown = false;
-        }
-    }
+    showOnlyRackOf(table, turn);
 }
 
 Message openedGameMessage(GameContext state, const std::string& nameInCapitals, const FileStamp& stamp,

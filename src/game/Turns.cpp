@@ -7,13 +7,6 @@
 namespace lettrix {
 namespace {
 
-// An average whose divisor is 0 keeps its previous text.
-void setAverage(std::string& average, long long points, long long divisor) {
-    if (divisor != 0) {
-        average = text::formatAverage(points, divisor);
-    }
-}
-
 void nextDraw(GameState& game) {
     game.drawNumber = static_cast<std::int16_t>(game.drawNumber + 1);
 }
@@ -98,7 +91,9 @@ MoveValidation finishValidation(Table& table) {
     return result;
 }
 
-void showRackFor(Table& table, int player) {
+} // namespace
+
+void showOnlyRackOf(Table& table, int player) {
     table.rack1Shown = player == 1;
     table.rack2Shown = player == 2;
     for (int t = 1; t <= kTileCount; ++t) {
@@ -111,7 +106,11 @@ void showRackFor(Table& table, int player) {
     }
 }
 
-} // namespace
+void setAverage(std::string& average, long long points, long long divisor) {
+    if (divisor != 0) {
+        average = text::formatAverage(points, divisor);
+    }
+}
 
 const std::string& playerName(const GameState& game, int player) {
     return player == 2 ? game.playerName2 : game.playerName1;
@@ -271,7 +270,7 @@ void giveTurnAfterPass(Table& table, GameContext state) {
         table.info = playsNextInfo(g, next);
         g.currentPlayer = static_cast<std::uint8_t>(next);
         state.window.turnPlayer = static_cast<std::uint8_t>(next);
-        showRackFor(table, next);
+        showOnlyRackOf(table, next);
     }
 }
 

@@ -75,6 +75,13 @@ void passTurn(Table& table, GameContext state);
 void giveTurnAfterPass(Table& table, GameContext state);
 
 // Helpers shared by the rules of a turn.
+// Shows the rack of a player (its slots and the tiles on them) and hides the other's.
+void showOnlyRackOf(Table& table, int player);
+
+// The average of `points` over `divisor` moves as the score table shows it ("12,50");
+// a divisor of 0 keeps the previous text.
+void setAverage(std::string& average, long long points, long long divisor);
+
 const std::string& playerName(const GameState& game, int player);
 constexpr int otherPlayer(int player) {
     return player == 1 ? 2 : 1;

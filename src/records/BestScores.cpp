@@ -21,12 +21,6 @@ constexpr std::size_t kAfterPoints = 5;
 // Columns 37-40: the second points column, without its last blank.
 constexpr std::size_t kSecondPoints = 36;
 
-std::string twoDigits(int n) {
-    char out[8];
-    std::snprintf(out, sizeof out, "%02d", ((n % 100) + 100) % 100);
-    return out;
-}
-
 // The characters of a UTF-8 text from the (n + 1)-th on.
 std::string_view fromChar(std::string_view utf8, std::size_t n) {
     return utf8.substr(text::leftChars(utf8, n).size());
@@ -66,8 +60,9 @@ std::string scoreLine(const ScoreEntry& entry, const LocalTime& moment, std::str
         average[comma] = '.';
     }
     std::string line = points;
-    line += twoDigits(moment.day) + "/" + twoDigits(moment.month) + "/" + twoDigits(moment.year);
-    line += "  " + twoDigits(moment.hour) + ":" + twoDigits(moment.minute) + "  ";
+    line += text::lastTwoDigits(moment.day) + "/" + text::lastTwoDigits(moment.month) + "/" +
+            text::lastTwoDigits(moment.year);
+    line += "  " + text::lastTwoDigits(moment.hour) + ":" + text::lastTwoDigits(moment.minute) + "  ";
     // The name column holds ten characters: a longer name would push the points
     // out of their columns and spoil the file for good.
     // Appended rather than "literal" + string: GCC 12 at -O3 sees a false overlap there (-Wrestrict).

@@ -24,16 +24,8 @@ TimeLimitSetting readTimeLimit(const std::string& stored) {
             nearestChoice(text::leadingNumber(last), 0, kMaxLimitSeconds)};
 }
 
-std::string twoDigits(int n) {
-    std::string digits = std::to_string(n);
-    if (n >= 0 && digits.size() < 2) {
-        digits.insert(0, 2 - digits.size(), '0');
-    }
-    return digits;
-}
-
 std::string timeLimitText(const TimeLimitSetting& limit) {
-    return twoDigits(limit.minutes) + ":" + twoDigits(limit.seconds);
+    return text::twoDigits(limit.minutes) + ":" + text::twoDigits(limit.seconds);
 }
 
 TimeLimitSetting addMinute(TimeLimitSetting limit) {

@@ -28,8 +28,6 @@ TimeLimitSetting readTimeLimit(const std::string& stored);
 
 // "mm:ss", two digits each, as the window shows and stores it.
 std::string timeLimitText(const TimeLimitSetting& limit);
-// Two digits at least ("00" pattern).
-std::string twoDigits(int n);
 
 // The four time buttons. The plus buttons stop at 15 minutes and at 59 seconds
 // (the seconds do not carry into the minutes); after a minus button a limit of

@@ -147,6 +147,18 @@ std::string fromCodePoints(std::u32string_view codePoints) {
     return out;
 }
 
+std::string twoDigits(int n) {
+    std::string digits = std::to_string(n);
+    if (n >= 0 && digits.size() < 2) {
+        digits.insert(0, 1, '0');
+    }
+    return digits;
+}
+
+std::string lastTwoDigits(int n) {
+    return twoDigits(((n % 100) + 100) % 100);
+}
+
 int leadingNumber(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && s[i] == ' ') {

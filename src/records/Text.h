@@ -27,6 +27,11 @@ std::string padRight(std::string_view utf8, std::size_t width);
 // Rounds half away from zero. The divisor must not be 0.
 std::string formatAverage(long long numerator, long long denominator);
 
+// A whole number with at least two digits: 7 gives "07", 42 "42", 125 "125".
+std::string twoDigits(int n);
+// The last two digits of a whole number, always two: 2026 gives "26", 7 gives "07".
+std::string lastTwoDigits(int n);
+
 // The whole number a text starts with, after blanks; 0 when it starts with none.
 int leadingNumber(std::string_view s);
 

@@ -212,7 +212,7 @@ std::string readFileWhole(const std::filesystem::path& path, std::size_t maxByte
             if (errno == EINTR) {
                 continue;
             }
-            throw RuntimeError(errno == EISDIR ? errnum::kPathFileAccess : errnum::kDeviceIo);
+            throw RuntimeError(readErrorNumber(errno));
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
         if (bytes.size() > maxBytes) {
@@ -220,6 +220,10 @@ std::string readFileWhole(const std::filesystem::path& path, std::size_t maxByte
         }
     }
     return bytes;
+}
+
+int readErrorNumber(int err) {
+    return err == EISDIR ? errnum::kPathFileAccess : errnum::kDeviceIo;
 }
 
 std::string temporaryFileTarget(std::string_view name) {

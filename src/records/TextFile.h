@@ -36,6 +36,9 @@ void appendToFile(const std::filesystem::path& path, std::string_view bytes);
 inline constexpr std::size_t kMaxTextFileBytes = std::size_t{16} << 20;
 std::string readFileWhole(const std::filesystem::path& path, std::size_t maxBytes = kMaxTextFileBytes);
 
+// The error number of a failed read() from its errno: 75 for a folder, 57 otherwise.
+int readErrorNumber(int err);
+
 // The temporary file names writeFileWhole uses: "." + name + "." + digits + ".tmp".
 // Returns the name of the file a temporary file was meant to replace, or "".
 std::string temporaryFileTarget(std::string_view temporaryName);

@@ -3,6 +3,7 @@
 #include "ui/FileDialog.h"
 #include "ui/FrenchDesktop.h"
 #include "ui/PrintedPage.h"
+#include "ui/WindowParts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,9 +23,7 @@
 namespace lettrix {
 
 QString displayText(const std::string& text) {
-    QString s = QString::fromStdString(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
+    return withLineFeeds(QString::fromStdString(text));
 }
 
 QtPrompter::QtPrompter() = default;
@@ -105,7 +104,7 @@ std::optional<QString> QtPrompter::input(QWidget* parent, const QString& prompt,
                                          const QString& defaultText, std::optional<QPoint> position) {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
-    dialog.setLabelText(QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    dialog.setLabelText(withLineFeeds(prompt));
     dialog.setTextValue(defaultText);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuler"));

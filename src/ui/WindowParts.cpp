@@ -1,5 +1,7 @@
 #include "ui/WindowParts.h"
 
+#include "ui/Colours.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -45,6 +47,12 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
+void setLabelColour(QWidget* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                  Qt::Alignment alignment) {
     auto* label = new QLabel(parent);
@@ -63,6 +71,36 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
     button->setGeometry(place);
     button->setFont(pointFont(parent, 8.25));
     return button;
+}
+
+QLabel* addTitleStrip(QWidget* parent, const QString& text, const QRect& place) {
+    QLabel* title = addLabel(parent, QStringLiteral("LblTitre"), text, place, Qt::AlignCenter);
+    title->setFont(pointFont(parent, 13.5, true));
+    title->setAutoFillBackground(true);
+    QPalette strip = title->palette();
+    strip.setColor(QPalette::Window, Qt::white);
+    strip.setColor(QPalette::WindowText, bgr(0x000080));
+    title->setPalette(strip);
+    return title;
+}
+
+void setBaseColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+QFont fixedPitchFont(double points) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QString withLineFeeds(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 } // namespace lettrix

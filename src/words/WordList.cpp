@@ -2,6 +2,7 @@
 
 #include "records/RuntimeError.h"
 #include "records/Text.h"
+#include "records/TextFile.h"
 #include "words/WordListData.h"
 
 #include <algorithm>
@@ -144,7 +145,7 @@ private:
                 return;
             }
             if (errno != EINTR) {
-                throw RuntimeError(errno == EISDIR ? errnum::kPathFileAccess : errnum::kDeviceIo);
+                throw RuntimeError(readErrorNumber(errno));
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "records/OptionChoices.h"
 
+#include "records/Text.h"
+
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -37,8 +39,8 @@ TEST(TimeLimitText, IsAlwaysFiveCharacters) {
     EXPECT_EQ(timeLimitText({3, 0}), "03:00");
     EXPECT_EQ(timeLimitText({15, 59}), "15:59");
     EXPECT_EQ(timeLimitText(readTimeLimit("garbage")), "00:00");
-    EXPECT_EQ(twoDigits(7), "07");
-    EXPECT_EQ(twoDigits(42), "42");
+    EXPECT_EQ(text::twoDigits(7), "07");
+    EXPECT_EQ(text::twoDigits(42), "42");
 }
 
 struct Press {

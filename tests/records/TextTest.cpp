@@ -83,5 +83,21 @@ TEST(Text, LeadingNumbers) {
     EXPECT_EQ(text::leadingNumber(""), 0);
 }
 
+// The clock and the time limit keep every digit; the dates of the score lists keep
+// the last two of the year.
+TEST(Text, TwoDigitNumbers) {
+    struct Case {
+        int n;
+        const char* atLeastTwo;
+        const char* lastTwo;
+    };
+    const Case cases[] = {{0, "00", "00"},    {7, "07", "07"},      {42, "42", "42"},
+                          {125, "125", "25"}, {2026, "2026", "26"}, {2000, "2000", "00"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(text::twoDigits(c.n), c.atLeastTwo) << c.n;
+        EXPECT_EQ(text::lastTwoDigits(c.n), c.lastTwo) << c.n;
+    }
+}
+
 } // namespace
 } // namespace lettrix

@@ -1,6 +1,7 @@
 #include "game/ui/FrmDial1.h"
 
 #include "ui/Twips.h"
+#include "ui/WindowParts.h"
 #include "ui/WindowPlacement.h"
 
 #include <QLabel>
@@ -41,7 +42,7 @@ FrmDial1::FrmDial1(const QString& points, const QString& longWordNote, QWidget* 
     longNote->setAlignment(Qt::AlignCenter);
     longNote->setWordWrap(true);
     longNote->setStyleSheet(QStringLiteral("color: #800000;"));
-    longNote->setText(QString(longWordNote).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    longNote->setText(withLineFeeds(longWordNote));
 
     auto* yes = new QPushButton(QStringLiteral("OUI"), this);
     yes->setObjectName(QStringLiteral("CmdValide"));

@@ -25,6 +25,7 @@
 #include "ui/Program.h"
 #include "ui/StillPicture.h"
 #include "ui/Twips.h"
+#include "ui/WindowParts.h"
 #include "ui/WindowPlacement.h"
 #include "words/ui/WordTools.h"
 
@@ -370,7 +371,7 @@ void FrmMotrel::refreshCaption() {
 void FrmMotrel::refreshScores() {
     const GameState& g = m_model.state();
     const Table& table = m_model.table();
-    m_info->setText(QString::fromStdString(table.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_info->setText(withLineFeeds(QString::fromStdString(table.info)));
     m_scores->showScores(table, QString::fromStdString(g.playerName1), QString::fromStdString(g.playerName2),
                          table.drawShownDuringExchange.value_or(g.drawNumber));
     const std::string* values[] = {&table.moveClock, &table.rackLetters1, &table.rackLetters2};

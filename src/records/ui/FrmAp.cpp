@@ -34,19 +34,9 @@ FrmAp::FrmAp(Program& program, QWidget* gameWindow)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("  "));
     setFixedSize(twips::size(kWidth, kHeight));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, bgr(0xE0E0E0));
-    setPalette(background);
+    setBackground(this, bgr(0xE0E0E0));
 
-    auto* title = addLabel(this, QStringLiteral("LblTitre"), QString::fromUtf8(kProgramTitle),
-                           twips::rect(0, 0, kWidth, 570), Qt::AlignCenter);
-    title->setFont(pointFont(this, 13.5, true));
-    title->setAutoFillBackground(true);
-    QPalette strip = title->palette();
-    strip.setColor(QPalette::Window, Qt::white);
-    strip.setColor(QPalette::WindowText, bgr(0x000080));
-    title->setPalette(strip);
+    addTitleStrip(this, QString::fromUtf8(kProgramTitle), twips::rect(0, 0, kWidth, 570));
 
     addLabel(this, QStringLiteral("LblVersion"),
              QStringLiteral("Version ") + QString::fromUtf8(version::kVersion),

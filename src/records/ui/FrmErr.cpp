@@ -47,7 +47,7 @@ template <typename Step> void ignoringFailure(Step&& step) {
 } // namespace
 
 FrmErr::FrmErr(Program& program)
-    : QWidget(nullptr), m_program(program), m_report(program.state().error), m_timDeb(this) {
+    : QWidget(nullptr), m_program(program), m_report(program.state().error), m_startTimer(this) {
     setObjectName(QStringLiteral("FrmErr"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Above every window, without taking the focus from the one in use.
@@ -66,41 +66,32 @@ FrmErr::FrmErr(Program& program)
         buildDamagedFileFrame();
     });
 
-    m_timDeb.setObjectName(QStringLiteral("TimDeb"));
-    m_timDeb.setSingleShot(true);
-    connect(&m_timDeb, &QTimer::timeout, this, &FrmErr::startStep);
-    m_timDeb.start(100);
+    m_startTimer.setObjectName(QStringLiteral("TimDeb"));
+    m_startTimer.setSingleShot(true);
+    connect(&m_startTimer, &QTimer::timeout, this, &FrmErr::startStep);
+    m_startTimer.start(100);
 }
 
 void FrmErr::buildTitle() {
-    auto* title = addLabel(this, QStringLiteral("LblTitre"), QString::fromUtf8(kProgramTitle),
-                           twips::rect(0, 0, kWidth, 570), Qt::AlignCenter);
-    title->setFont(pointFont(this, 13.5, true));
-    title->setAutoFillBackground(true);
-    QPalette strip = title->palette();
-    strip.setColor(QPalette::Window, Qt::white);
-    strip.setColor(QPalette::WindowText, bgr(0x000080));
-    title->setPalette(strip);
+    addTitleStrip(this, QString::fromUtf8(kProgramTitle), twips::rect(0, 0, kWidth, 570));
 
     auto* heading = addLabel(this, QStringLiteral("LblErreur"), QStringLiteral("Erreur programme"),
                              twips::rect(kMargin, 660, kInnerWidth, 330), Qt::AlignCenter);
     heading->setFont(pointFont(this, 12, true));
-    QPalette red = heading->palette();
-    red.setColor(QPalette::WindowText, bgr(0x0000FF));
-    heading->setPalette(red);
+    setLabelColour(heading, bgr(0x0000FF));
 }
 
 void FrmErr::buildReportPart() {
-    m_t1 = new QPlainTextEdit(this);
-    m_t1->setObjectName(QStringLiteral("T1"));
-    m_t1->setReadOnly(true);
-    m_t1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_t1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_t1->setGeometry(twips::rect(kMargin, kReportTop, kInnerWidth, 1380));
-    m_t1->setFont(pointFont(this, 8.25, true));
-    QPalette grey = m_t1->palette();
+    m_reportText = new QPlainTextEdit(this);
+    m_reportText->setObjectName(QStringLiteral("T1"));
+    m_reportText->setReadOnly(true);
+    m_reportText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_reportText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_reportText->setGeometry(twips::rect(kMargin, kReportTop, kInnerWidth, 1380));
+    m_reportText->setFont(pointFont(this, 8.25, true));
+    QPalette grey = m_reportText->palette();
     grey.setColor(QPalette::Text, bgr(0x404040));
-    m_t1->setPalette(grey);
+    m_reportText->setPalette(grey);
 
     static const char* const kLines[] = {
         "Une erreur s'est produite dans le déroulement",
@@ -127,33 +118,31 @@ void FrmErr::buildReportPart() {
                  twips::rect(kMargin, 3735, kInnerWidth, 240));
     for (QLabel* label : {web, contact}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        QPalette blue = label->palette();
-        blue.setColor(QPalette::WindowText, bgr(0x800000));
-        label->setPalette(blue);
+        setLabelColour(label, bgr(0x800000));
         m_contacts << label;
     }
 
-    m_cmdCopier = addButton(this, QStringLiteral("CmdCopier"),
-                            QStringLiteral("Copier le message d'erreur dans le presse-papiers"),
-                            twips::rect(kMargin, 4080, kInnerWidth, 390));
-    m_cmdFerme = addButton(this, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"),
-                           twips::rect((kWidth - 1335) / 2, 4545, 1335, 390));
+    m_copyButton = addButton(this, QStringLiteral("CmdCopier"),
+                             QStringLiteral("Copier le message d'erreur dans le presse-papiers"),
+                             twips::rect(kMargin, 4080, kInnerWidth, 390));
+    m_closeButton = addButton(this, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"),
+                              twips::rect((kWidth - 1335) / 2, 4545, 1335, 390));
     // The focus sink lies beyond the right edge: it takes the focus after a copy.
-    m_foc = addButton(this, QStringLiteral("Foc"), QStringLiteral("Foc"),
-                      twips::rect(kWidth + 600, 4545, 600, 390));
+    m_focusSink = addButton(this, QStringLiteral("Foc"), QStringLiteral("Foc"),
+                            twips::rect(kWidth + 600, 4545, 600, 390));
 
-    connect(m_cmdCopier, &QPushButton::clicked, this, &FrmErr::copyReport);
-    connect(m_cmdFerme, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_foc, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_copyButton, &QPushButton::clicked, this, &FrmErr::copyReport);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_focusSink, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void FrmErr::buildDamagedFileFrame() {
-    m_fra1 = new QFrame(this);
-    m_fra1->setObjectName(QStringLiteral("Fra1"));
-    m_fra1->setFrameShape(QFrame::StyledPanel);
-    m_fra1->setFrameShadow(QFrame::Raised);
-    m_fra1->setGeometry(twips::rect(kMargin, kReportTop, kInnerWidth, kReportHeight));
-    m_fra1->setAutoFillBackground(true);
+    m_damagedFileOffer = new QFrame(this);
+    m_damagedFileOffer->setObjectName(QStringLiteral("Fra1"));
+    m_damagedFileOffer->setFrameShape(QFrame::StyledPanel);
+    m_damagedFileOffer->setFrameShadow(QFrame::Raised);
+    m_damagedFileOffer->setGeometry(twips::rect(kMargin, kReportTop, kInnerWidth, kReportHeight));
+    m_damagedFileOffer->setAutoFillBackground(true);
 
     static const char* const kLines[] = {
         "Suite au téléchargement,  le fichier",  "'' vovuduv.ret '' est détérioré . Pour que le",
@@ -163,27 +152,27 @@ void FrmErr::buildDamagedFileFrame() {
     int top = 180;
     int n = 1;
     for (const char* line : kLines) {
-        addLabel(m_fra1, QStringLiteral("LblTel%1").arg(n++), QString::fromUtf8(line),
+        addLabel(m_damagedFileOffer, QStringLiteral("LblTel%1").arg(n++), QString::fromUtf8(line),
                  twips::rect(0, top, kInnerWidth, 240), Qt::AlignCenter);
         top += 240;
     }
 
-    m_cmdTel =
-        addButton(m_fra1, QStringLiteral("CmdTel"), QStringLiteral("Télécharger le fichier (recommandé)."),
-                  twips::rect(360, 1800, kInnerWidth - 720, 390));
-    auto* annule = addButton(m_fra1, QStringLiteral("CmdAnnule"), QStringLiteral("Continuer sans le fichier"),
-                             twips::rect(360, 2310, 2250, 390));
-    auto* quitte = addButton(m_fra1, QStringLiteral("CmdQuitte"), QStringLiteral("Quitter"),
+    m_downloadButton = addButton(m_damagedFileOffer, QStringLiteral("CmdTel"),
+                                 QStringLiteral("Télécharger le fichier (recommandé)."),
+                                 twips::rect(360, 1800, kInnerWidth - 720, 390));
+    auto* annule = addButton(m_damagedFileOffer, QStringLiteral("CmdAnnule"),
+                             QStringLiteral("Continuer sans le fichier"), twips::rect(360, 2310, 2250, 390));
+    auto* quitte = addButton(m_damagedFileOffer, QStringLiteral("CmdQuitte"), QStringLiteral("Quitter"),
                              twips::rect(kInnerWidth - 360 - 1710, 2310, 1710, 390));
 
-    connect(m_cmdTel, &QPushButton::clicked, this, &FrmErr::openDownloadPage);
+    connect(m_downloadButton, &QPushButton::clicked, this, &FrmErr::openDownloadPage);
     connect(annule, &QPushButton::clicked, this, &QWidget::close);
     connect(quitte, &QPushButton::clicked, this, [this] { m_program.endProgram(); });
-    m_fra1->hide();
+    m_damagedFileOffer->hide();
 }
 
 void FrmErr::startStep() {
-    m_timDeb.stop();
+    m_startTimer.stop();
     ProgramState& state = m_program.state();
 
     ignoringFailure([this] { m_program.hideGameTypeWindow(); });
@@ -202,15 +191,13 @@ void FrmErr::startStep() {
     }
 
     ignoringFailure([this] {
-        QString text = QString::fromStdString(errorWindowText(m_report));
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        m_t1->setPlainText(text);
+        m_reportText->setPlainText(withLineFeeds(QString::fromStdString(errorWindowText(m_report))));
     });
 }
 
 void FrmErr::showDamagedFileOffer() {
-    m_fra1->show();
-    m_fra1->raise();
+    m_damagedFileOffer->show();
+    m_damagedFileOffer->raise();
     setFixedSize(width(), twips::px(kDamagedHeight));
     for (QLabel* line : m_textLines) {
         line->hide();
@@ -218,23 +205,23 @@ void FrmErr::showDamagedFileOffer() {
     for (QLabel* contact : m_contacts) {
         contact->hide();
     }
-    m_t1->hide();
-    m_cmdTel->setFocus();
+    m_reportText->hide();
+    m_downloadButton->setFocus();
 }
 
 void FrmErr::copyReport() {
     ignoringFailure([this] {
-        m_foc->setFocus();
+        m_focusSink->setFocus();
         // The text box holds its lines with LF; the report is copied with CR LF line ends,
         // as it was built, so that it pastes whole into any mail or text editor.
-        QString text = m_t1->toPlainText();
+        QString text = m_reportText->toPlainText();
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         m_program.prompter().setClipboardText(text);
     });
 }
 
 void FrmErr::openDownloadPage() {
-    m_cmdFerme->setFocus();
+    m_closeButton->setFocus();
     // The download address set by the build, else the help section that tells how
     // to get the word list back; failures are not reported.
     ignoringFailure([this] {

@@ -42,16 +42,16 @@ private:
     Program& m_program;
     // The report that opened the window: later reports do not change it.
     ErrorReport m_report;
-    QTimer m_timDeb;
+    QTimer m_startTimer;
 
-    QPlainTextEdit* m_t1 = nullptr;
+    QPlainTextEdit* m_reportText = nullptr;
     QList<QLabel*> m_textLines;
     QList<QLabel*> m_contacts;
-    QPushButton* m_cmdCopier = nullptr;
-    QPushButton* m_cmdFerme = nullptr;
-    QPushButton* m_foc = nullptr;
-    QFrame* m_fra1 = nullptr;
-    QPushButton* m_cmdTel = nullptr;
+    QPushButton* m_copyButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    QPushButton* m_focusSink = nullptr;
+    QFrame* m_damagedFileOffer = nullptr;
+    QPushButton* m_downloadButton = nullptr;
 };
 
 } // namespace lettrix

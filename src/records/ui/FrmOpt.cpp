@@ -2,11 +2,13 @@
 
 #include "game/Table.h"
 #include "records/Options.h"
+#include "records/Text.h"
 #include "resources/Pictures.h"
 #include "ui/Colours.h"
 #include "ui/GameView.h"
 #include "ui/Program.h"
 #include "ui/Twips.h"
+#include "ui/WindowParts.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -30,31 +32,9 @@ constexpr int kLine = 240;
 const QColor kWhite = bgr(0xFFFFFF);
 const QColor kGrey = bgr(0xE0E0E0);
 
-QFont sized(const QWidget* widget, double points, bool bold = false) {
-    QFont font = widget->font();
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* textLabel(QWidget* parent, const QString& text, const QRect& place, const QString& name = {}) {
-    auto* label = new QLabel(parent);
-    if (!name.isEmpty()) {
-        label->setObjectName(name);
-    }
-    // Plain text keeps the doubled spaces of the program's texts.
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setGeometry(place);
-    label->setFont(sized(parent, 8.25));
-    return label;
-}
-
+// Reached with Tab only: a click leaves the focus where it was.
 QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFont(sized(parent, 8.25));
+    QPushButton* button = addButton(parent, name, caption, place);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
@@ -63,7 +43,7 @@ QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
     box->setGeometry(place);
-    box->setFont(sized(parent, 8.25));
+    box->setFont(pointFont(parent, 8.25));
     return box;
 }
 
@@ -71,13 +51,13 @@ QRadioButton* radio(QWidget* parent, const QString& name, const QString& caption
     auto* button = new QRadioButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(place);
-    button->setFont(sized(parent, 8.25));
+    button->setFont(pointFont(parent, 8.25));
     return button;
 }
 
 QGroupBox* group(QWidget* parent, const QString& title, int top, int height) {
     auto* box = new QGroupBox(title, parent);
-    box->setFont(sized(parent, 8.25, true));
+    box->setFont(pointFont(parent, 8.25, true));
     box->setGeometry(twips::rect(kMargin, top, kInnerWidth - 2 * kMargin, height));
     return box;
 }
@@ -89,12 +69,6 @@ QLabel* sample(QWidget* parent, const QString& pictureName, int left, int top) {
     picture->setPixmap(Pictures::named(pictureName, 33));
     picture->setGeometry(twips::rect(left, top, 495, 495));
     return picture;
-}
-
-void setBackground(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, colour);
-    label->setPalette(palette);
 }
 
 // A failure inside a time button is ignored: the value stays as it was.
@@ -114,7 +88,7 @@ FrmOpt::FrmOpt(Program& program, GameView& game)
     setObjectName(QStringLiteral("FrmOpt"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Options du jeu"));
-    setFont(sized(this, 8.25));
+    setFont(pointFont(this, 8.25));
 
     buildPageButtons();
     for (int p = 1; p <= 3; ++p) {
@@ -130,13 +104,13 @@ FrmOpt::FrmOpt(Program& program, GameView& game)
     buildBar();
 
     // The focus sink, out of sight, so that no button keeps a focus frame.
-    m_foc = new QPushButton(QStringLiteral("Foc"), this);
-    m_foc->setObjectName(QStringLiteral("Foc"));
-    m_foc->setGeometry(twips::rect(-3000, -3000, 300, 300));
+    m_focusSink = new QPushButton(QStringLiteral("Foc"), this);
+    m_focusSink->setObjectName(QStringLiteral("Foc"));
+    m_focusSink->setGeometry(twips::rect(-3000, -3000, 300, 300));
 
-    m_timDeb.setObjectName(QStringLiteral("TimDeb"));
-    m_timDeb.setSingleShot(true);
-    connect(&m_timDeb, &QTimer::timeout, this, &FrmOpt::startStep);
+    m_startTimer.setObjectName(QStringLiteral("TimDeb"));
+    m_startTimer.setSingleShot(true);
+    connect(&m_startTimer, &QTimer::timeout, this, &FrmOpt::startStep);
 
     showPage(1);
     load();
@@ -157,10 +131,11 @@ void FrmOpt::buildPageButtons() {
 }
 
 void FrmOpt::buildWordPage(QFrame* page) {
-    m_chkDico = checkBox(page, QStringLiteral("ChkDico"), QStringLiteral("Supprimer le contrôle automatique"),
-                         twips::rect(240, 240, 4800, 300));
-    m_chkDico->setFont(sized(page, 8.25, true));
-    connect(m_chkDico, &QCheckBox::toggled, this, &FrmOpt::wordCheckClicked);
+    m_noWordCheck =
+        checkBox(page, QStringLiteral("ChkDico"), QStringLiteral("Supprimer le contrôle automatique"),
+                 twips::rect(240, 240, 4800, 300));
+    m_noWordCheck->setFont(pointFont(page, 8.25, true));
+    connect(m_noWordCheck, &QCheckBox::toggled, this, &FrmOpt::wordCheckClicked);
     const char* lines[] = {
         "Chaque fois qu'un joueur propose un mot, le programme contrôle si",
         "ce mot existe dans le dictionnaire. Si le mot n'existe pas, le joueur en",
@@ -168,9 +143,8 @@ void FrmOpt::buildWordPage(QFrame* page) {
         "(les mots de plus de 9 lettres ne sont pas vérifiés par le programme)",
     };
     for (int i = 0; i < 4; ++i) {
-        textLabel(page, QString::fromUtf8(lines[i]),
-                  twips::rect(240, 660 + i * kLine, kInnerWidth - 360, kLine),
-                  QStringLiteral("LblDico(%1)").arg(i + 1));
+        addLabel(page, QStringLiteral("LblDico(%1)").arg(i + 1), QString::fromUtf8(lines[i]),
+                 twips::rect(240, 660 + i * kLine, kInnerWidth - 360, kLine));
     }
 
     auto* rule = new QFrame(page);
@@ -178,32 +152,33 @@ void FrmOpt::buildWordPage(QFrame* page) {
     rule->setFrameShadow(QFrame::Sunken);
     rule->setGeometry(twips::rect(240, 1860, kInnerWidth - 480, 30));
 
-    QLabel* heading = textLabel(page, QStringLiteral("Bonus à appliquer pour un motrelle"),
-                                twips::rect(240, 2160, 3300, 300), QStringLiteral("LblBonusTitre"));
-    heading->setFont(sized(page, 8.25, true));
+    QLabel* heading =
+        addLabel(page, QStringLiteral("LblBonusTitre"), QStringLiteral("Bonus à appliquer pour un motrelle"),
+                 twips::rect(240, 2160, 3300, 300));
+    heading->setFont(pointFont(page, 8.25, true));
     auto* minus = pushButton(page, QStringLiteral("CmdBonus1"), QStringLiteral("-"),
                              twips::rect(3840, 2115, 390, kButtonHeight));
-    m_lblBonus =
-        textLabel(page, QString(), twips::rect(4290, 2115, 720, kButtonHeight), QStringLiteral("LblBonus"));
-    m_lblBonus->setAlignment(Qt::AlignCenter);
-    m_lblBonus->setFrameShape(QFrame::Box);
-    m_lblBonus->setAutoFillBackground(true);
-    m_lblBonus->setFont(sized(page, 9.75, true));
-    setBackground(m_lblBonus, kWhite);
+    m_bonusValue =
+        addLabel(page, QStringLiteral("LblBonus"), QString(), twips::rect(4290, 2115, 720, kButtonHeight));
+    m_bonusValue->setAlignment(Qt::AlignCenter);
+    m_bonusValue->setFrameShape(QFrame::Box);
+    m_bonusValue->setAutoFillBackground(true);
+    m_bonusValue->setFont(pointFont(page, 9.75, true));
+    setBackground(m_bonusValue, kWhite);
     auto* plus = pushButton(page, QStringLiteral("CmdBonus2"), QStringLiteral("+"),
                             twips::rect(5070, 2115, 390, kButtonHeight));
-    textLabel(page, QStringLiteral("points"), twips::rect(5550, 2160, 900, 300));
+    addLabel(page, QString(), QStringLiteral("points"), twips::rect(5550, 2160, 900, 300));
     connect(minus, &QPushButton::clicked, this, [this] { changeBonus(false); });
     connect(plus, &QPushButton::clicked, this, [this] { changeBonus(true); });
 }
 
 void FrmOpt::buildTimePage(QFrame* page) {
-    m_chk2 = checkBox(page, QStringLiteral("Chk2"), QStringLiteral("Chronométrage en/hors service"),
-                      twips::rect(240, 240, 4800, 300));
-    m_chk2->setFont(sized(page, 8.25, true));
-    connect(m_chk2, &QCheckBox::toggled, this, &FrmOpt::timingClicked);
+    m_timingOn = checkBox(page, QStringLiteral("Chk2"), QStringLiteral("Chronométrage en/hors service"),
+                          twips::rect(240, 240, 4800, 300));
+    m_timingOn->setFont(pointFont(page, 8.25, true));
+    connect(m_timingOn, &QCheckBox::toggled, this, &FrmOpt::timingClicked);
 
-    textLabel(page, QStringLiteral("Temps limité à"), twips::rect(480, 780, 1380, 300));
+    addLabel(page, QString(), QStringLiteral("Temps limité à"), twips::rect(480, 780, 1380, 300));
     struct TimeButton {
         const char* name;
         const char* caption;
@@ -224,35 +199,36 @@ void FrmOpt::buildTimePage(QFrame* page) {
     }
     const auto value = [page](const char* name, int left) {
         QLabel* label =
-            textLabel(page, QString(), twips::rect(left, 735, 540, kButtonHeight), QString::fromLatin1(name));
+            addLabel(page, QString::fromLatin1(name), QString(), twips::rect(left, 735, 540, kButtonHeight));
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);
         label->setAutoFillBackground(true);
-        label->setFont(sized(page, 9.75, true));
+        label->setFont(pointFont(page, 9.75, true));
         return label;
     };
-    m_lbA1 = value("LbA1", 2265);
-    textLabel(page, QStringLiteral("mn"), twips::rect(3255, 780, 360, 300));
-    m_lbA2 = value("LbA2", 4065);
-    textLabel(page, QStringLiteral("sec"), twips::rect(5055, 780, 480, 300));
+    m_limitMinutes = value("LbA1", 2265);
+    addLabel(page, QString(), QStringLiteral("mn"), twips::rect(3255, 780, 360, 300));
+    m_limitSeconds = value("LbA2", 4065);
+    addLabel(page, QString(), QStringLiteral("sec"), twips::rect(5055, 780, 480, 300));
 
-    m_chk5 = checkBox(page, QStringLiteral("Chk5"), QStringLiteral("Limitation de temps"),
-                      twips::rect(480, 1290, 4200, 300));
-    m_chk5->setEnabled(false);
-    textLabel(page, QStringLiteral("En mode classique, si un joueur n'a pas joué à l'expiration du temps "),
-              twips::rect(480, 1620, kInnerWidth - 600, kLine), QStringLiteral("LblLimite(1)"));
-    textLabel(page, QStringLiteral("imparti, il passe son tour."),
-              twips::rect(480, 1620 + kLine, 4200, kLine), QStringLiteral("LblLimite(2)"));
+    m_limitPasses = checkBox(page, QStringLiteral("Chk5"), QStringLiteral("Limitation de temps"),
+                             twips::rect(480, 1290, 4200, 300));
+    m_limitPasses->setEnabled(false);
+    addLabel(page, QStringLiteral("LblLimite(1)"),
+             QStringLiteral("En mode classique, si un joueur n'a pas joué à l'expiration du temps "),
+             twips::rect(480, 1620, kInnerWidth - 600, kLine));
+    addLabel(page, QStringLiteral("LblLimite(2)"), QStringLiteral("imparti, il passe son tour."),
+             twips::rect(480, 1620 + kLine, 4200, kLine));
 
     auto* rule = new QFrame(page);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
     rule->setGeometry(twips::rect(240, 2340, kInnerWidth - 480, 30));
 
-    m_chk3 = checkBox(page, QStringLiteral("Chk3"), QStringLiteral("Son en/hors service"),
-                      twips::rect(240, 2580, 3600, 300));
-    m_chk3->setFont(sized(page, 8.25, true));
-    connect(m_chk3, &QCheckBox::toggled, this, &FrmOpt::soundClicked);
+    m_soundOn = checkBox(page, QStringLiteral("Chk3"), QStringLiteral("Son en/hors service"),
+                         twips::rect(240, 2580, 3600, 300));
+    m_soundOn->setFont(pointFont(page, 8.25, true));
+    connect(m_soundOn, &QCheckBox::toggled, this, &FrmOpt::soundClicked);
     auto* listen = pushButton(page, QStringLiteral("CmdSon"), QStringLiteral("Ecouter"),
                               twips::rect(4200, 2535, 1335, kButtonHeight));
     connect(listen, &QPushButton::clicked, this, &FrmOpt::playSample);
@@ -272,8 +248,8 @@ void FrmOpt::buildLookPage(QFrame* page) {
             radio(squares, QStringLiteral("Opt%1").arg(i + 4), QString::fromUtf8(squareCaptions[i - 1]), at);
         connect(colour, &QRadioButton::clicked, this, [this, i] { boardColourChosen(i); });
         connect(square, &QRadioButton::clicked, this, [this, i] { squareColourChosen(i); });
-        m_opt[static_cast<std::size_t>(i)] = colour;
-        m_opt[static_cast<std::size_t>(i + 4)] = square;
+        m_colourChoices[static_cast<std::size_t>(i)] = colour;
+        m_colourChoices[static_cast<std::size_t>(i + 4)] = square;
     }
 
     const int third = (kInnerWidth - 4 * kMargin) / 3;
@@ -287,29 +263,30 @@ void FrmOpt::buildLookPage(QFrame* page) {
         sample(rack, QStringLiteral("10%1CHEVALET").arg(i), left, 360);
         sample(tiles, Pictures::tileName(i, 'M'), left, 360);
         const QRect at = twips::rect(left + 600, 465, third - 660, 285);
-        m_rack[static_cast<std::size_t>(i)] =
+        m_rackPatterns[static_cast<std::size_t>(i)] =
             radio(rack, QString::fromLatin1(rackNames[i - 1]), QString::fromUtf8(rackCaptions[i - 1]), at);
-        m_aspect[static_cast<std::size_t>(i)] =
+        m_tileAspects[static_cast<std::size_t>(i)] =
             radio(tiles, QStringLiteral("Option%1").arg(i), QString::fromUtf8(aspectCaptions[i - 1]), at);
     }
 
     QGroupBox* values = group(page, QStringLiteral("Affichage de la valeur des jetons"), 4200, 720);
-    m_chk1 = checkBox(values, QStringLiteral("Chk1"), QStringLiteral("Police de caractères en gras."),
-                      twips::rect(240, 330, 4200, 285));
-    connect(m_chk1, &QCheckBox::toggled, this, &FrmOpt::boldClicked);
+    m_boldValues = checkBox(values, QStringLiteral("Chk1"), QStringLiteral("Police de caractères en gras."),
+                            twips::rect(240, 330, 4200, 285));
+    connect(m_boldValues, &QCheckBox::toggled, this, &FrmOpt::boldClicked);
 }
 
 void FrmOpt::buildBar() {
-    m_bar = new QFrame(this);
-    m_bar->setObjectName(QStringLiteral("Frame2"));
-    m_bar->setFrameShape(QFrame::StyledPanel);
-    m_bar->setFrameShadow(QFrame::Raised);
+    m_commandBar = new QFrame(this);
+    m_commandBar->setObjectName(QStringLiteral("Frame2"));
+    m_commandBar->setFrameShape(QFrame::StyledPanel);
+    m_commandBar->setFrameShadow(QFrame::Raised);
     const int top = 135;
-    auto* defaults = pushButton(m_bar, QStringLiteral("CmdDef"), QStringLiteral("Options  par  défaut"),
-                                twips::rect(kMargin, top, 2400, kButtonHeight));
-    auto* help = pushButton(m_bar, QStringLiteral("CmdAide"), QStringLiteral("Aide"),
+    auto* defaults =
+        pushButton(m_commandBar, QStringLiteral("CmdDef"), QStringLiteral("Options  par  défaut"),
+                   twips::rect(kMargin, top, 2400, kButtonHeight));
+    auto* help = pushButton(m_commandBar, QStringLiteral("CmdAide"), QStringLiteral("Aide"),
                             twips::rect(kInnerWidth - 2 * 1335 - 2 * kMargin, top, 1335, kButtonHeight));
-    auto* close = pushButton(m_bar, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"),
+    auto* close = pushButton(m_commandBar, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"),
                              twips::rect(kInnerWidth - 1335 - kMargin, top, 1335, kButtonHeight));
     connect(defaults, &QPushButton::clicked, this, &FrmOpt::defaults);
     connect(help, &QPushButton::clicked, this, [this] {
@@ -328,7 +305,7 @@ void FrmOpt::showPage(int page) {
     const int height = tall ? kTallHeight : kShortHeight;
     const int barTop = tall ? kTallBarTop : kShortBarTop;
     setFixedSize(twips::size(kWidth, height));
-    m_bar->setGeometry(twips::rect(kMargin, barTop, kInnerWidth, 660));
+    m_commandBar->setGeometry(twips::rect(kMargin, barTop, kInnerWidth, 660));
     for (int p = 1; p <= 3; ++p) {
         QPushButton* button = m_pageButtons[static_cast<std::size_t>(p)];
         QFont font = button->font();
@@ -346,35 +323,35 @@ void FrmOpt::load() {
     centreOnScreen(this);
     m_loading = true;
     Options& o = m_program.state().options;
-    m_rack[static_cast<std::size_t>(nearestChoice(o.rackPattern, 1, 3))]->setChecked(true);
-    m_chkDico->setChecked(nearestChoice(o.wordCheck, 1, 2) == 2);
+    m_rackPatterns[static_cast<std::size_t>(nearestChoice(o.rackPattern, 1, 3))]->setChecked(true);
+    m_noWordCheck->setChecked(nearestChoice(o.wordCheck, 1, 2) == 2);
     if (nearestChoice(o.timingOn, 0, 1) == 1) {
-        m_chk2->setChecked(true);
+        m_timingOn->setChecked(true);
     } else {
         enableTimeButtons(false);
     }
-    m_chk5->setChecked(nearestChoice(o.timeLimitPass, 0, 1) == 1);
-    m_chk3->setChecked(nearestChoice(o.soundOn, 0, 1) == 1);
+    m_limitPasses->setChecked(nearestChoice(o.timeLimitPass, 0, 1) == 1);
+    m_soundOn->setChecked(nearestChoice(o.soundOn, 0, 1) == 1);
     m_limit = readTimeLimit(o.timeLimit);
     showLimit();
     m_bonus = shownBonus(o.sevenTileBonus);
     showBonus();
-    m_chk1->setChecked(nearestChoice(o.boldValues, 0, 1) == 1);
-    m_timDeb.start(200);
+    m_boldValues->setChecked(nearestChoice(o.boldValues, 0, 1) == 1);
+    m_startTimer.start(200);
 }
 
 void FrmOpt::startStep() {
-    m_timDeb.stop();
+    m_startTimer.stop();
     if (m_game) {
         m_game->setEnabled(false);
     }
     const Options& o = m_program.state().options;
-    m_aspect[static_cast<std::size_t>(nearestChoice(o.tileAspect, 1, 3))]->setChecked(true);
+    m_tileAspects[static_cast<std::size_t>(nearestChoice(o.tileAspect, 1, 3))]->setChecked(true);
     const int colour = nearestChoice(o.boardColour, 1, 4);
-    m_opt[static_cast<std::size_t>(colour)]->setChecked(true);
+    m_colourChoices[static_cast<std::size_t>(colour)]->setChecked(true);
     boardColourChosen(colour);
     const int squares = nearestChoice(o.squareColour, 1, 4);
-    m_opt[static_cast<std::size_t>(squares + 4)]->setChecked(true);
+    m_colourChoices[static_cast<std::size_t>(squares + 4)]->setChecked(true);
     squareColourChosen(squares);
     show();
     m_loading = false;
@@ -389,12 +366,12 @@ void FrmOpt::timingClicked(bool checked) {
 }
 
 void FrmOpt::enableTimeButtons(bool on) {
-    m_chk5->setEnabled(on);
+    m_limitPasses->setEnabled(on);
     for (QPushButton* button : m_timeButtons) {
         button->setEnabled(on);
     }
-    setBackground(m_lbA1, on ? kWhite : kGrey);
-    setBackground(m_lbA2, on ? kWhite : kGrey);
+    setBackground(m_limitMinutes, on ? kWhite : kGrey);
+    setBackground(m_limitSeconds, on ? kWhite : kGrey);
 }
 
 void FrmOpt::soundClicked(bool checked) {
@@ -441,36 +418,36 @@ void FrmOpt::playSample() {
 void FrmOpt::defaults() {
     focusSink();
     Options& o = m_program.state().options;
-    m_opt[1]->setChecked(true);
+    m_colourChoices[1]->setChecked(true);
     boardColourChosen(1);
-    m_chkDico->setChecked(false);
+    m_noWordCheck->setChecked(false);
     o.wordCheck = 1;
-    m_chk1->setChecked(true);
-    m_chk2->setChecked(false);
-    m_chk3->setChecked(true);
+    m_boldValues->setChecked(true);
+    m_timingOn->setChecked(false);
+    m_soundOn->setChecked(true);
     o.soundOn = 1;
     m_limit = {3, 0};
     showLimit();
     m_bonus = 50;
     showBonus();
-    m_aspect[1]->setChecked(true);
-    m_rack[1]->setChecked(true);
-    m_opt[5]->setChecked(true);
+    m_tileAspects[1]->setChecked(true);
+    m_rackPatterns[1]->setChecked(true);
+    m_colourChoices[5]->setChecked(true);
     o.squareColour = 1;
     m_program.model().lookChanged(GameModel::Look::Squares);
 }
 
 void FrmOpt::showLimit() {
-    m_lbA1->setText(QString::fromStdString(twoDigits(m_limit.minutes)));
-    m_lbA2->setText(QString::fromStdString(twoDigits(m_limit.seconds)));
+    m_limitMinutes->setText(QString::fromStdString(text::twoDigits(m_limit.minutes)));
+    m_limitSeconds->setText(QString::fromStdString(text::twoDigits(m_limit.seconds)));
 }
 
 void FrmOpt::showBonus() {
-    m_lblBonus->setText(QString::number(m_bonus));
+    m_bonusValue->setText(QString::number(m_bonus));
 }
 
 void FrmOpt::focusSink() {
-    m_foc->setFocus();
+    m_focusSink->setFocus();
 }
 
 void FrmOpt::closeEvent(QCloseEvent* event) {
@@ -483,26 +460,27 @@ void FrmOpt::unload() {
         return;
     }
     m_unloaded = true;
-    m_timDeb.stop();
+    m_startTimer.stop();
     ProgramState& state = m_program.state();
     Options& o = state.options;
     for (int i = 1; i <= 3; ++i) {
-        if (m_rack[static_cast<std::size_t>(i)]->isChecked()) {
+        if (m_rackPatterns[static_cast<std::size_t>(i)]->isChecked()) {
             o.rackPattern = static_cast<std::uint8_t>(i);
         }
-        if (m_aspect[static_cast<std::size_t>(i)]->isChecked()) {
+        if (m_tileAspects[static_cast<std::size_t>(i)]->isChecked()) {
             o.tileAspect = static_cast<std::uint8_t>(i);
         }
     }
     m_program.model().lookChanged(GameModel::Look::Tiles);
-    o.timeLimit = m_lbA1->text().toStdString() + ":" + m_lbA2->text().toStdString();
-    o.timingOn = m_chk2->isChecked() ? 1 : 0;
+    o.timeLimit = m_limitMinutes->text().toStdString() + ":" + m_limitSeconds->text().toStdString();
+    o.timingOn = m_timingOn->isChecked() ? 1 : 0;
     // The countdown and its heading show in their colours, or fade into the background.
-    m_program.model().change([shown = m_chk2->isChecked()](Game& game) { game.table().timingShown = shown; });
-    o.timeLimitPass = m_chk5->isChecked() ? 1 : 0;
-    o.soundOn = m_chk3->isChecked() ? 1 : 0;
+    m_program.model().change(
+        [shown = m_timingOn->isChecked()](Game& game) { game.table().timingShown = shown; });
+    o.timeLimitPass = m_limitPasses->isChecked() ? 1 : 0;
+    o.soundOn = m_soundOn->isChecked() ? 1 : 0;
     m_program.model().change([](Game& game) { game.holdTimeLimit(false); });
-    o.sevenTileBonus = static_cast<std::int16_t>(m_lblBonus->text().toInt());
+    o.sevenTileBonus = static_cast<std::int16_t>(m_bonusValue->text().toInt());
     if (m_game) {
         m_view->restartMoveClockSoon();
         m_game->setEnabled(true);

@@ -90,24 +90,24 @@ private:
     bool m_loading = true;
     bool m_unloaded = false;
     int m_page = 1;
-    QTimer m_timDeb;
+    QTimer m_startTimer;
 
     std::array<QPushButton*, 4> m_pageButtons{};
     std::array<QFrame*, 4> m_pages{};
-    QFrame* m_bar = nullptr;
-    QPushButton* m_foc = nullptr;
-    QCheckBox* m_chkDico = nullptr;
-    QLabel* m_lblBonus = nullptr;
-    QCheckBox* m_chk2 = nullptr;
-    QCheckBox* m_chk5 = nullptr;
-    QCheckBox* m_chk3 = nullptr;
-    QCheckBox* m_chk1 = nullptr;
-    QLabel* m_lbA1 = nullptr;
-    QLabel* m_lbA2 = nullptr;
+    QFrame* m_commandBar = nullptr;
+    QPushButton* m_focusSink = nullptr;
+    QCheckBox* m_noWordCheck = nullptr;
+    QLabel* m_bonusValue = nullptr;
+    QCheckBox* m_timingOn = nullptr;
+    QCheckBox* m_limitPasses = nullptr;
+    QCheckBox* m_soundOn = nullptr;
+    QCheckBox* m_boldValues = nullptr;
+    QLabel* m_limitMinutes = nullptr;
+    QLabel* m_limitSeconds = nullptr;
     std::array<QPushButton*, 4> m_timeButtons{};
-    std::array<QRadioButton*, 9> m_opt{};    // Opt1..Opt8
-    std::array<QRadioButton*, 4> m_rack{};   // OptA, OptB, OptC
-    std::array<QRadioButton*, 4> m_aspect{}; // Option1..Option3
+    std::array<QRadioButton*, 9> m_colourChoices{}; // Opt1..Opt8
+    std::array<QRadioButton*, 4> m_rackPatterns{};  // OptA, OptB, OptC
+    std::array<QRadioButton*, 4> m_tileAspects{};   // Option1..Option3
 };
 
 } // namespace lettrix

@@ -9,6 +9,7 @@
 #include "ui/GameView.h"
 #include "ui/Program.h"
 #include "ui/Twips.h"
+#include "ui/WindowParts.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -52,15 +53,11 @@ constexpr int kScoreHeight = kHeight - kMargin - kScoreTop;
 
 const QColor kBlankLetter = bgr(0x808080);
 
-QFont fontOf(const QStringList& families, double points, bool bold, bool fixedPitch = false) {
+QFont fontOf(const QStringList& families, double points, bool bold) {
     QFont font;
     font.setFamilies(families);
     font.setPointSizeF(points);
     font.setBold(bold);
-    if (fixedPitch) {
-        font.setStyleHint(QFont::TypeWriter);
-        font.setFixedPitch(true);
-    }
     return font;
 }
 
@@ -69,24 +66,11 @@ QFont squareFont() {
 }
 
 QFont historyFont() {
-    return fontOf({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}, 8.25, false, true);
+    return fixedPitchFont(8.25);
 }
 
 QFont textFont(bool bold = false) {
     return fontOf({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, 8.25, bold);
-}
-
-void paintWhite(QWidget* widget) {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(palette);
-}
-
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
 }
 
 QFrame* panel(QWidget* parent, const char* name, const QRect& place) {
@@ -94,7 +78,7 @@ QFrame* panel(QWidget* parent, const char* name, const QRect& place) {
     frame->setObjectName(QString::fromLatin1(name));
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(place);
-    paintWhite(frame);
+    setBackground(frame, Qt::white);
     return frame;
 }
 
@@ -114,7 +98,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
 }
 
 QString fromCrLf(const std::string& text) {
-    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return withLineFeeds(QString::fromStdString(text));
 }
 
 } // namespace
@@ -127,22 +111,22 @@ FrmPrint::FrmPrint(Program& program, GameView& game)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Aperçu avant impression"));
     setFixedSize(twips::size(kWidth, kHeight));
-    paintWhite(this);
+    setBackground(this, Qt::white);
 
     buildBoardPanel();
     buildHistoryPanel();
     buildScorePanel();
     buildButtons();
 
-    m_timDeb.setObjectName(QStringLiteral("TimDeb"));
-    m_timDeb.setSingleShot(true);
-    connect(&m_timDeb, &QTimer::timeout, this, &FrmPrint::buildStep);
-    m_timVis.setObjectName(QStringLiteral("TimVis"));
-    m_timVis.setSingleShot(true);
-    connect(&m_timVis, &QTimer::timeout, this, &FrmPrint::showStep);
-    m_timFin.setObjectName(QStringLiteral("TimFin"));
-    m_timFin.setSingleShot(true);
-    connect(&m_timFin, &QTimer::timeout, this, &FrmPrint::finishStep);
+    m_startTimer.setObjectName(QStringLiteral("TimDeb"));
+    m_startTimer.setSingleShot(true);
+    connect(&m_startTimer, &QTimer::timeout, this, &FrmPrint::buildStep);
+    m_showTimer.setObjectName(QStringLiteral("TimVis"));
+    m_showTimer.setSingleShot(true);
+    connect(&m_showTimer, &QTimer::timeout, this, &FrmPrint::showStep);
+    m_finishTimer.setObjectName(QStringLiteral("TimFin"));
+    m_finishTimer.setSingleShot(true);
+    connect(&m_finishTimer, &QTimer::timeout, this, &FrmPrint::finishStep);
 
     load();
 }
@@ -150,13 +134,13 @@ FrmPrint::FrmPrint(Program& program, GameView& game)
 FrmPrint::~FrmPrint() = default;
 
 void FrmPrint::buildBoardPanel() {
-    m_fra1 = panel(this, "Fra1", twips::rect(kMargin, kMargin, kBoardWidth, kBoardHeight));
+    m_boardPanel = panel(this, "Fra1", twips::rect(kMargin, kMargin, kBoardWidth, kBoardHeight));
     const QFont numbers = textFont(true);
     for (int i = 1; i <= kBoardSize; ++i) {
         const int offset = kGridStart + (i - 1) * (kSquareSide - kOverlap);
-        QLabel* column = label(m_fra1, QStringLiteral("LblV(%1)").arg(i), QString::number(i),
+        QLabel* column = label(m_boardPanel, QStringLiteral("LblV(%1)").arg(i), QString::number(i),
                                twips::rect(offset, 45, kSquareSide, 240), numbers, Qt::AlignCenter);
-        QLabel* row = label(m_fra1, QStringLiteral("LblH(%1)").arg(i), QString::number(i),
+        QLabel* row = label(m_boardPanel, QStringLiteral("LblH(%1)").arg(i), QString::number(i),
                             twips::rect(15, offset, 270, kSquareSide), numbers, Qt::AlignCenter);
         column->hide();
         row->hide();
@@ -165,7 +149,7 @@ void FrmPrint::buildBoardPanel() {
     }
     // The template square lies hidden under the first one.
     for (int n = 0; n <= 1; ++n) {
-        QLabel* square = label(m_fra1, QStringLiteral("LCas(%1)").arg(n), QString(),
+        QLabel* square = label(m_boardPanel, QStringLiteral("LCas(%1)").arg(n), QString(),
                                twips::rect(kGridStart, kGridStart, kSquareSide, kSquareSide), squareFont(),
                                Qt::AlignCenter);
         square->setFrameShape(QFrame::Box);
@@ -176,10 +160,10 @@ void FrmPrint::buildBoardPanel() {
 }
 
 void FrmPrint::buildHistoryPanel() {
-    m_fra2 = panel(this, "Fra2", twips::rect(kHistoryLeft, kMargin, kHistoryWidth, kHistoryHeight));
+    m_historyPanel = panel(this, "Fra2", twips::rect(kHistoryLeft, kMargin, kHistoryWidth, kHistoryHeight));
     const QFont font = historyFont();
     m_history =
-        label(m_fra2, QStringLiteral("LblHis"), QString(),
+        label(m_historyPanel, QStringLiteral("LblHis"), QString(),
               twips::rect(kMargin, kMargin + kHistoryHeadingHeight, kHistoryTextWidth, kHistoryTextHeight),
               font, Qt::AlignLeft | Qt::AlignTop);
     m_history->setFrameShape(QFrame::Box);
@@ -190,8 +174,8 @@ void FrmPrint::buildHistoryPanel() {
     const int textLeft = m_history->x() + m_history->frameWidth() + m_history->margin();
     int n = 1;
     for (const HistoryHeading& heading : kHistoryHeadings) {
-        QLabel* l = label(m_fra2, QStringLiteral("LblTitre(%1)").arg(n++), QString::fromUtf8(heading.text),
-                          QRect(), font);
+        QLabel* l = label(m_historyPanel, QStringLiteral("LblTitre(%1)").arg(n++),
+                          QString::fromUtf8(heading.text), QRect(), font);
         l->setIndent(0);
         l->adjustSize();
         const qreal indent = metrics.horizontalAdvance(QString(heading.column, QLatin1Char(' ')));
@@ -200,10 +184,12 @@ void FrmPrint::buildHistoryPanel() {
 }
 
 void FrmPrint::buildScorePanel() {
-    m_fra3 = panel(this, "Fra3", twips::rect(kMargin, kScoreTop, kBoardWidth, kScoreHeight));
+    m_scorePanel = panel(this, "Fra3", twips::rect(kMargin, kScoreTop, kBoardWidth, kScoreHeight));
     const int inner = kBoardWidth - 2 * kMargin;
-    label(m_fra3, QStringLiteral("LblType"), QString(), twips::rect(kMargin, 90, inner, 255), textFont(true));
-    label(m_fra3, QStringLiteral("LblTirage"), QString(), twips::rect(kMargin, 345, inner, 255), textFont());
+    label(m_scorePanel, QStringLiteral("LblType"), QString(), twips::rect(kMargin, 90, inner, 255),
+          textFont(true));
+    label(m_scorePanel, QStringLiteral("LblTirage"), QString(), twips::rect(kMargin, 345, inner, 255),
+          textFont());
 
     // Name, points, average of each player; then the two players together.
     const int left[] = {kMargin, 1560, 2340, 3180, 4110};
@@ -214,7 +200,7 @@ void FrmPrint::buildScorePanel() {
     const int headingHeight = 450;
     for (int c = 0; c < 5; ++c) {
         QLabel* heading =
-            label(m_fra3, QStringLiteral("LblEntete(%1)").arg(c + 1), QString::fromUtf8(headings[c]),
+            label(m_scorePanel, QStringLiteral("LblEntete(%1)").arg(c + 1), QString::fromUtf8(headings[c]),
                   twips::rect(left[c], headingTop, width[c], headingHeight), textFont(true),
                   Qt::AlignHCenter | Qt::AlignBottom);
         heading->setWordWrap(true);
@@ -224,16 +210,16 @@ void FrmPrint::buildScorePanel() {
     const char* rows[2][3] = {{"LblNJ11", "LblTotJ1", "LblMoyJ1"}, {"LblNJ22", "LblTotJ2", "LblMoyJ2"}};
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 3; ++c) {
-            label(m_fra3, QString::fromLatin1(rows[r][c]), QString(),
+            label(m_scorePanel, QString::fromLatin1(rows[r][c]), QString(),
                   twips::rect(left[c], row1 + r * rowHeight, width[c], rowHeight), textFont(c == 0),
                   Qt::AlignCenter);
         }
     }
     // The combined figures stand between the two rows.
-    label(m_fra3, QStringLiteral("LblMoyenne"), QString(),
+    label(m_scorePanel, QStringLiteral("LblMoyenne"), QString(),
           twips::rect(left[3], row1, width[3], 2 * rowHeight), textFont(), Qt::AlignCenter);
-    label(m_fra3, QStringLiteral("LblTotal"), QString(), twips::rect(left[4], row1, width[4], 2 * rowHeight),
-          textFont(), Qt::AlignCenter);
+    label(m_scorePanel, QStringLiteral("LblTotal"), QString(),
+          twips::rect(left[4], row1, width[4], 2 * rowHeight), textFont(), Qt::AlignCenter);
 }
 
 void FrmPrint::buildButtons() {
@@ -269,7 +255,7 @@ void FrmPrint::load() {
     }
     findChild<QLabel*>(QStringLiteral("LblTirage"))
         ->setText(QString::fromStdString(printedDrawKind(m_program.state().options.manualDraw)));
-    m_timDeb.start(100);
+    m_startTimer.start(100);
 }
 
 void FrmPrint::buildStep() {
@@ -287,8 +273,8 @@ void FrmPrint::buildStep() {
     step(&FrmPrint::fitBoardPanel);
     step(&FrmPrint::showNumbers);
     step(&FrmPrint::showLetters);
-    m_timVis.start(500);
-    m_timDeb.stop();
+    m_showTimer.start(500);
+    m_startTimer.stop();
 }
 
 void FrmPrint::copyScores() {
@@ -320,9 +306,7 @@ void FrmPrint::clearFirstSquare() {
     QLabel* first = m_squares[1];
     first->hide();
     first->clear();
-    QPalette palette = first->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    first->setPalette(palette);
+    setBackground(first, Qt::white);
 }
 
 void FrmPrint::fillHistory() {
@@ -341,8 +325,8 @@ void FrmPrint::layGrid() {
         // starts under the previous row at the template's Left.
         const QPoint at = squareColumn(n) == 1 ? QPoint(templ->x(), previous->y() + height - step)
                                                : QPoint(previous->x() + width - step, previous->y());
-        QLabel* square = label(m_fra1, QStringLiteral("LCas(%1)").arg(n), QString(), QRect(at, templ->size()),
-                               templ->font(), templ->alignment());
+        QLabel* square = label(m_boardPanel, QStringLiteral("LCas(%1)").arg(n), QString(),
+                               QRect(at, templ->size()), templ->font(), templ->alignment());
         square->setFrameShape(templ->frameShape());
         square->setAutoFillBackground(true);
         square->setPalette(m_squares[1]->palette());
@@ -356,7 +340,7 @@ void FrmPrint::fitBoardPanel() {
     if (!last) {
         throw RuntimeError(errnum::kInvalidCall);
     }
-    m_fra1->resize(m_fra1->width(), last->y() + last->height() + twips::px(50));
+    m_boardPanel->resize(m_boardPanel->width(), last->y() + last->height() + twips::px(50));
 }
 
 void FrmPrint::showNumbers() {
@@ -379,7 +363,7 @@ void FrmPrint::showLetters() {
             continue;
         }
         l->setText(QString(QLatin1Char(square.letter)));
-        setTextColour(l, square.blank ? kBlankLetter : normal);
+        setLabelColour(l, square.blank ? kBlankLetter : normal);
     }
 }
 
@@ -401,7 +385,7 @@ void FrmPrint::storeFailure(const std::exception& failure) {
 }
 
 void FrmPrint::showStep() {
-    m_timVis.stop();
+    m_showTimer.stop();
     show();
 }
 
@@ -428,11 +412,11 @@ void FrmPrint::print() {
         m_close->hide();
     });
     step([this] { m_program.prompter().printPage(this, page()); });
-    m_timFin.start(50);
+    m_finishTimer.start(50);
 }
 
 void FrmPrint::finishStep() {
-    m_timFin.stop();
+    m_finishTimer.stop();
     close();
 }
 

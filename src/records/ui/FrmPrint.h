@@ -62,12 +62,12 @@ private:
     Program& m_program;
     // The game window, while it exists.
     QPointer<QWidget> m_game;
-    QTimer m_timDeb;
-    QTimer m_timVis;
-    QTimer m_timFin;
-    QFrame* m_fra1 = nullptr;
-    QFrame* m_fra2 = nullptr;
-    QFrame* m_fra3 = nullptr;
+    QTimer m_startTimer;
+    QTimer m_showTimer;
+    QTimer m_finishTimer;
+    QFrame* m_boardPanel = nullptr;
+    QFrame* m_historyPanel = nullptr;
+    QFrame* m_scorePanel = nullptr;
     std::array<QLabel*, 226> m_squares{}; // LCas(0..225), 0 the hidden template
     std::array<QLabel*, 16> m_columns{};  // LblV(1..15)
     std::array<QLabel*, 16> m_rows{};     // LblH(1..15)

@@ -6,6 +6,7 @@
 #include "records/TextFile.h"
 #include "ui/Program.h"
 #include "ui/Twips.h"
+#include "ui/WindowParts.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -27,11 +28,7 @@ constexpr int kListLeft = 120;
 constexpr int kHeadingTop = 120;
 
 QFont historyFont() {
-    QFont font(QStringLiteral("Liberation Mono"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPointSizeF(9);
-    return font;
+    return fixedPitchFont(9);
 }
 
 } // namespace
@@ -43,10 +40,7 @@ FrmRec::FrmRec(Program& program)
     setObjectName(QStringLiteral("FrmRec"));
     setWindowTitle(QStringLiteral("Historique de la partie"));
     setFixedSize(twips::size(kWidth, kHeight));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(palette);
+    setBackground(this, QColor(0xE0, 0xE0, 0xE0));
 
     const QFont font = historyFont();
     m_list = new QListWidget(this);
@@ -57,10 +51,7 @@ FrmRec::FrmRec(Program& program)
 
     auto* band = new QLabel(this);
     band->setObjectName(QStringLiteral("LblEntete"));
-    band->setAutoFillBackground(true);
-    QPalette yellow = band->palette();
-    yellow.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
-    band->setPalette(yellow);
+    setBackground(band, QColor(0xFF, 0xFF, 0x00));
     band->setGeometry(twips::rect(kListLeft, kHeadingTop, kWidth - 2 * kListLeft, 300));
     // The headings stand over the columns of the lines: the list draws an item's text
     // inside its frame, one focus margin and a pixel further right.

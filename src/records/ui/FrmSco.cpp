@@ -7,6 +7,7 @@
 #include "ui/Guarded.h"
 #include "ui/Program.h"
 #include "ui/Twips.h"
+#include "ui/WindowParts.h"
 #include "ui/WindowPlacement.h"
 
 #include <QApplication>
@@ -66,16 +67,12 @@ bool isKind(int kind) {
 }
 
 QFont listFont() {
-    QFont font(QStringLiteral("Liberation Mono"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPointSizeF(9);
-    return font;
+    return fixedPitchFont(9);
 }
 
-void paintBase(QWidget* widget, QPalette::ColorRole role, std::uint32_t colour) {
+void paintButton(QWidget* widget, std::uint32_t colour) {
     QPalette palette = widget->palette();
-    palette.setColor(role, bgr(colour));
+    palette.setColor(QPalette::Button, bgr(colour));
     widget->setPalette(palette);
 }
 
@@ -137,7 +134,7 @@ void FrmSco::buildWindow() {
         list->setFont(font);
         list->setGeometry(listPlace);
         list->setFocusPolicy(Qt::NoFocus);
-        paintBase(list, QPalette::Base, kKinds[k].colour);
+        setBaseColour(list, bgr(kKinds[k].colour));
         list->hide();
         m_lists[static_cast<std::size_t>(k)] = list;
     }
@@ -150,7 +147,7 @@ void FrmSco::buildWindow() {
     for (int k = 1; k <= 3; ++k) {
         QPushButton* mode = commandButton(kKinds[k].modeButton, QString::fromUtf8(kKinds[k].modeCaption),
                                           QStringLiteral("Afficher les scores"), left, modeWidth);
-        paintBase(mode, QPalette::Button, kKinds[k].colour);
+        paintButton(mode, kKinds[k].colour);
         connect(mode, &QPushButton::clicked, this, [this, k] { chooseKind(k); });
         m_modeButtons[static_cast<std::size_t>(k)] = mode;
         left += modeWidth + gap;
@@ -161,22 +158,22 @@ void FrmSco::buildWindow() {
         connect(timer, &QTimer::timeout, this, [this, k] { buildList(k); });
         m_timers[static_cast<std::size_t>(k)] = timer;
     }
-    m_eff = commandButton("CmdEff", QStringLiteral("Effacer"), QStringLiteral("Effacer les scores"), left,
-                          smallWidth);
-    m_eff->setEnabled(false);
-    connect(m_eff, &QPushButton::clicked, this, &FrmSco::clearScores);
+    m_clearButton = commandButton("CmdEff", QStringLiteral("Effacer"), QStringLiteral("Effacer les scores"),
+                                  left, smallWidth);
+    m_clearButton->setEnabled(false);
+    connect(m_clearButton, &QPushButton::clicked, this, &FrmSco::clearScores);
     left += smallWidth + gap;
     QPushButton* ferme = commandButton("CmdFerme", QStringLiteral("Fermer"),
                                        QStringLiteral("Quitter la fenêtre des scores"), left, smallWidth);
     connect(ferme, &QPushButton::clicked, this, &QWidget::close);
 
     // The focus sink, out of sight; it is the default button, so Enter closes the window.
-    m_foc = new QPushButton(QStringLiteral("Foc"), this);
-    m_foc->setObjectName(QStringLiteral("Foc"));
-    m_foc->setGeometry(twips::rect(-3000, -3000, 300, 300));
-    m_foc->setDefault(true);
-    connect(m_foc, &QPushButton::clicked, this, &QWidget::close);
-    m_foc->setFocus();
+    m_focusSink = new QPushButton(QStringLiteral("Foc"), this);
+    m_focusSink->setObjectName(QStringLiteral("Foc"));
+    m_focusSink->setGeometry(twips::rect(-3000, -3000, 300, 300));
+    m_focusSink->setDefault(true);
+    connect(m_focusSink, &QPushButton::clicked, this, &QWidget::close);
+    m_focusSink->setFocus();
 }
 
 QPushButton* FrmSco::commandButton(const char* name, const QString& caption, const QString& tip, int left,
@@ -216,9 +213,9 @@ void FrmSco::chooseKind(int kind) {
         return;
     }
     setWindowTitle(QString::fromUtf8(kKinds[kind].caption));
-    m_foc->setFocus();
+    m_focusSink->setFocus();
     busyCursor();
-    paintBase(m_placeholder, QPalette::Base, kKinds[kind].colour);
+    setBaseColour(m_placeholder, bgr(kKinds[kind].colour));
     for (int k = 1; k <= 3; ++k) {
         QPushButton* mode = m_modeButtons[static_cast<std::size_t>(k)];
         QFont font = mode->font();
@@ -262,18 +259,18 @@ void FrmSco::buildList(int kind) {
     showOnly(list);
     normalCursor();
     if (data.lines.empty()) {
-        m_eff->setEnabled(false);
+        m_clearButton->setEnabled(false);
         m_modeButtons[k]->setEnabled(false);
         m_program.prompter().message(this, Message{kKinds[kind].emptyMessage, kProgramTitle,
                                                    MessageIcon::Information, MessageButtons::Ok});
     } else {
-        m_eff->setEnabled(true);
+        m_clearButton->setEnabled(true);
     }
     m_timers[k]->stop();
 }
 
 void FrmSco::clearScores() {
-    m_foc->setFocus();
+    m_focusSink->setFocus();
     if (!isKind(m_shown)) {
         return;
     }
@@ -290,18 +287,18 @@ void FrmSco::clearScores() {
             m_lists[k]->clear();
             m_kinds[k].lines.clear();
             m_modeButtons[k]->setEnabled(false);
-            m_eff->setEnabled(false);
+            m_clearButton->setEnabled(false);
         }
     }
     if (!m_modeButtons[1]->isEnabled() && !m_modeButtons[2]->isEnabled() && !m_modeButtons[3]->isEnabled()) {
-        m_eff->setEnabled(false);
+        m_clearButton->setEnabled(false);
     }
 }
 
 void FrmSco::keyPressEvent(QKeyEvent* event) {
     // Foc is the default button: Enter closes the window wherever the focus is.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        m_foc->click();
+        m_focusSink->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -61,8 +61,8 @@ private:
     std::array<QListWidget*, 4> m_lists{};       // LstR1, Lstr2, Lstr3
     std::array<QPushButton*, 4> m_modeButtons{}; // CmdTri1..3
     std::array<QTimer*, 4> m_timers{};           // Tim1Ent, Tim2DeJ, Tim3Dup
-    QPushButton* m_eff = nullptr;
-    QPushButton* m_foc = nullptr;
+    QPushButton* m_clearButton = nullptr;
+    QPushButton* m_focusSink = nullptr;
     std::array<KindLines, 4> m_kinds;
     int m_shown = 0;
     int m_cursorsSet = 0; // hourglasses pushed and not yet taken back

@@ -53,17 +53,17 @@ QString informationText() {
 FrmDic::FrmDic(Program& program) : QWidget(nullptr), m_program(program) {
     setUpToolWindow(this, "FrmDic", QStringLiteral("Dictionnaire"), kWidth, kHeight);
 
-    m_txtRech = new SelectingLineEdit(this);
-    m_txtRech->setObjectName(QStringLiteral("TxtRech"));
-    m_txtRech->setMaxLength(9);
-    m_txtRech->setAlignment(Qt::AlignCenter);
-    m_txtRech->setFont(pointFont(this, 12, true));
-    m_txtRech->setGeometry(twips::rect(kMargin, 150, kInner, 390));
+    m_wordInput = new SelectingLineEdit(this);
+    m_wordInput->setObjectName(QStringLiteral("TxtRech"));
+    m_wordInput->setMaxLength(9);
+    m_wordInput->setAlignment(Qt::AlignCenter);
+    m_wordInput->setFont(pointFont(this, 12, true));
+    m_wordInput->setGeometry(twips::rect(kMargin, 150, kInner, 390));
 
-    m_cmdRech = addButton(this, QStringLiteral("CmdRech"), QStringLiteral("Rechercher"),
-                          twips::rect(kMargin, 630, kInner, 375));
-    makeDefaultButton(this, m_cmdRech);
-    m_cmdRech->setEnabled(false);
+    m_searchButton = addButton(this, QStringLiteral("CmdRech"), QStringLiteral("Rechercher"),
+                               twips::rect(kMargin, 630, kInner, 375));
+    makeDefaultButton(this, m_searchButton);
+    m_searchButton->setEnabled(false);
 
     const char* const resultNames[] = {"Lbl(0)", "LblRes1", "LblRes2", "Lbl(1)"};
     const char* const resultTexts[] = {"Le mot ", "", "existe", "le dictionnaire"};
@@ -74,9 +74,9 @@ FrmDic::FrmDic(Program& program) : QWidget(nullptr), m_program(program) {
             Qt::AlignCenter);
         m_result[k]->hide();
     }
-    m_lblRes1 = m_result[1];
-    m_lblRes1->setFont(pointFont(this, 9.75, true));
-    m_lblRes2 = m_result[2];
+    m_resultWord = m_result[1];
+    m_resultWord->setFont(pointFont(this, 9.75, true));
+    m_resultVerdict = m_result[2];
 
     QStringList noteLines;
     for (const char* line : kNoteLines) {
@@ -106,20 +106,20 @@ FrmDic::FrmDic(Program& program) : QWidget(nullptr), m_program(program) {
                            twips::rect(kMargin, 3660, 1500, 375));
     auto* ferme = addButton(this, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"),
                             twips::rect(kWidth - kMargin - 1500, 3660, 1500, 375));
-    m_foc = addFocusSink(this, QStringLiteral("Foc"), kWidth);
+    m_focusSink = addFocusSink(this, QStringLiteral("Foc"), kWidth);
 
-    connect(m_txtRech, &QLineEdit::textChanged, this, &FrmDic::textChanged);
-    connect(m_cmdRech, &QPushButton::clicked, this, &FrmDic::lookUp);
+    connect(m_wordInput, &QLineEdit::textChanged, this, &FrmDic::textChanged);
+    connect(m_searchButton, &QPushButton::clicked, this, &FrmDic::lookUp);
     connect(info, &QPushButton::clicked, this, &FrmDic::showInformation);
     connect(ferme, &QPushButton::clicked, this, [this] {
-        m_txtRech->focusAndSelect();
+        m_wordInput->focusAndSelect();
         close();
     });
 }
 
 void FrmDic::textChanged(const QString& text) {
     showResult(false);
-    m_cmdRech->setEnabled(!text.isEmpty());
+    m_searchButton->setEnabled(!text.isEmpty());
 }
 
 void FrmDic::showResult(bool shown) {
@@ -129,26 +129,26 @@ void FrmDic::showResult(bool shown) {
 }
 
 void FrmDic::lookUp() {
-    m_foc->setFocus();
+    m_focusSink->setFocus();
     const ProgramState& state = m_program.state();
     if (state.words.dictionaryUnavailable()) {
         m_program.prompter().message(this,
                                      toolMessage(QString::fromUtf8(kUnavailable), MessageIcon::Critical));
     } else {
         const WaitCursor hourglass;
-        m_lblRes1->clear();
-        const QString word = upperCase(m_txtRech->text());
+        m_resultWord->clear();
+        const QString word = upperCase(m_wordInput->text());
         const bool found = state.words.contains(searchTextOf(word));
-        m_lblRes1->setText(QStringLiteral("'' ") + word + QStringLiteral(" ''"));
-        setTextColour(m_lblRes1, bgr(found ? kFoundBlue : kMissingRed));
-        m_lblRes2->setText(found ? QStringLiteral("existe dans") : QStringLiteral("n'existe pas dans"));
+        m_resultWord->setText(QStringLiteral("'' ") + word + QStringLiteral(" ''"));
+        setTextColour(m_resultWord, bgr(found ? kFoundBlue : kMissingRed));
+        m_resultVerdict->setText(found ? QStringLiteral("existe dans") : QStringLiteral("n'existe pas dans"));
         showResult(true);
     }
-    m_txtRech->focusAndSelect();
+    m_wordInput->focusAndSelect();
 }
 
 void FrmDic::showInformation() {
-    m_txtRech->focusAndSelect();
+    m_wordInput->focusAndSelect();
     m_program.prompter().message(this,
                                  toolMessage(informationText(), MessageIcon::Information, "Dictionnaire"));
 }

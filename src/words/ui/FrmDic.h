@@ -35,11 +35,11 @@ private:
     void showResult(bool shown);
 
     Program& m_program;
-    wordtools::SelectingLineEdit* m_txtRech = nullptr;
-    QPushButton* m_cmdRech = nullptr;
-    QPushButton* m_foc = nullptr;
-    QLabel* m_lblRes1 = nullptr;
-    QLabel* m_lblRes2 = nullptr;
+    wordtools::SelectingLineEdit* m_wordInput = nullptr;
+    QPushButton* m_searchButton = nullptr;
+    QPushButton* m_focusSink = nullptr;
+    QLabel* m_resultWord = nullptr;
+    QLabel* m_resultVerdict = nullptr;
     // Lbl(0), LblRes1, LblRes2, Lbl(1), from top to bottom.
     std::array<QLabel*, 4> m_result{};
 };

@@ -43,15 +43,13 @@ FrmDures::FrmDures(Program& program) : QWidget(nullptr), m_program(program) {
     setUpToolWindow(this, "FrmDures", QStringLiteral("Les \"dures\" du motrelle"), kWidth, kHeight);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    m_t1 = new QPlainTextEdit(this);
-    m_t1->setObjectName(QStringLiteral("T1"));
-    m_t1->setReadOnly(true);
-    m_t1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_t1->setFont(pointFont(this, 8.25, true));
-    m_t1->setGeometry(twips::rect(120, 120, kListWidth, kHeight - 240));
-    QPalette white = m_t1->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    m_t1->setPalette(white);
+    m_wordsText = new QPlainTextEdit(this);
+    m_wordsText->setObjectName(QStringLiteral("T1"));
+    m_wordsText->setReadOnly(true);
+    m_wordsText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_wordsText->setFont(pointFont(this, 8.25, true));
+    m_wordsText->setGeometry(twips::rect(120, 120, kListWidth, kHeight - 240));
+    setBaseColour(m_wordsText, Qt::white);
 
     const QStringList intro = {
         QStringLiteral("Cette  fenêtre  vous  permet d' afficher"),
@@ -70,8 +68,8 @@ FrmDures::FrmDures(Program& program) : QWidget(nullptr), m_program(program) {
     for (const char letter : WordSearch::kHardLetters) {
         letters << QString(QLatin1Char(letter));
     }
-    m_cboLet = addChoice(this, "CboLet", letters, twips::rect(kRight + 120, 1020, 735, 330));
-    m_cboLong = addChoice(
+    m_letterChoice = addChoice(this, "CboLet", letters, twips::rect(kRight + 120, 1020, 735, 330));
+    m_lengthChoice = addChoice(
         this, "CboLong", {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
         twips::rect(kRight + 120, 1500, 735, 330));
     addLabel(this, QStringLiteral("Lbl(0)"), QStringLiteral("Lettre à rechercher."),
@@ -79,38 +77,38 @@ FrmDures::FrmDures(Program& program) : QWidget(nullptr), m_program(program) {
     addLabel(this, QStringLiteral("Lbl(1)"), QStringLiteral("Longueur du mot."),
              twips::rect(kRight + 960, 1500, kRightWidth - 960, 330));
 
-    m_lblInfo = addLabel(this, QStringLiteral("LblInfo"), QString(),
-                         twips::rect(kRight, 2070, kRightWidth, 285), Qt::AlignCenter);
-    m_lblInfo->setFont(pointFont(this, 8.25, true));
-    setTextColour(m_lblInfo, bgr(kInfoColour));
+    m_searchInfo = addLabel(this, QStringLiteral("LblInfo"), QString(),
+                            twips::rect(kRight, 2070, kRightWidth, 285), Qt::AlignCenter);
+    m_searchInfo->setFont(pointFont(this, 8.25, true));
+    setTextColour(m_searchInfo, bgr(kInfoColour));
 
     auto* ferme = addButton(this, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"),
                             twips::rect(kRight + (kRightWidth - 1335) / 2, 2640, 1335, 375));
     auto* go = addButton(this, QStringLiteral("CmdGO"), QStringLiteral("GO"),
                          twips::rect(kWidth + 600, 600, 600, 300));
-    m_foc = new QLineEdit(QStringLiteral("Foc"), this);
-    m_foc->setObjectName(QStringLiteral("Foc"));
-    m_foc->setGeometry(twips::rect(kWidth + 600, 1200, 600, 300));
+    m_focusSink = new QLineEdit(QStringLiteral("Foc"), this);
+    m_focusSink->setObjectName(QStringLiteral("Foc"));
+    m_focusSink->setGeometry(twips::rect(kWidth + 600, 1200, 600, 300));
 
     const auto choose = [this](int index) {
         if (index >= 0) {
             listWords();
         }
     };
-    connect(m_cboLet, &QComboBox::currentIndexChanged, this, choose);
-    connect(m_cboLong, &QComboBox::currentIndexChanged, this, choose);
+    connect(m_letterChoice, &QComboBox::currentIndexChanged, this, choose);
+    connect(m_lengthChoice, &QComboBox::currentIndexChanged, this, choose);
     connect(go, &QPushButton::clicked, this, &FrmDures::listWords);
     connect(ferme, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void FrmDures::listWords() {
-    if (m_cboLet->currentIndex() >= 0 && m_cboLong->currentIndex() >= 0) {
+    if (m_letterChoice->currentIndex() >= 0 && m_lengthChoice->currentIndex() >= 0) {
         const WaitCursor hourglass;
         setEnabled(false);
-        m_t1->clear();
-        m_lblInfo->setText(QStringLiteral("Recherche en cours..."));
-        const char letter = m_cboLet->currentText().toLatin1().at(0);
-        const int length = m_cboLong->currentText().toInt();
+        m_wordsText->clear();
+        m_searchInfo->setText(QStringLiteral("Recherche en cours..."));
+        const char letter = m_letterChoice->currentText().toLatin1().at(0);
+        const int length = m_lengthChoice->currentText().toInt();
         const std::vector<std::string_view> words =
             WordSearch(m_program.state().words).hardLetterWords(letter, length);
         QStringList lines;
@@ -118,12 +116,12 @@ void FrmDures::listWords() {
         for (const std::string_view word : words) {
             lines << QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
         }
-        m_t1->setPlainText(lines.join(QLatin1Char('\n')));
-        m_lblInfo->setText(words.empty() ? QStringLiteral("Aucun mot n'a été trouvé.")
-                                         : QStringLiteral("%1 mots trouvés.").arg(words.size()));
+        m_wordsText->setPlainText(lines.join(QLatin1Char('\n')));
+        m_searchInfo->setText(words.empty() ? QStringLiteral("Aucun mot n'a été trouvé.")
+                                            : QStringLiteral("%1 mots trouvés.").arg(words.size()));
     }
     setEnabled(true);
-    m_foc->setFocus();
+    m_focusSink->setFocus();
 }
 
 void FrmDures::closeEvent(QCloseEvent* event) {

@@ -26,11 +26,11 @@ protected:
 
 private:
     Program& m_program;
-    QPlainTextEdit* m_t1 = nullptr;
-    QComboBox* m_cboLet = nullptr;
-    QComboBox* m_cboLong = nullptr;
-    QLabel* m_lblInfo = nullptr;
-    QLineEdit* m_foc = nullptr;
+    QPlainTextEdit* m_wordsText = nullptr;
+    QComboBox* m_letterChoice = nullptr;
+    QComboBox* m_lengthChoice = nullptr;
+    QLabel* m_searchInfo = nullptr;
+    QLineEdit* m_focusSink = nullptr;
 };
 
 } // namespace lettrix

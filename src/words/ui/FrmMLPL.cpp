@@ -48,8 +48,8 @@ const char* const kInformation =
 } // namespace
 
 FrmMLPL::FrmMLPL(Program& program, GameView& game)
-    : QWidget(nullptr), m_program(program), m_game(&game.widget()), m_timSiFrmVisible(this),
-      m_timRechAuto(this) {
+    : QWidget(nullptr), m_program(program), m_game(&game.widget()), m_whenShownTimer(this),
+      m_autoSearchTimer(this) {
     const WaitCursor hourglass;
     setUpToolWindow(this, "FrmMLPL", QStringLiteral("Tous les mots possibles"), kWidth, kHeight);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -64,13 +64,13 @@ FrmMLPL::FrmMLPL(Program& program, GameView& game)
     }
     move(window.x(), top);
 
-    for (QTimer* timer : {&m_timSiFrmVisible, &m_timRechAuto}) {
+    for (QTimer* timer : {&m_whenShownTimer, &m_autoSearchTimer}) {
         timer->setSingleShot(true);
     }
-    m_timSiFrmVisible.setObjectName(QStringLiteral("TimSiFrmVisible"));
-    m_timRechAuto.setObjectName(QStringLiteral("TimRechAuto"));
-    connect(&m_timSiFrmVisible, &QTimer::timeout, this, &FrmMLPL::followRack);
-    connect(&m_timRechAuto, &QTimer::timeout, this, &FrmMLPL::autoSearch);
+    m_whenShownTimer.setObjectName(QStringLiteral("TimSiFrmVisible"));
+    m_autoSearchTimer.setObjectName(QStringLiteral("TimRechAuto"));
+    connect(&m_whenShownTimer, &QTimer::timeout, this, &FrmMLPL::followRack);
+    connect(&m_autoSearchTimer, &QTimer::timeout, this, &FrmMLPL::autoSearch);
 
     setSearchText(rackLetters(program.model().table(), program.model().state()));
 }
@@ -108,39 +108,25 @@ void FrmMLPL::buildLists() {
 }
 
 void FrmMLPL::buildSearchPanel() {
-    auto* frame = new QLabel(this);
-    frame->setObjectName(QStringLiteral("Label1"));
-    frame->setGeometry(twips::rect(kPanelLeft, 120, kPanelWidth, 480));
-    setBackground(frame, Qt::white);
+    m_lettersInput = addLettersBox<QLineEdit>(this, "TxtRech", kMaxLetters, kPanelLeft, kPanelWidth);
 
-    m_txtRech = new QLineEdit(this);
-    m_txtRech->setObjectName(QStringLiteral("TxtRech"));
-    m_txtRech->setMaxLength(kMaxLetters);
-    m_txtRech->setAlignment(Qt::AlignCenter);
-    m_txtRech->setFrame(false);
-    m_txtRech->setFont(pointFont(this, 12, true));
-    m_txtRech->setGeometry(twips::rect(kPanelLeft + 60, 165, kPanelWidth - 120, 390));
-    QPalette white = m_txtRech->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    m_txtRech->setPalette(white);
+    m_lettersCount = addLabel(this, QStringLiteral("LblLen"), QString(),
+                              twips::rect(kPanelLeft, 660, kPanelWidth, 285), Qt::AlignCenter);
+    m_lettersCount->setFont(pointFont(this, 9.75, true));
+    setBackground(m_lettersCount, bgr(kHeaderGrey));
+    setTextColour(m_lettersCount, Qt::white);
 
-    m_lblLen = addLabel(this, QStringLiteral("LblLen"), QString(),
-                        twips::rect(kPanelLeft, 660, kPanelWidth, 285), Qt::AlignCenter);
-    m_lblLen->setFont(pointFont(this, 9.75, true));
-    setBackground(m_lblLen, bgr(kHeaderGrey));
-    setTextColour(m_lblLen, Qt::white);
-
-    m_cmdRech = addButton(this, QStringLiteral("CmdRech"), QStringLiteral("Rechercher"),
-                          twips::rect(kPanelLeft, 1050, kPanelWidth, 375));
-    makeDefaultButton(this, m_cmdRech);
+    m_searchButton = addButton(this, QStringLiteral("CmdRech"), QStringLiteral("Rechercher"),
+                               twips::rect(kPanelLeft, 1050, kPanelWidth, 375));
+    makeDefaultButton(this, m_searchButton);
     auto* info = addButton(this, QStringLiteral("CmdInfo"), QStringLiteral("Info"),
                            twips::rect(kPanelLeft, 1515, kPanelWidth, 375));
     auto* ferme = addButton(this, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"),
                             twips::rect(kPanelLeft, 1980, kPanelWidth, 375));
-    m_foc = addFocusSink(this, QStringLiteral("Foc"), kWidth);
+    m_focusSink = addFocusSink(this, QStringLiteral("Foc"), kWidth);
 
-    connect(m_txtRech, &QLineEdit::textChanged, this, &FrmMLPL::textChanged);
-    connect(m_cmdRech, &QPushButton::clicked, this, &FrmMLPL::search);
+    connect(m_lettersInput, &QLineEdit::textChanged, this, &FrmMLPL::textChanged);
+    connect(m_searchButton, &QPushButton::clicked, this, &FrmMLPL::search);
     connect(info, &QPushButton::clicked, this, &FrmMLPL::showInformation);
     connect(ferme, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -157,12 +143,12 @@ QString FrmMLPL::rackLetters(const Table& table, const GameState& game) {
 }
 
 void FrmMLPL::startRackTimers() {
-    m_timSiFrmVisible.start(100);
-    m_timRechAuto.start(300);
+    m_whenShownTimer.start(100);
+    m_autoSearchTimer.start(300);
 }
 
 void FrmMLPL::followRack() {
-    m_timSiFrmVisible.stop();
+    m_whenShownTimer.stop();
     const WaitCursor hourglass;
     if (isMinimized()) {
         showNormal();
@@ -173,22 +159,22 @@ void FrmMLPL::followRack() {
 }
 
 void FrmMLPL::autoSearch() {
-    m_timRechAuto.stop();
+    m_autoSearchTimer.stop();
     search();
 }
 
 void FrmMLPL::setSearchText(const QString& text) {
     if (text.size() > kMaxLetters) {
         // Typing stops at nine; only the program can give more.
-        m_cmdRech->setEnabled(true);
+        m_searchButton->setEnabled(true);
         m_program.prompter().message(this, toolMessage(QString::fromUtf8(kTooLong), MessageIcon::Warning));
     }
-    m_txtRech->setText(text.left(kMaxLetters));
+    m_lettersInput->setText(text.left(kMaxLetters));
 }
 
 void FrmMLPL::textChanged(const QString& text) {
-    m_cmdRech->setEnabled(text.size() > 1);
-    m_lblLen->setText(QString::number(text.size()));
+    m_searchButton->setEnabled(text.size() > 1);
+    m_lettersCount->setText(QString::number(text.size()));
 }
 
 void FrmMLPL::clearLists() {
@@ -232,7 +218,7 @@ std::vector<std::string_view> FrmMLPL::formableWords(const std::string& letters,
 void FrmMLPL::search() {
     const WaitCursor hourglass;
     guarded(m_program, kAllWordsDriver, [this] { clearLists(); });
-    QString letters = upperCase(m_txtRech->text());
+    QString letters = upperCase(m_lettersInput->text());
     bool go = true;
     guarded(m_program, kAllWordsDriver, [&] { go = replaceBlanks(letters); });
     if (go && m_program.state().words.dictionaryUnavailable()) {
@@ -242,7 +228,7 @@ void FrmMLPL::search() {
     }
     if (go) {
         const std::string key = searchTextOf(letters);
-        const int n = static_cast<int>(m_txtRech->text().size());
+        const int n = static_cast<int>(m_lettersInput->text().size());
         // The shorter words, then those as long as the letters; each length
         // reported on its own so that a failure leaves the others searched.
         for (int length = 2; length <= 8 && length < n; ++length) {
@@ -252,19 +238,19 @@ void FrmMLPL::search() {
             guarded(m_program, allWordsSameLengthCode(n), [&] { fillList(n, formableWords(key, n)); });
         }
     }
-    m_txtRech->setFocus();
+    m_lettersInput->setFocus();
 }
 
 void FrmMLPL::showInformation() {
-    m_foc->setFocus();
+    m_focusSink->setFocus();
     m_program.prompter().message(this,
                                  toolMessage(QString::fromUtf8(kInformation), MessageIcon::Information));
 }
 
 void FrmMLPL::closeEvent(QCloseEvent* event) {
     event->accept();
-    m_timSiFrmVisible.stop();
-    m_timRechAuto.stop();
+    m_whenShownTimer.stop();
+    m_autoSearchTimer.stop();
     m_program.noteWindowClosed();
     QPointer<QWidget>& kept = m_program.kept().allWords;
     if (kept == this) {

@@ -68,14 +68,14 @@ private:
     Program& m_program;
     // The game window whose rack the search follows, while it exists.
     QPointer<QWidget> m_game;
-    QLineEdit* m_txtRech = nullptr;
-    QLabel* m_lblLen = nullptr;
-    QPushButton* m_cmdRech = nullptr;
-    QPushButton* m_foc = nullptr;
+    QLineEdit* m_lettersInput = nullptr;
+    QLabel* m_lettersCount = nullptr;
+    QPushButton* m_searchButton = nullptr;
+    QPushButton* m_focusSink = nullptr;
     std::array<wordtools::WordListBox*, 10> m_lists{};
     std::array<QLabel*, 10> m_counters{};
-    QTimer m_timSiFrmVisible;
-    QTimer m_timRechAuto;
+    QTimer m_whenShownTimer;
+    QTimer m_autoSearchTimer;
 };
 
 } // namespace lettrix

@@ -57,7 +57,7 @@ QString informationText() {
 } // namespace
 
 FrmRMot::FrmRMot(Program& program, QWidget* game)
-    : QWidget(nullptr), m_program(program), m_timer1(this), m_timer3(this) {
+    : QWidget(nullptr), m_program(program), m_searchTimer(this), m_startTimer(this) {
     setUpToolWindow(this, "FrmRMot", QString::fromUtf8(kTitle), kWidth, kHeight);
     setAttribute(Qt::WA_DeleteOnClose);
     buildWindow();
@@ -67,136 +67,122 @@ FrmRMot::FrmRMot(Program& program, QWidget* game)
         centreOnScreen(this);
     }
 
-    m_timer1.setObjectName(QStringLiteral("Timer1"));
-    m_timer3.setObjectName(QStringLiteral("Timer3"));
-    for (QTimer* timer : {&m_timer1, &m_timer3}) {
+    m_searchTimer.setObjectName(QStringLiteral("Timer1"));
+    m_startTimer.setObjectName(QStringLiteral("Timer3"));
+    for (QTimer* timer : {&m_searchTimer, &m_startTimer}) {
         timer->setSingleShot(true);
     }
-    connect(&m_timer3, &QTimer::timeout, this, &FrmRMot::timer3Step);
-    connect(&m_timer1, &QTimer::timeout, this, &FrmRMot::runSearch);
+    connect(&m_startTimer, &QTimer::timeout, this, &FrmRMot::timer3Step);
+    connect(&m_searchTimer, &QTimer::timeout, this, &FrmRMot::runSearch);
 }
 
 void FrmRMot::buildWindow() {
-    auto* frame = new QLabel(this);
-    frame->setObjectName(QStringLiteral("Label1"));
-    frame->setGeometry(twips::rect(kLeftColumn, 120, kLeftWidth, 480));
-    setBackground(frame, Qt::white);
+    m_patternInput = addLettersBox<SelectingLineEdit>(this, "T1", kMaxCharacters, kLeftColumn, kLeftWidth);
 
-    m_t1 = new SelectingLineEdit(this);
-    m_t1->setObjectName(QStringLiteral("T1"));
-    m_t1->setMaxLength(kMaxCharacters);
-    m_t1->setAlignment(Qt::AlignCenter);
-    m_t1->setFrame(false);
-    m_t1->setFont(pointFont(this, 12, true));
-    m_t1->setGeometry(twips::rect(kLeftColumn + 60, 165, kLeftWidth - 120, 390));
-    QPalette white = m_t1->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    m_t1->setPalette(white);
-
-    m_t2 = new QLineEdit(this);
-    m_t2->setObjectName(QStringLiteral("T2"));
-    m_t2->setEnabled(false);
-    m_t2->setAlignment(Qt::AlignCenter);
-    m_t2->setFont(pointFont(this, 9.75, true));
-    m_t2->setGeometry(twips::rect(kLeftColumn + (kLeftWidth - 735) / 2, 690, 735, 330));
-    QPalette grey = m_t2->palette();
+    m_patternSize = new QLineEdit(this);
+    m_patternSize->setObjectName(QStringLiteral("T2"));
+    m_patternSize->setEnabled(false);
+    m_patternSize->setAlignment(Qt::AlignCenter);
+    m_patternSize->setFont(pointFont(this, 9.75, true));
+    m_patternSize->setGeometry(twips::rect(kLeftColumn + (kLeftWidth - 735) / 2, 690, 735, 330));
+    QPalette grey = m_patternSize->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         grey.setColor(group, QPalette::Base, bgr(kHeaderGrey));
         grey.setColor(group, QPalette::Text, Qt::white);
     }
-    m_t2->setPalette(grey);
+    m_patternSize->setPalette(grey);
 
-    m_cmdRechercher = addButton(this, QStringLiteral("CmdRechercher"), QStringLiteral("Rechercher"),
-                                twips::rect(kLeftColumn, 1170, kLeftWidth, 375));
-    makeDefaultButton(this, m_cmdRechercher);
-    m_cmdRechercher->setEnabled(false);
+    m_searchButton = addButton(this, QStringLiteral("CmdRechercher"), QStringLiteral("Rechercher"),
+                               twips::rect(kLeftColumn, 1170, kLeftWidth, 375));
+    makeDefaultButton(this, m_searchButton);
+    m_searchButton->setEnabled(false);
     auto* info = addButton(this, QStringLiteral("CmdInfo"), QStringLiteral("Info"),
                            twips::rect(kLeftColumn, 1680, kLeftWidth, 375));
     auto* fermer = addButton(this, QStringLiteral("CmdFermer"), QStringLiteral("Fermer"),
                              twips::rect(kLeftColumn, 2190, kLeftWidth, 375));
-    m_foc1 = addFocusSink(this, QStringLiteral("Foc1"), kWidth);
+    m_focusSink = addFocusSink(this, QStringLiteral("Foc1"), kWidth);
 
     auto* heading = addLabel(this, QStringLiteral("Label7"), QStringLiteral("  Résultat"),
                              twips::rect(kRightColumn, 120, kRightWidth, 300));
     heading->setFont(pointFont(this, 8.25, true));
     setTextColour(heading, bgr(kDarkRed));
-    m_label3 = addLabel(this, QStringLiteral("Label3"), QStringLiteral("0"),
-                        twips::rect(kRightColumn + kRightWidth - 1260, 120, 1260, 300), Qt::AlignCenter);
-    m_label3->setFont(pointFont(this, 8.25, true));
-    setBackground(m_label3, bgr(kHeaderGrey));
-    setTextColour(m_label3, bgr(kYellow));
+    m_matchCount = addLabel(this, QStringLiteral("Label3"), QStringLiteral("0"),
+                            twips::rect(kRightColumn + kRightWidth - 1260, 120, 1260, 300), Qt::AlignCenter);
+    m_matchCount->setFont(pointFont(this, 8.25, true));
+    setBackground(m_matchCount, bgr(kHeaderGrey));
+    setTextColour(m_matchCount, bgr(kYellow));
 
-    m_list1 = new WordListBox(this);
-    m_list1->setObjectName(QStringLiteral("List1"));
-    m_list1->setGeometry(twips::rect(kRightColumn, 450, kRightWidth, kHeight - 450 - 120));
-    m_list1->setFont(pointFont(this, 8.25));
+    m_matches = new WordListBox(this);
+    m_matches->setObjectName(QStringLiteral("List1"));
+    m_matches->setGeometry(twips::rect(kRightColumn, 450, kRightWidth, kHeight - 450 - 120));
+    m_matches->setFont(pointFont(this, 8.25));
 
-    m_fra1 = new QFrame(this);
-    m_fra1->setObjectName(QStringLiteral("Fra1"));
-    m_fra1->setFrameShape(QFrame::Box);
-    m_fra1->setGeometry(twips::rect(kRightColumn + 120, 1050, kRightWidth - 240, 900));
-    setBackground(m_fra1, bgr(kGrey));
-    auto* waiting = addLabel(m_fra1, QStringLiteral("Lbl1"), QString(),
+    m_waitingFrame = new QFrame(this);
+    m_waitingFrame->setObjectName(QStringLiteral("Fra1"));
+    m_waitingFrame->setFrameShape(QFrame::Box);
+    m_waitingFrame->setGeometry(twips::rect(kRightColumn + 120, 1050, kRightWidth - 240, 900));
+    setBackground(m_waitingFrame, bgr(kGrey));
+    auto* waiting = addLabel(m_waitingFrame, QStringLiteral("Lbl1"), QString(),
                              twips::rect(30, 30, kRightWidth - 300, 840), Qt::AlignCenter);
     waiting->setFont(pointFont(this, 9.75, true));
     // Readable while the window is disabled for the search.
-    setTextColour(m_fra1, Qt::black);
+    setTextColour(m_waitingFrame, Qt::black);
     setTextColour(waiting, bgr(kDarkRed));
     waiting->setText(QStringLiteral("Recherche en cours.\nPatientez..."));
-    m_fra1->hide();
+    m_waitingFrame->hide();
 
-    connect(m_t1, &QLineEdit::textChanged, this, &FrmRMot::textChanged);
-    connect(m_cmdRechercher, &QPushButton::clicked, this, &FrmRMot::askSearch);
+    connect(m_patternInput, &QLineEdit::textChanged, this, &FrmRMot::textChanged);
+    connect(m_searchButton, &QPushButton::clicked, this, &FrmRMot::askSearch);
     connect(info, &QPushButton::clicked, this, &FrmRMot::showInformation);
     connect(fermer, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void FrmRMot::textChanged(const QString& text) {
-    m_t2->setText(QString::number(text.size()));
-    m_cmdRechercher->setEnabled(text.size() > 2);
+    m_patternSize->setText(QString::number(text.size()));
+    m_searchButton->setEnabled(text.size() > 2);
 }
 
 void FrmRMot::refuseTooManyStars() {
-    m_tooManyStars = 1;
+    m_tooManyStars = true;
     m_program.prompter().message(this, toolMessage(QString::fromUtf8(kTooManyStars), MessageIcon::Critical));
 }
 
 void FrmRMot::askSearch() {
     try {
-        m_cmdRechercher->setEnabled(false);
-        m_patternLength = static_cast<int>(m_t1->text().size());
-        const int stars = static_cast<int>(m_t1->text().count(QLatin1Char('*')));
+        m_searchButton->setEnabled(false);
+        m_patternLength = static_cast<int>(m_patternInput->text().size());
+        const int stars = static_cast<int>(m_patternInput->text().count(QLatin1Char('*')));
         if (stars > WordSearch::starLimit(m_patternLength)) {
             refuseTooManyStars();
         }
-        if (m_tooManyStars == 1) {
+        if (m_tooManyStars) {
             // Nothing is searched; "Rechercher" waits for the text to change.
-            m_tooManyStars = 0;
-            m_t1->focusAndSelect();
+            m_tooManyStars = false;
+            m_patternInput->focusAndSelect();
             return;
         }
-        m_list1->hide();
-        m_fra1->show();
+        m_matches->hide();
+        m_waitingFrame->show();
         setEnabled(false);
-        m_timer3.start(100);
+        m_startTimer.start(100);
     } catch (const std::exception& failure) {
         m_program.reportError(kPatternSearchButton, failure);
-        m_fra1->hide();
+        m_waitingFrame->hide();
     }
 }
 
 void FrmRMot::timer3Step() {
-    m_timer3.stop();
+    m_startTimer.stop();
     startSearch();
-    m_cmdRechercher->setEnabled(true);
+    m_searchButton->setEnabled(true);
 }
 
 void FrmRMot::startSearch() {
     try {
-        m_timer1.start(200);
+        m_searchTimer.start(200);
     } catch (const std::exception& failure) {
         m_program.reportError(kPatternSearchStep, failure);
-        m_fra1->hide();
+        m_waitingFrame->hide();
     }
 }
 
@@ -217,29 +203,31 @@ void FrmRMot::runSearch() {
     };
     const WaitCursor hourglass;
     std::vector<std::string_view> words;
-    step([this] { m_list1->clear(); });
+    step([this] { m_matches->clear(); });
     step([&] {
-        const std::string pattern = WordSearch::patternOf(searchTextOf(m_t1->text().left(m_patternLength)));
+        const std::string pattern =
+            WordSearch::patternOf(searchTextOf(m_patternInput->text().left(m_patternLength)));
         words = matchingWords(pattern);
     });
-    step([&] { m_list1->setWords(words); });
-    m_label3->setText(words.empty() ? QStringLiteral("0 mot") : QStringLiteral("%1 mots").arg(words.size()));
-    m_list1->show();
+    step([&] { m_matches->setWords(words); });
+    m_matchCount->setText(words.empty() ? QStringLiteral("0 mot")
+                                        : QStringLiteral("%1 mots").arg(words.size()));
+    m_matches->show();
     setEnabled(true);
-    m_fra1->hide();
-    m_t1->focusAndSelect();
-    m_timer1.stop();
+    m_waitingFrame->hide();
+    m_patternInput->focusAndSelect();
+    m_searchTimer.stop();
 }
 
 void FrmRMot::showInformation() {
-    m_foc1->setFocus();
+    m_focusSink->setFocus();
     m_program.prompter().message(this, toolMessage(informationText(), MessageIcon::Information, kTitle));
 }
 
 void FrmRMot::closeEvent(QCloseEvent* event) {
     event->accept();
-    m_timer1.stop();
-    m_timer3.stop();
+    m_searchTimer.stop();
+    m_startTimer.stop();
     QPointer<QWidget>& kept = m_program.kept().patternSearch;
     if (kept == this) {
         kept = nullptr;

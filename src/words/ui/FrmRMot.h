@@ -54,17 +54,17 @@ private:
     void refuseTooManyStars();
 
     Program& m_program;
-    wordtools::SelectingLineEdit* m_t1 = nullptr;
-    QLineEdit* m_t2 = nullptr;
-    QPushButton* m_cmdRechercher = nullptr;
-    QPushButton* m_foc1 = nullptr;
-    wordtools::WordListBox* m_list1 = nullptr;
-    QLabel* m_label3 = nullptr;
-    QFrame* m_fra1 = nullptr;
-    QTimer m_timer1;
-    QTimer m_timer3;
+    wordtools::SelectingLineEdit* m_patternInput = nullptr;
+    QLineEdit* m_patternSize = nullptr;
+    QPushButton* m_searchButton = nullptr;
+    QPushButton* m_focusSink = nullptr;
+    wordtools::WordListBox* m_matches = nullptr;
+    QLabel* m_matchCount = nullptr;
+    QFrame* m_waitingFrame = nullptr;
+    QTimer m_searchTimer;
+    QTimer m_startTimer;
     int m_patternLength = 0;
-    std::uint8_t m_tooManyStars = 0;
+    bool m_tooManyStars = false;
 };
 
 } // namespace lettrix

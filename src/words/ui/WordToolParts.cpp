@@ -102,9 +102,7 @@ WordListBox::WordListBox(QWidget* parent) : QListView(parent), m_model(new QStri
     setLayoutMode(QListView::Batched);
     setBatchSize(1000);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QPalette white = palette();
-    white.setColor(QPalette::Base, Qt::white);
-    setPalette(white);
+    setBaseColour(this, Qt::white);
 }
 
 void WordListBox::setWords(const std::vector<std::string_view>& words) {
@@ -126,6 +124,23 @@ QStringList WordListBox::words() const {
 
 int WordListBox::count() const {
     return static_cast<int>(m_model->rowCount());
+}
+
+void addLettersFrame(QWidget* window, int leftTwips, int widthTwips) {
+    auto* frame = new QLabel(window);
+    frame->setObjectName(QStringLiteral("Label1"));
+    frame->setGeometry(twips::rect(leftTwips, 120, widthTwips, 480));
+    setBackground(frame, Qt::white);
+}
+
+void styleLettersBox(QLineEdit* box, const char* name, int maxLength, int leftTwips, int widthTwips) {
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(maxLength);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFrame(false);
+    box->setFont(pointFont(box->parentWidget(), 12, true));
+    box->setGeometry(twips::rect(leftTwips + 60, 165, widthTwips - 120, 390));
+    setBaseColour(box, Qt::white);
 }
 
 std::string searchTextOf(const QString& text) {

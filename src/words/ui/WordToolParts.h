@@ -49,7 +49,7 @@ void setUpToolWindow(QWidget* window, const char* name, const QString& caption, 
 void makeDefaultButton(QWidget* window, QPushButton* button);
 
 // The general pieces (pointFont, fittingFont, setBackground, setTextColour, addLabel,
-// addButton) are the game's own, in game/ui/WindowParts.h.
+// addButton, setBaseColour...) are shared by every window, in ui/WindowParts.h.
 // The out-of-sight button that takes the focus so that no button keeps a focus frame.
 QPushButton* addFocusSink(QWidget* parent, const QString& name, int widthTwips);
 
@@ -79,6 +79,19 @@ public:
 private:
     QStringListModel* m_model;
 };
+
+// The box at the top of the search panel where the player types: a white frame (Label1)
+// `widthTwips` wide from `leftTwips`, and in it a frameless text box, 12 points bold,
+// centred, that takes at most `maxLength` characters.
+void addLettersFrame(QWidget* window, int leftTwips, int widthTwips);
+void styleLettersBox(QLineEdit* box, const char* name, int maxLength, int leftTwips, int widthTwips);
+template <class Box>
+Box* addLettersBox(QWidget* window, const char* name, int maxLength, int leftTwips, int widthTwips) {
+    addLettersFrame(window, leftTwips, widthTwips);
+    auto* box = new Box(window);
+    styleLettersBox(box, name, maxLength, leftTwips, widthTwips);
+    return box;
+}
 
 // The text as the searches compare it (see WordSearch::searchText).
 std::string searchTextOf(const QString& text);
