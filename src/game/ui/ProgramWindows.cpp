@@ -91,11 +91,8 @@ void ProgramWindows::showAbout() {
         m_about->raise();
         return;
     }
-    QWidget* game = m_gameWindow;
-    if (game) {
-        game->setEnabled(false);
-    }
-    m_about = new FrmAp(*this, game);
+    // The game window waits while it is open.
+    m_about = new FrmAp(*this, m_gameWindow.data());
     m_about->show();
 }
 

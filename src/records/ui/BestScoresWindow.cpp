@@ -14,11 +14,8 @@ void showBestScores(Program& program, QWidget* gameWindow) {
     }
     auto* scores = new FrmSco(program, gameWindow);
     kept = scores;
-    scores->show();
     // Not modal, but the game waits: its window is disabled until the scores close.
-    if (gameWindow) {
-        gameWindow->setEnabled(false);
-    }
+    scores->show();
 }
 
 } // namespace lettrix

@@ -28,7 +28,7 @@ constexpr int kInnerWidth = kWidth - 2 * kMargin;
 } // namespace
 
 FrmAp::FrmAp(Program& program, QWidget* gameWindow)
-    : QWidget(nullptr), m_program(program), m_gameWindow(gameWindow) {
+    : QWidget(nullptr), m_program(program), m_gameWindow(gameWindow), m_gameBlock(gameWindow) {
     setObjectName(QStringLiteral("FrmAp"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -106,9 +106,7 @@ void FrmAp::keyPressEvent(QKeyEvent* event) {
 }
 
 void FrmAp::closeEvent(QCloseEvent* event) {
-    if (m_gameWindow) {
-        m_gameWindow->setEnabled(true);
-    }
+    m_gameBlock.release();
     event->accept();
 }
 

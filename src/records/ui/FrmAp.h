@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/WindowBlock.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -22,6 +24,8 @@ protected:
 private:
     Program& m_program;
     QPointer<QWidget> m_gameWindow;
+    // The game window waits while this window is open.
+    WindowBlock m_gameBlock;
 };
 
 } // namespace lettrix

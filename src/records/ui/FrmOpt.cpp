@@ -84,7 +84,7 @@ template <class Step> void ignoringFailures(Step&& step) {
 FrmOpt::FrmOpt(Program& program, GameView& game)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      m_program(program), m_game(&game.widget()), m_view(&game) {
+      m_program(program), m_game(&game.widget()), m_view(&game), m_gameBlock(&game.widget()) {
     setObjectName(QStringLiteral("FrmOpt"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Options du jeu"));
@@ -342,9 +342,6 @@ void FrmOpt::load() {
 
 void FrmOpt::startStep() {
     m_startTimer.stop();
-    if (m_game) {
-        m_game->setEnabled(false);
-    }
     const Options& o = m_program.state().options;
     m_tileAspects[static_cast<std::size_t>(nearestChoice(o.tileAspect, 1, 3))]->setChecked(true);
     const int colour = nearestChoice(o.boardColour, 1, 4);
@@ -483,8 +480,8 @@ void FrmOpt::unload() {
     o.sevenTileBonus = static_cast<std::int16_t>(m_bonusValue->text().toInt());
     if (m_game) {
         m_view->restartMoveClockSoon();
-        m_game->setEnabled(true);
     }
+    m_gameBlock.release();
 }
 
 } // namespace lettrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/OptionChoices.h"
+#include "ui/WindowBlock.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -85,6 +86,8 @@ private:
     // The game window, while it exists.
     QPointer<QWidget> m_game;
     GameView* m_view = nullptr;
+    // The game window waits while this window is open.
+    WindowBlock m_gameBlock;
     TimeLimitSetting m_limit;
     int m_bonus = 0;
     bool m_loading = true;

@@ -106,7 +106,7 @@ QString fromCrLf(const std::string& text) {
 FrmPrint::FrmPrint(Program& program, GameView& game)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      m_program(program), m_game(&game.widget()) {
+      m_program(program), m_game(&game.widget()), m_gameBlock(&game.widget()) {
     setObjectName(QStringLiteral("FrmPrint"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Aperçu avant impression"));
@@ -379,9 +379,7 @@ void FrmPrint::storeFailure(const std::exception& failure) {
         report.errorNumber = number;
         report.errorDescription = describeError(number);
     }
-    if (m_game) {
-        m_game->setEnabled(true);
-    }
+    m_gameBlock.release();
 }
 
 void FrmPrint::showStep() {
@@ -422,9 +420,7 @@ void FrmPrint::finishStep() {
 
 void FrmPrint::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (m_game) {
-        m_game->setEnabled(true);
-    }
+    m_gameBlock.release();
 }
 
 } // namespace lettrix

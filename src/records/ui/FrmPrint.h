@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/WindowBlock.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -62,6 +64,8 @@ private:
     Program& m_program;
     // The game window, while it exists.
     QPointer<QWidget> m_game;
+    // The game window waits while this window is open.
+    WindowBlock m_gameBlock;
     QTimer m_startTimer;
     QTimer m_showTimer;
     QTimer m_finishTimer;

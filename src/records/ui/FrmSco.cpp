@@ -81,7 +81,7 @@ void paintButton(QWidget* widget, std::uint32_t colour) {
 FrmSco::FrmSco(Program& program, QWidget* gameWindow)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      m_program(program), m_gameWindow(gameWindow) {
+      m_program(program), m_gameWindow(gameWindow), m_gameBlock(gameWindow) {
     setObjectName(QStringLiteral("FrmSco"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Affichage des scores"));
@@ -306,9 +306,7 @@ void FrmSco::keyPressEvent(QKeyEvent* event) {
 
 void FrmSco::closeEvent(QCloseEvent* event) {
     normalCursor();
-    if (m_gameWindow) {
-        m_gameWindow->setEnabled(true);
-    }
+    m_gameBlock.release();
     m_program.noteWindowClosed();
     event->accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/BestScores.h"
+#include "ui/WindowBlock.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -57,6 +58,8 @@ private:
 
     Program& m_program;
     QPointer<QWidget> m_gameWindow;
+    // The game window waits while this window is open.
+    WindowBlock m_gameBlock;
     QListWidget* m_placeholder = nullptr;        // LstrEcran
     std::array<QListWidget*, 4> m_lists{};       // LstR1, Lstr2, Lstr3
     std::array<QPushButton*, 4> m_modeButtons{}; // CmdTri1..3

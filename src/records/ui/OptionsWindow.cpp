@@ -33,7 +33,6 @@ void showOptionsWindow(Program& program, GameView& game) {
     // Without a parent: a child of the disabled game window would be disabled too.
     // The program keeps it by name so that it never outlives the program.
     options = new FrmOpt(program, game);
-    game.widget().setEnabled(false);
 }
 
 } // namespace lettrix

@@ -13,7 +13,6 @@ void showPrintPreview(Program& program, GameView& game) {
         preview->raise();
         return;
     }
-    game.widget().setEnabled(false);
     // Without a parent: a child of the disabled game window would be disabled too.
     // The program keeps it by name so that it never outlives the program.
     preview = new FrmPrint(program, game);
