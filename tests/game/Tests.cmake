@@ -6,6 +6,7 @@ set(test_sources
   EndOfGameTest.cpp
   ExchangeTest.cpp
   GameSetupTest.cpp
+  GameTest.cpp
   GeneratorHarness.h
   HistoryLineTest.cpp
   KeyboardPlacementTest.cpp

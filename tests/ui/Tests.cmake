@@ -17,6 +17,7 @@ set(test_sources
   FrmRecTest.cpp
   FrmScoTest.cpp
   FrmTopTest.cpp
+  GameModelTest.cpp
   GameTurnsTest.cpp
   GameWindowFixture.h
   PicturesTest.cpp
