@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +19,19 @@ inline std::filesystem::path makeTemporaryFolder(const std::string& prefix) {
         throw std::runtime_error("cannot create a temporary folder " + pattern);
     }
     return pattern;
+}
+
+// The whole of a file's bytes (empty when it cannot be read), and a file made of
+// exactly these bytes.
+inline std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+inline void put(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
 }
 
 } // namespace lettrix::tests
