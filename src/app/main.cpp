@@ -260,6 +260,7 @@ int play(const CommandLine& line, char* programName) {
     lettrix::SeededRandom random(seed);
     lettrix::ProgramWindows program(state, prompter, random, dataFolders());
     program.game().state().saveFolder = lettrix::savedGamesFolder().toStdString();
+    program.chooseFirstDisplayScale();
     program.start();
     return QApplication::exec();
 }

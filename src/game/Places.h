@@ -21,6 +21,9 @@ inline constexpr int kLimite = 7920;
 // Tiles right of this line lie in the bag, beyond the window's right edge.
 inline constexpr int kLimite2 = 12400;
 inline constexpr int kRackTop = 1815;
+// The game window's inside.
+inline constexpr int kGameWindowWidth = 11800;
+inline constexpr int kGameWindowHeight = 8550;
 inline constexpr int kBoardFrameLeft = 30;
 inline constexpr int kBoardFrameTop = -120;
 // Where an exchange puts the tiles it gives back.

@@ -1,6 +1,7 @@
 #include "resources/CommandIcons.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QPixmap>
 #include <QRadialGradient>
 #include <QtMath>
+#include <algorithm>
 
 namespace lettrix {
 namespace {
@@ -495,16 +497,61 @@ QImage render(Painter paint, int side) {
     return result;
 }
 
+// An icon drawn afresh at whatever size the button shows it (a larger display size,
+// a double-density screen), so it is never a stretched bitmap.
+class PaintedIcon : public QIconEngine {
+public:
+    explicit PaintedIcon(Painter paint) : m_paint(paint) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    // size is in device pixels already: scale only tells the pixmap's pixel ratio.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0) {
+            return {};
+        }
+        QImage image = render(m_paint, side);
+        if (mode == QIcon::Disabled) {
+            // Greyed and faded, as Qt shows the picture of a disabled button.
+            for (int y = 0; y < image.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    const int alpha = qAlpha(line[x]) / 2;
+                    const int grey = qGray(line[x]) / 2;
+                    line[x] = qRgba(grey, grey, grey, alpha);
+                }
+            }
+        }
+        QPixmap pixmap = QPixmap::fromImage(image);
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(22, 22), QSize(32, 32), QSize(44, 44), QSize(64, 64)};
+    }
+    QIconEngine* clone() const override { return new PaintedIcon(m_paint); }
+    QString key() const override { return QStringLiteral("lettrix-painted"); }
+
+private:
+    Painter m_paint;
+};
+
 } // namespace
 
 QIcon commandIcon(const QString& buttonName) {
     for (const IconEntry& entry : kIcons) {
         if (buttonName == QLatin1String(entry.name)) {
-            QIcon icon;
-            for (int side : {22, 32, 44, 64}) {
-                icon.addPixmap(QPixmap::fromImage(render(entry.paint, side)));
-            }
-            return icon;
+            return QIcon(new PaintedIcon(entry.paint));
         }
     }
     return {};

@@ -1,12 +1,18 @@
 #include "ui/Program.h"
 
+#include "game/DisplayScale.h"
+#include "game/Places.h"
 #include "lettrix/Version.h"
 #include "records/RuntimeError.h"
 #include "records/TextFile.h"
 #include "ui/ProgramFolder.h"
+#include "ui/Twips.h"
+#include "ui/WindowScale.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace lettrix {
@@ -25,6 +31,52 @@ void Program::closeKeptWindows() {
           &m_kept.options, &m_kept.printPreview, &m_kept.bestPlacements}) {
         delete window->data();
     }
+}
+
+Settings& Program::settings() {
+    if (!m_settings) {
+        m_settings = readSettings(m_state.appDir / kSettingsFileName);
+    }
+    return *m_settings;
+}
+
+void Program::saveSettings() {
+    try {
+        writeSettings(m_state.appDir / kSettingsFileName, settings());
+    } catch (const std::exception& failure) {
+        qWarning("lettrix : les réglages n'ont pas pu être enregistrés (%s).", failure.what());
+    }
+}
+
+int Program::displayScale() const {
+    return twips::scalePercent();
+}
+
+void Program::setDisplayScale(int percent) {
+    if (!display::isScaleStep(percent)) {
+        return;
+    }
+    if (percent != twips::scalePercent()) {
+        rescaleWindows(percent, anchorWindow());
+        Q_EMIT displayScaleChanged(percent);
+    }
+    if (settings().displayScale != percent) {
+        settings().displayScale = percent;
+        saveSettings();
+    }
+}
+
+void Program::chooseFirstDisplayScale() {
+    // The game window at 100 %, plus room for its frame and the desktop's panels.
+    constexpr display::Size kGameWindow{twips::normalPx(place::kGameWindowWidth),
+                                        twips::normalPx(place::kGameWindowHeight)};
+    constexpr int kMargin = 80;
+    display::Size available{1024, 768};
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        available = {area.width(), area.height()};
+    }
+    rescaleWindows(display::fittingScale(settings().displayScale, kGameWindow, available, kMargin), nullptr);
 }
 
 QString Program::appDir() const {

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/Random.h"
 #include "records/Clock.h"
+#include "records/Settings.h"
 #include "ui/GameModel.h"
 #include "ui/ProgramState.h"
 #include "ui/Prompter.h"
@@ -14,6 +15,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace lettrix {
@@ -71,6 +73,21 @@ public:
     // directory first, then the data folders. Empty when it is nowhere.
     QString dataFile(const QString& name) const;
 
+    // The program's own choices kept between runs (lettrix.ini in its directory),
+    // read the first time they are asked for.
+    Settings& settings();
+    // Writes them; a failure is told on the terminal and changes nothing else.
+    void saveSettings();
+
+    // The size every window is shown at, in percent (100 to 250).
+    int displayScale() const;
+    // Shows every window at that size (a step of display::kScaleSteps) and
+    // remembers the choice; the game window grows around its centre.
+    void setDisplayScale(int percent);
+    // Before the first window: the size the player chose last time when it still
+    // fits the screen, else the largest that fits.
+    void chooseFirstDisplayScale();
+
     // Start-up: the start-up window.
     virtual void start() = 0;
     // The game-type window, created when needed, shown; or hidden.
@@ -114,7 +131,15 @@ public:
     // Ends the program: the windows close and the event loop returns.
     void endProgram() { m_prompter.endProgram(); }
 
+Q_SIGNALS:
+    // Every window has just been resized to a new size: pictures drawn at a size
+    // must be drawn again.
+    void displayScaleChanged(int percent);
+
 protected:
+    // The window the others are placed from (the game window, else the game-type
+    // window); none before the first window.
+    virtual QWidget* anchorWindow() const = 0;
     // The error window for the report just filled: opened, or brought to the front.
     virtual void showErrorWindow() = 0;
     // Unloads every window this class keeps; the derived class closes its own
@@ -131,6 +156,7 @@ private:
     Game m_game;
     GameModel m_model{m_game};
     KeptWindows m_kept;
+    std::optional<Settings> m_settings;
 };
 
 } // namespace lettrix

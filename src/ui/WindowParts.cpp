@@ -1,6 +1,7 @@
 #include "ui/WindowParts.h"
 
 #include "ui/Colours.h"
+#include "ui/Twips.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -11,7 +12,7 @@ namespace lettrix {
 
 QFont pointFont(const QWidget* widget, double points, bool bold) {
     QFont font = widget->font();
-    font.setPointSizeF(points);
+    font.setPointSizeF(twips::points(points));
     font.setBold(bold);
     return font;
 }
@@ -19,7 +20,7 @@ QFont pointFont(const QWidget* widget, double points, bool bold) {
 QFont fittingFont(const QWidget* widget, double points, const QStringList& lines, int widthPx, bool bold) {
     QFont font = pointFont(widget, points, bold);
     for (double size = points; size >= 5.5; size -= 0.25) {
-        font.setPointSizeF(size);
+        font.setPointSizeF(twips::points(size));
         const QFontMetrics metrics(font);
         const bool fits = std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
             return metrics.horizontalAdvance(line) <= widthPx;
@@ -95,7 +96,7 @@ QFont fixedPitchFont(double points) {
     font.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPointSizeF(points);
+    font.setPointSizeF(twips::points(points));
     return font;
 }
 

@@ -2,6 +2,7 @@ set(test_sources
   CommandIconsTest.cpp
   DesktopTest.cpp
   DialogsTest.cpp
+  DisplaySizeTest.cpp
   EndOfGameWindowTest.cpp
   FrmApTest.cpp
   FrmBDemaTest.cpp

@@ -19,7 +19,7 @@ namespace {
 QLabel* whiteText(QWidget* parent, const QString& text, double points, bool bold) {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
-    font.setPointSizeF(points);
+    font.setPointSizeF(twips::points(points));
     font.setBold(bold);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);

@@ -71,7 +71,7 @@ FrmBDema::FrmBDema(Program& program)
 void FrmBDema::buildChoice() {
     auto* title = label(this, "LblTitre", QStringLiteral("Motrellographe"), twips::rect(0, 90, kWidth, 540));
     QFont titleFont = title->font();
-    titleFont.setPointSizeF(16);
+    titleFont.setPointSizeF(twips::points(16));
     titleFont.setBold(true);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
@@ -120,7 +120,7 @@ void FrmBDema::buildChoice() {
     open->setObjectName(QStringLiteral("CmdOuvre"));
     open->setToolTip(QStringLiteral("Ouvrir une partie enregistrée"));
     open->setIcon(commandIcon(QStringLiteral("CmdOuvre")));
-    open->setIconSize(QSize(22, 22));
+    open->setIconSize(QSize(twips::pixels(22), twips::pixels(22)));
     open->setGeometry(twips::rect(420, 2250, 480, 450));
     connect(open, &QPushButton::clicked, this, &FrmBDema::openSavedGame);
     label(this, "Lbl(6)", QStringLiteral("Ouvrir une partie enregistrée"),

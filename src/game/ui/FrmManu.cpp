@@ -49,7 +49,7 @@ void setBackground(QWidget* widget, const QColor& colour) {
 
 QFont sizedFont(const QFont& base, bool bold) {
     QFont font = base;
-    font.setPointSizeF(9.75);
+    font.setPointSizeF(twips::points(9.75));
     font.setBold(bold);
     return font;
 }

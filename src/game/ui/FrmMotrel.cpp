@@ -4,6 +4,7 @@
 #include "game/GameSetup.h"
 #include "game/Placing.h"
 #include "game/ui/BoardWidget.h"
+#include "game/ui/DisplaySizeControls.h"
 #include "game/ui/EndOfGameWindow.h"
 #include "game/ui/FrmLettres.h"
 #include "game/ui/FrmTop.h"
@@ -38,8 +39,8 @@
 namespace lettrix {
 namespace {
 
-constexpr int kWindowWidth = 11800;
-constexpr int kWindowHeight = 8550;
+constexpr int kWindowWidth = place::kGameWindowWidth;
+constexpr int kWindowHeight = place::kGameWindowHeight;
 constexpr int kRightLeft = 8010;
 constexpr int kRightWidth = 3720;
 
@@ -78,6 +79,11 @@ FrmMotrel::FrmMotrel(Program& program)
     guarded(m_program, location::kBuildGameWindow, [this] { loadSquares(); });
     guarded(m_program, location::kBuildGameWindow, [this] { loadPictures(); });
     refresh();
+    addDisplaySizeControls(*this, *m_board, m_program);
+    connect(&m_program, &Program::displayScaleChanged, this, [this] {
+        loadPictures();
+        refresh();
+    });
     connect(&m_model, &GameModel::tilesChanged, this, &FrmMotrel::refreshTiles);
     connect(&m_model, &GameModel::racksChanged, this, &FrmMotrel::refreshRacks);
     connect(&m_model, &GameModel::scoresChanged, this, &FrmMotrel::refreshScores);
@@ -130,7 +136,7 @@ void FrmMotrel::buildWindow() {
     auto* logo = new QLabel(QStringLiteral("Motrellographe"), this);
     logo->setObjectName(QStringLiteral("LblLogo"));
     QFont logoFont = logo->font();
-    logoFont.setPointSizeF(18);
+    logoFont.setPointSizeF(twips::points(18));
     logoFont.setBold(true);
     logoFont.setItalic(true);
     logo->setFont(logoFont);
@@ -202,7 +208,7 @@ QPushButton* FrmMotrel::pictureButton(const char* name, const QString& tip, QWid
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(tip);
     button->setIcon(commandIcon(button->objectName()));
-    button->setIconSize(QSize(22, 22));
+    button->setIconSize(QSize(twips::pixels(22), twips::pixels(22)));
     button->setGeometry(twips::rect(90 + index * 480, 300, 450, 450));
     button->setFocusPolicy(Qt::TabFocus);
     return button;
@@ -282,7 +288,7 @@ void FrmMotrel::buildCommands() {
     top->setObjectName(QStringLiteral("CmdTop"));
     top->setToolTip(QStringLiteral("Meilleurs placements pour les lettres du chevalet"));
     top->setIcon(commandIcon(top->objectName()));
-    top->setIconSize(QSize(22, 22));
+    top->setIconSize(QSize(twips::pixels(22), twips::pixels(22)));
     top->setGeometry(twips::rect(kRightLeft + 90, 7950, 450, 450));
     top->setFocusPolicy(Qt::TabFocus);
     auto* topCaption = new QLabel(QStringLiteral("Meilleurs placements"), this);

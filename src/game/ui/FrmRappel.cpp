@@ -47,7 +47,7 @@ FrmRappel::FrmRappel(QWidget* gameWindow, std::function<void()> onClosed)
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Pic"));
-    picture->setPixmap(alarmClock(40));
+    picture->setPixmap(alarmClock(twips::pixels(40)));
     picture->setGeometry(twips::rect(240, 300, 600, 600));
 
     const char* lines[2] = {"Le temps de réflexion qui vous", "était imparti est écoulé."};

@@ -57,6 +57,13 @@ void ProgramWindows::openGameWindow() {
     m_gameWindow = new FrmMotrel(*this);
 }
 
+QWidget* ProgramWindows::anchorWindow() const {
+    if (m_gameWindow) {
+        return m_gameWindow;
+    }
+    return m_gameType;
+}
+
 void ProgramWindows::showErrorWindow() {
     if (m_error) {
         m_error->raise();

@@ -35,6 +35,7 @@ public:
 
 protected:
     void showErrorWindow() override;
+    QWidget* anchorWindow() const override;
 
 private:
     QPointer<FrmBDema> m_gameType;

@@ -81,7 +81,7 @@ QLabel* ScorePanel::add(const char* name, const QString& text, const QString& ti
     label->setToolTip(tip);
     label->setAlignment(Qt::AlignCenter);
     QFont f = label->font();
-    f.setPointSizeF(8.25);
+    f.setPointSizeF(twips::points(8.25));
     label->setFont(f);
     label->setGeometry(twips::rect(kColumnLeft[column], top, kColumnWidth[column], kRowHeight));
     return label;

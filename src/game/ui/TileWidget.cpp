@@ -39,17 +39,18 @@ void TileWidget::paintEvent(QPaintEvent*) {
     if (isBlank(m_number)) {
         // The blank's large letter: "?" until a letter is given to it.
         QFont big = font();
-        big.setPointSizeF(15);
+        big.setPointSizeF(twips::points(15));
         big.setBold(true);
         p.setFont(big);
         const QColor ink = m_aspect == 3 ? QColor(70, 70, 75) : QColor(40, 30, 20);
         p.setPen(m_tile.blankLabelEnabled ? ink : QColor(150, 150, 150));
-        p.drawText(QRect(0, 0, side - 3, side - 2), Qt::AlignCenter, QString(QLatin1Char(m_tile.letter)));
+        p.drawText(QRect(0, 0, side - twips::pixels(3), side - twips::pixels(2)), Qt::AlignCenter,
+                   QString(QLatin1Char(m_tile.letter)));
     } else {
         // The value, bottom right; the tiles worth 10 use a larger figure set a little lower.
         QFont small = font();
         const bool ten = m_tile.value >= 10;
-        small.setPointSizeF(ten ? 6.75 : 6.0);
+        small.setPointSizeF(twips::points(ten ? 6.75 : 6.0));
         small.setBold(m_boldValue);
         p.setFont(small);
         QColor valueColour = m_aspect == 3 ? QColor(Qt::white) : bgr(0x0000FF);
@@ -58,17 +59,18 @@ void TileWidget::paintEvent(QPaintEvent*) {
         }
         p.setPen(valueColour);
         const int drop = ten ? twips::px(30) : 0;
-        p.drawText(QRect(0, 0, side - 3, side - 3 + drop), Qt::AlignRight | Qt::AlignBottom,
-                   QString::number(m_tile.value));
+        p.drawText(QRect(0, 0, side - twips::pixels(3), side - twips::pixels(3) + drop),
+                   Qt::AlignRight | Qt::AlignBottom, QString::number(m_tile.value));
     }
 
     if (m_tile.mark) {
         QFont markFont = font();
-        markFont.setPointSizeF(5.25);
+        markFont.setPointSizeF(twips::points(5.25));
         markFont.setBold(true);
         p.setFont(markFont);
         p.setPen(bgr(premiumMarkColour(*m_tile.mark)));
-        p.drawText(QRect(3, 2, side / 2, side / 2), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"));
+        p.drawText(QRect(twips::pixels(3), twips::pixels(2), side / 2, side / 2),
+                   Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"));
     }
 }
 

@@ -66,7 +66,7 @@ QGroupBox* group(QWidget* parent, const QString& title, int top, int height) {
 QLabel* sample(QWidget* parent, const QString& pictureName, int left, int top) {
     auto* picture = new QLabel(parent);
     picture->setObjectName(QStringLiteral("Img") + pictureName);
-    picture->setPixmap(Pictures::named(pictureName, 33));
+    picture->setPixmap(Pictures::named(pictureName, twips::pixels(33)));
     picture->setGeometry(twips::rect(left, top, 495, 495));
     return picture;
 }

@@ -56,7 +56,7 @@ const QColor kBlankLetter = bgr(0x808080);
 QFont fontOf(const QStringList& families, double points, bool bold) {
     QFont font;
     font.setFamilies(families);
-    font.setPointSizeF(points);
+    font.setPointSizeF(twips::points(points));
     font.setBold(bold);
     return font;
 }
@@ -228,7 +228,7 @@ void FrmPrint::buildButtons() {
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(tip);
         b->setIcon(commandIcon(icon));
-        b->setIconSize(QSize(22, 22));
+        b->setIconSize(QSize(twips::pixels(22), twips::pixels(22)));
         b->setGeometry(twips::rect(left, kButtonTop, kButtonSide, kButtonSide));
         b->setFocusPolicy(Qt::TabFocus);
         return b;
