@@ -76,6 +76,7 @@ void Program::chooseFirstDisplayScale() {
         const QRect area = screen->availableGeometry();
         available = {area.width(), area.height()};
     }
+    useScaledStyle();
     rescaleWindows(display::fittingScale(settings().displayScale, kGameWindow, available, kMargin), nullptr);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QWidget>
 #include <vector>
@@ -119,7 +120,39 @@ QPoint anchorCorner(const QWidget* anchor, QSize newSize) {
     return corner;
 }
 
+// The desktop style's fixed sizes (check boxes, radio buttons, scroll bars, the
+// message box icon) grow with the windows.
+class ScaledStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+        case PM_MessageBoxIconSize:
+        case PM_SmallIconSize:
+        case PM_ButtonIconSize:
+        case PM_ListViewIconSize:
+        case PM_MenuButtonIndicator:
+        case PM_ComboBoxFrameWidth:
+            return twips::pixels(base);
+        default:
+            return base;
+        }
+    }
+};
+
 } // namespace
+
+void useScaledStyle() {
+    QApplication::setStyle(new ScaledStyle);
+}
 
 void rescaleWindows(int percent, QWidget* anchor) {
     const int from = twips::scalePercent();
@@ -157,6 +190,7 @@ void rescaleWindows(int percent, QWidget* anchor) {
         if (!b.widget->styleSheet().isEmpty()) {
             b.widget->setStyleSheet(b.widget->styleSheet());
         }
+        b.widget->update();
     }
 }
 

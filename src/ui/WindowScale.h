@@ -14,4 +14,8 @@ namespace lettrix {
 // font change.
 void rescaleWindows(int percent, QWidget* anchor);
 
+// Makes the desktop style's own fixed sizes (check boxes, radio buttons, scroll
+// bars) follow the size too; once, before the first window.
+void useScaledStyle();
+
 } // namespace lettrix
