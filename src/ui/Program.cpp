@@ -2,6 +2,8 @@
 
 #include "lettrix/Version.h"
 #include "records/RuntimeError.h"
+#include "records/Settings.h"
+#include "records/Text.h"
 #include "records/TextFile.h"
 #include "ui/ProgramFolder.h"
 
@@ -37,6 +39,22 @@ QString Program::appFile(const QString& name) const {
 
 QString Program::dataFile(const QString& name) const {
     return findDataFile(QStringList{appDir()} + m_dataFolders, name);
+}
+
+void Program::loadSettings() {
+    m_state.settings = readSettings(appFile(QString::fromLatin1(kSettingsFileName)).toStdString());
+}
+
+bool Program::saveSettings(QWidget* parent) {
+    try {
+        writeSettings(appFile(QString::fromLatin1(kSettingsFileName)).toStdString(), m_state.settings);
+        return true;
+    } catch (const std::exception& failure) {
+        m_prompter.message(parent, Message{std::string("Impossible d'enregistrer le fichier ") +
+                                               kSettingsFileName + "." + text::kCrLf + failure.what(),
+                                           kProgramTitle, MessageIcon::Critical, MessageButtons::Ok});
+        return false;
+    }
 }
 
 void Program::reportError(const char* locationCode, int errorNumber, const std::string& description,

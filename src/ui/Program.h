@@ -71,6 +71,13 @@ public:
     // directory first, then the data folders. Empty when it is nowhere.
     QString dataFile(const QString& name) const;
 
+    // The program's own choices (lettrix.ini, beside option.ret): read at start-up
+    // (a missing or damaged file gives the defaults), written whole when one changes.
+    // A file that cannot be written is reported to the player over `parent`;
+    // saveSettings() then returns false.
+    void loadSettings();
+    bool saveSettings(QWidget* parent = nullptr);
+
     // Start-up: the start-up window.
     virtual void start() = 0;
     // The game-type window, created when needed, shown; or hidden.
