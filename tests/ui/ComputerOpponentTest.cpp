@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTreeWidget>
 
 namespace lettrix {
 namespace {
@@ -143,6 +144,23 @@ TEST_F(ComputerOpponentTest, TheComputerPlaysItsTurnWithoutConfirmationThenThePl
     for (int k = 1; k <= kRackSize; ++k) {
         EXPECT_TRUE(tileWidget(w, game.table().tiles.tileOnSlot(1, k))->isVisible()) << k;
     }
+}
+
+TEST_F(ComputerOpponentTest, TheBestPlacementsWindowNeverSearchesTheComputersRack) {
+    FrmMotrel* w = startAgainstComputer(false);
+    ASSERT_NE(w, nullptr);
+    giveComputerMer(w);
+    button(w, "CmdTop")->click();
+    auto* top = program.kept().bestPlacements.data();
+    ASSERT_NE(top, nullptr);
+    // The player passes: the computer's rack is on screen, its letters are not searched.
+    prompter.answerMessage(MessageAnswer::Ok);
+    button(w, "CmdPasse")->click();
+    ASSERT_TRUE(game.computerToMove());
+    const auto* list = part<QTreeWidget>(top, QStringLiteral("LstTop"));
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_FALSE(list->topLevelItem(0)->text(1).contains(QStringLiteral("MER")));
+    ASSERT_TRUE(runComputerTurn(w));
 }
 
 TEST_F(ComputerOpponentTest, OnlyThePlayersTurnRunsTheMoveClockAndTheTimeLimit) {

@@ -194,6 +194,8 @@ void ComputerOpponent::fly(const ComputerMove& move) {
         taken.push_back(t);
         const Place to = place::onSquare(placed.square);
         m_flights.push_back(Flight{t, widget->pos(), twips::point(to.left, to.top)});
+        // The player watches them travel but cannot take them.
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         widget->raise();
         widget->show();
     }
@@ -217,14 +219,29 @@ void ComputerOpponent::flightStep(double progress) {
     }
 }
 
+void ComputerOpponent::landFlights() {
+    for (const Flight& f : m_flights) {
+        if (auto* widget = m_window.findChild<TileWidget*>(QStringLiteral("Jet(%1)").arg(f.tile))) {
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        }
+    }
+    m_flights.clear();
+}
+
 void ComputerOpponent::play(const ComputerMove& move) {
     if (!busy()) {
         return;
     }
     GameModel& model = m_program.model();
+    if (m_window.isVisible() && (QApplication::activeModalWidget() != nullptr || !m_window.isEnabled())) {
+        // The player is answering a question (quitting, saving) or another window holds
+        // the game: the move lands once it is done.
+        QTimer::singleShot(kRetryMs, this, [this] { play(m_move); });
+        return;
+    }
     if (!m_window.isVisible() || !model.game().computerToMove()) {
         m_phase = Phase::Idle;
-        m_flights.clear();
+        landFlights();
         lockCommands(false);
         m_window.refresh();
         return;
@@ -254,7 +271,7 @@ void ComputerOpponent::play(const ComputerMove& move) {
         }
     });
     m_phase = Phase::Idle;
-    m_flights.clear();
+    landFlights();
     lockCommands(false);
     m_window.refresh();
     Q_EMIT turnPlayed();

@@ -64,6 +64,8 @@ private:
     void fly(const ComputerMove& move);
     void flightStep(double progress);
     void play(const ComputerMove& move);
+    // The travelling tiles are tiles of the board again.
+    void landFlights();
     void lockCommands(bool locked);
     QPushButton* command(const char* name) const;
 
