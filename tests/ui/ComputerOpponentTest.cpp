@@ -146,6 +146,47 @@ TEST_F(ComputerOpponentTest, TheComputerPlaysItsTurnWithoutConfirmationThenThePl
     }
 }
 
+// With letters that make no word, the computer exchanges while the bag allows it,
+// and passes once it does not; either way the turn comes back to the player, whose
+// clock starts.
+TEST_F(ComputerOpponentTest, WithoutAWordTheComputerExchangesOrPasses) {
+    struct Case {
+        bool bagEmpty;
+        const char* info;    // how Info begins
+        const char* history; // in the history line
+    };
+    const Case cases[] = {{false, "Ordinateur a échangé ", "Ordinateur"},
+                          {true, "Ordinateur passe son tour.\r\nOrla joue.", "passe son tour."}};
+    for (const Case& c : cases) {
+        FrmMotrel* w = startAgainstComputer(true);
+        ASSERT_NE(w, nullptr);
+        prompter.clearRecords(); // the announcement of who begins
+        // Seven letters of which MER cannot be made, taken from the bag.
+        int k = 1;
+        for (int t = 1; t <= kTileCount && k <= kRackSize; ++t) {
+            const char letter = game.table().tiles[t].letter;
+            if (!isBlank(t) && game.state().inBag[static_cast<std::size_t>(t)] == 1 && letter != 'M' &&
+                letter != 'E' && letter != 'R') {
+                putOnRack(w, t, k++, 2);
+            }
+        }
+        if (c.bagEmpty) {
+            game.state().inBag.fill(0);
+        }
+        ASSERT_TRUE(runComputerTurn(w)) << c.bagEmpty;
+        EXPECT_TRUE(QString::fromStdString(game.table().info).startsWith(QString::fromUtf8(c.info)))
+            << game.table().info;
+        ASSERT_EQ(game.history().count(), 1);
+        EXPECT_NE(game.history().lines().at(0).find(c.history), std::string::npos)
+            << game.history().lines().at(0);
+        EXPECT_EQ(game.state().currentPlayer, 1);
+        EXPECT_TRUE(game.turn().clockRunning) << c.bagEmpty;
+        EXPECT_EQ(prompter.count(PromptKind::Message), 0);
+        w->newGame();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(ComputerOpponentTest, TheBestPlacementsWindowNeverSearchesTheComputersRack) {
     FrmMotrel* w = startAgainstComputer(false);
     ASSERT_NE(w, nullptr);

@@ -132,6 +132,12 @@ void FrmBDema::buildChoice() {
     m_manualDraw = new QCheckBox(QStringLiteral("Tirage manuel des jetons"), this);
     m_manualDraw->setObjectName(QStringLiteral("Chk1"));
     m_manualDraw->setGeometry(twips::rect(420, 2790, 4000, 330));
+    // Disabled (against the computer), its text must stay readable on the grey window.
+    QPalette dimmed = m_manualDraw->palette();
+    dimmed.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x70, 0x70, 0x70));
+    dimmed.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x70, 0x70, 0x70));
+    dimmed.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
+    m_manualDraw->setPalette(dimmed);
     connect(m_manualDraw, &QCheckBox::clicked, this, [this](bool checked) {
         m_program.state().options.manualDraw = checked ? 1 : 0;
         if (isVisible()) {
@@ -255,6 +261,12 @@ void FrmBDema::playAgainstComputer(bool on) {
         m_classicName2->setText(m_typedName2);
     }
     m_classicName2->setReadOnly(on);
+    // A box that cannot be typed in looks it: the window's grey instead of white.
+    QPalette look = m_classicName1->palette();
+    if (on) {
+        look.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    }
+    m_classicName2->setPalette(look);
     m_againstComputer->setChecked(on);
     showComputerChoice();
 }
