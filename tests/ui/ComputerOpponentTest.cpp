@@ -187,6 +187,37 @@ TEST_F(ComputerOpponentTest, WithoutAWordTheComputerExchangesOrPasses) {
     }
 }
 
+// The computer lays its last letters with the bag empty: the game ends as between
+// two people, and its best-score line says which computer won.
+TEST_F(ComputerOpponentTest, TheComputerCanEndTheGameAndEnterTheBestScores) {
+    FrmMotrel* w = startAgainstComputer(true, "Expert");
+    ASSERT_NE(w, nullptr);
+    prompter.clearRecords();
+    giveComputerMer(w);
+    for (int k = 4; k <= kRackSize; ++k) {
+        const int t = game.table().tiles.tileOnSlot(2, k);
+        game.table().tiles[t].place = place::home(t);
+        game.table().tiles[t].shown = false;
+    }
+    game.state().inBag.fill(0);
+    w->refresh();
+    prompter.answerMessages({MessageAnswer::Ok, MessageAnswer::Yes});
+    ASSERT_TRUE(runUntil([&] { return game.state().gameOver; }));
+    EXPECT_EQ(game.turn().endCause, 22);
+    ASSERT_EQ(prompter.count(PromptKind::Message), 2);
+    EXPECT_TRUE(prompter.messages().at(0).text.contains(QStringLiteral("Ordinateur ajoute à son score")));
+    EXPECT_TRUE(prompter.messages().at(1).text.contains(QStringLiteral("Ordinateur est le gagnant(te)")));
+    QFile scores(QDir(folder()).filePath(QStringLiteral("motrsco2.ret")));
+    ASSERT_TRUE(scores.open(QIODevice::ReadOnly));
+    const QString line = QString::fromLatin1(scores.readAll());
+    EXPECT_EQ(line.mid(22, 11), QStringLiteral(" Ordinateur"));
+    EXPECT_TRUE(line.contains(QStringLiteral(" Classique (auto) - Ordinateur (Expert).\r\n")))
+        << line.toStdString();
+    // Over: the computer does not play again.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->computer()->busy());
+}
+
 TEST_F(ComputerOpponentTest, TheBestPlacementsWindowNeverSearchesTheComputersRack) {
     FrmMotrel* w = startAgainstComputer(false);
     ASSERT_NE(w, nullptr);

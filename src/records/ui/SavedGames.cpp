@@ -94,6 +94,7 @@ void rememberComputerStrength(Program& program, GameView& view, const QString& f
 
 // A game opened against the computer goes on at the strength it was saved with;
 // a file saved elsewhere, or whose strength was forgotten, at the strength chosen now.
+// Its draws are random, as in any game against it.
 void restoreComputerStrength(Program& program, const QString& file) {
     GameModel& model = program.model();
     const int computer = model.state().computerPlayer;
@@ -106,7 +107,11 @@ void restoreComputerStrength(Program& program, const QString& file) {
         name = settings.computerStrength;
     }
     const Strength strength = strengthFromName(name).value_or(Strength::Amateur);
-    model.change([computer, strength](Game& game) { game.setComputerOpponent(computer, strength); });
+    model.change([computer, strength](Game& game) {
+        game.setComputerOpponent(computer, strength);
+        // The computer's letters are drawn for it, never chosen by the player.
+        game.options().manualDraw = 0;
+    });
 }
 
 } // namespace
