@@ -2,6 +2,7 @@
 
 #include "game/GameContext.h"
 #include "game/MoveGenerator.h"
+#include "game/Strength.h"
 #include "game/Table.h"
 #include "game/Turns.h"
 #include "words/LexiconIndex.h"
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace lettrix {
-
-// The computer opponent of a Classic game, at three strengths.
-enum class Strength : std::uint8_t {
-    Beginner, // "Débutant": short common words, about half the top
-    Amateur,  // "Amateur": about three quarters of the top
-    Expert,   // "Expert": the best score, the better leave between near-equal scores
-};
 
 // "Débutant", "Amateur", "Expert".
 const char* strengthName(Strength strength);

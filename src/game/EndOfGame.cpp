@@ -1,5 +1,6 @@
 #include "game/EndOfGame.h"
 
+#include "game/ComputerPlayer.h"
 #include "records/RuntimeError.h"
 #include "records/Text.h"
 
@@ -79,6 +80,14 @@ EndOfGame classicEnd(const Table& table, GameContext state, int emptied) {
                                loser + ". " + loser + " retranche ce même total de son score."}),
                 "", MessageIcon::Information, MessageButtons::Ok};
     std::string kind = scoreKindText(ScoreKind::Classic, state.options.manualDraw == 1);
+    if (g.computerPlayer != 0) {
+        // The name column holds ten characters: the computer's strength goes with the
+        // kind of game, in the last column, whose width is free.
+        if (kind.ends_with('.')) {
+            kind.pop_back();
+        }
+        kind += " - " + computerNameWithStrength(g.computerStrength) + ".";
+    }
     const int d = table.scores.total1 - table.scores.total2;
     if (d == 0) {
         announceDraw(end, table, g, std::move(kind));

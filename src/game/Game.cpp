@@ -8,11 +8,27 @@ Game::Game(Options& options, const WordList& words, RandomSource& random)
     : m_options(options), m_words(words), m_random(random) {}
 
 int Game::start(GameMode mode, const NameBoxes& names) {
+    m_state.computerPlayer = 0;
     return startGame(context(), mode, names, m_random);
 }
 
 void Game::startToOpenSaved(const NameBoxes& names) {
+    m_state.computerPlayer = 0;
     startGameToOpenSaved(context(), names);
+}
+
+void Game::setComputerOpponent(int player, Strength strength) {
+    m_state.computerPlayer = static_cast<std::uint8_t>(player == 1 || player == 2 ? player : 0);
+    m_state.computerStrength = strength;
+}
+
+bool Game::computerToMove() const {
+    return m_state.gameMode == GameMode::Classic && !m_state.gameOver && m_state.computerPlayer != 0 &&
+           m_state.currentPlayer == m_state.computerPlayer;
+}
+
+ComputerTurn Game::playComputerMove(const ComputerMove& move) {
+    return lettrix::playComputerMove(m_table, context(), move);
 }
 
 void Game::build() {
@@ -162,7 +178,18 @@ void Game::cancelSave() {
 
 Message Game::restore(const SavedGame& saved, const std::string& gameName, const std::string& nameInCapitals,
                       const FileStamp& stamp) {
-    return restoreSavedGame(saved, gameName, nameInCapitals, stamp, m_table, context());
+    Message presented = restoreSavedGame(saved, gameName, nameInCapitals, stamp, m_table, context());
+    // The computer plays under its own name: player 2 when it was given that place,
+    // else player 1.
+    m_state.computerPlayer = 0;
+    if (m_state.gameMode == GameMode::Classic) {
+        if (m_state.playerName2 == kComputerName) {
+            m_state.computerPlayer = 2;
+        } else if (m_state.playerName1 == kComputerName) {
+            m_state.computerPlayer = 1;
+        }
+    }
+    return presented;
 }
 
 std::optional<Place> Game::openManualDraw() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ComputerPlayer.h"
 #include "game/DrawStep.h"
 #include "game/EndOfGame.h"
 #include "game/Exchange.h"
@@ -53,6 +54,17 @@ public:
     // opened from a file. start() returns the result code of the rules' start.
     int start(GameMode mode, const NameBoxes& names);
     void startToOpenSaved(const NameBoxes& names);
+    // Classic against the computer: the player it plays (1 or 2; 0 for a game between
+    // people) and its strength. A new game, or one opened from a file, starts between
+    // people; opening a Classic game where a player is named as the computer hands
+    // that player to the computer, at the strength it had.
+    void setComputerOpponent(int player, Strength strength);
+    // The computer is to move in a Classic game that is not over.
+    bool computerToMove() const;
+    // The computer's decided move for the player to move: played through the same
+    // rules as a person's, confirmed at once. The draw step that follows is the caller's.
+    ComputerTurn playComputerMove(const ComputerMove& move);
+
     // A fresh table for a new game window; its set-up (the announcement of a Classic
     // game's first player, if any), then the clock once the announcement is closed.
     void build();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Strength.h"
 #include "game/Tiles.h"
 
 #include <array>
@@ -35,6 +36,11 @@ struct GameState {
     std::string saveFolder;
     std::string longWord;          // a string over 9 letters met by the last dictionary check
     std::uint8_t dialogAnswer = 0; // last answer of the confirmation or Duplicate dialog
+    // Classic against the computer: the player it plays (1 or 2; 0 in a game between
+    // people) and its strength. Not written into a saved game: the computer is
+    // recognised there by the name it plays under.
+    std::uint8_t computerPlayer = 0;
+    Strength computerStrength = Strength::Amateur;
 };
 
 // Variables of the game window. Building the window for a new game resets the

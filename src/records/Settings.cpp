@@ -16,6 +16,7 @@ constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 constexpr std::string_view kPlayAgainstComputerKey = "playAgainstComputer";
 constexpr std::string_view kComputerStrengthKey = "computerStrength";
 constexpr std::string_view kDisplayScaleKey = "displayScale";
+constexpr std::string_view kSavedGameKey = "savedGameStrength";
 
 std::string_view trimmed(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -111,6 +112,12 @@ Settings parseSettings(std::string_view bytes) {
             if (const auto percent = readScale(value)) {
                 settings.displayScale = *percent;
             }
+        } else if (key == kSavedGameKey) {
+            const std::size_t space = value.find(' ');
+            if (space != std::string_view::npos) {
+                rememberSavedGameStrength(settings, std::string(trimmed(value.substr(space + 1))),
+                                          computerStrengthName(value.substr(0, space)));
+            }
         }
     }
     return settings;
@@ -136,7 +143,35 @@ std::string settingsFileBytes(const Settings& settings) {
     bytes.append(kPlayAgainstComputerKey).append("=").append(settings.playAgainstComputer ? "true" : "false");
     bytes.append("\n").append(kComputerStrengthKey).append("=").append(strength);
     bytes.append("\n").append(kDisplayScaleKey).append("=").append(std::to_string(scale)).append("\n");
+    for (const SavedGameStrength& game : settings.savedGames) {
+        const std::string name = computerStrengthName(game.strength);
+        // A path that would not read back as one line is not kept.
+        if (!name.empty() && !game.path.empty() && game.path.find_first_of("\r\n") == std::string::npos) {
+            bytes.append(kSavedGameKey).append("=").append(name).append(" ").append(game.path).append("\n");
+        }
+    }
     return bytes;
+}
+
+std::string savedGameStrength(const Settings& settings, std::string_view path) {
+    for (const SavedGameStrength& game : settings.savedGames) {
+        if (game.path == path) {
+            return computerStrengthName(game.strength);
+        }
+    }
+    return {};
+}
+
+void rememberSavedGameStrength(Settings& settings, const std::string& path, std::string_view strength) {
+    std::erase_if(settings.savedGames, [&path](const SavedGameStrength& game) { return game.path == path; });
+    const std::string name = computerStrengthName(strength);
+    if (path.empty() || name.empty()) {
+        return;
+    }
+    settings.savedGames.push_back(SavedGameStrength{path, name});
+    if (settings.savedGames.size() > kRememberedSavedGames) {
+        settings.savedGames.erase(settings.savedGames.begin());
+    }
 }
 
 void writeSettings(const std::filesystem::path& path, const Settings& settings) {

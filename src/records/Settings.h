@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lettrix {
 
@@ -13,6 +14,16 @@ inline constexpr std::array<int, 6> kDisplayScaleSteps = {100, 125, 150, 175, 20
 // The strengths of the computer opponent, by the names the player sees.
 inline constexpr std::array<std::string_view, 3> kComputerStrengthNames = {"Débutant", "Amateur", "Expert"};
 
+// The strength the computer played at in a game saved against it, by the saved
+// file's full path.
+struct SavedGameStrength {
+    std::string path;
+    std::string strength; // one of kComputerStrengthNames
+    bool operator==(const SavedGameStrength&) const = default;
+};
+// The games remembered at most: the oldest is forgotten first.
+inline constexpr std::size_t kRememberedSavedGames = 50;
+
 // The program's own choices kept between runs, beside option.ret (which keeps its
 // own format): the Classic opponent and the size of the game window.
 struct Settings {
@@ -21,9 +32,16 @@ struct Settings {
     std::string computerStrength = "Amateur";
     // 0 until the player (or the first start) has chosen; else one of kDisplayScaleSteps.
     int displayScale = 0;
+    // The games saved against the computer, the most recent last.
+    std::vector<SavedGameStrength> savedGames;
 
     bool operator==(const Settings&) const = default;
 };
+
+// The strength remembered for a saved game's path; "" when it is not remembered.
+std::string savedGameStrength(const Settings& settings, std::string_view path);
+// Remembers (or forgets, for an empty strength) the strength of a game saved at a path.
+void rememberSavedGameStrength(Settings& settings, const std::string& path, std::string_view strength);
 
 // In the program's folder, next to option.ret.
 inline constexpr const char* kSettingsFileName = "lettrix.ini";
@@ -41,7 +59,8 @@ Settings readSettings(const std::filesystem::path& path);
 // The same from the file's bytes (UTF-8, LF or CR LF).
 Settings parseSettings(std::string_view bytes);
 
-// The file's bytes: a comment line then one "key=value" line per field, UTF-8, LF.
+// The file's bytes: a comment line then one "key=value" line per field, UTF-8, LF;
+// a remembered saved game is one "savedGameStrength=<strength> <path>" line.
 // A value the reader would refuse is written as its default.
 std::string settingsFileBytes(const Settings& settings);
 

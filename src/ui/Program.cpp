@@ -4,6 +4,8 @@
 #include "game/Places.h"
 #include "lettrix/Version.h"
 #include "records/RuntimeError.h"
+#include "records/Settings.h"
+#include "records/Text.h"
 #include "records/TextFile.h"
 #include "ui/ProgramFolder.h"
 #include "ui/Twips.h"
@@ -33,21 +35,6 @@ void Program::closeKeptWindows() {
     }
 }
 
-Settings& Program::settings() {
-    if (!m_settings) {
-        m_settings = readSettings(m_state.appDir / kSettingsFileName);
-    }
-    return *m_settings;
-}
-
-void Program::saveSettings() {
-    try {
-        writeSettings(m_state.appDir / kSettingsFileName, settings());
-    } catch (const std::exception& failure) {
-        qWarning("lettrix : les réglages n'ont pas pu être enregistrés (%s).", failure.what());
-    }
-}
-
 int Program::displayScale() const {
     return twips::scalePercent();
 }
@@ -60,9 +47,9 @@ void Program::setDisplayScale(int percent) {
         rescaleWindows(percent, anchorWindow());
         Q_EMIT displayScaleChanged(percent);
     }
-    if (settings().displayScale != percent) {
-        settings().displayScale = percent;
-        saveSettings();
+    if (m_state.settings.displayScale != percent) {
+        m_state.settings.displayScale = percent;
+        saveSettings(anchorWindow());
     }
 }
 
@@ -76,8 +63,9 @@ void Program::chooseFirstDisplayScale() {
         const QRect area = screen->availableGeometry();
         available = {area.width(), area.height()};
     }
+    loadSettings();
     useScaledStyle();
-    rescaleWindows(display::fittingScale(settings().displayScale, kGameWindow, available, kMargin), nullptr);
+    rescaleWindows(display::fittingScale(m_state.settings.displayScale, kGameWindow, available, kMargin), nullptr);
 }
 
 QString Program::appDir() const {
@@ -90,6 +78,22 @@ QString Program::appFile(const QString& name) const {
 
 QString Program::dataFile(const QString& name) const {
     return findDataFile(QStringList{appDir()} + m_dataFolders, name);
+}
+
+void Program::loadSettings() {
+    m_state.settings = readSettings(appFile(QString::fromLatin1(kSettingsFileName)).toStdString());
+}
+
+bool Program::saveSettings(QWidget* parent) {
+    try {
+        writeSettings(appFile(QString::fromLatin1(kSettingsFileName)).toStdString(), m_state.settings);
+        return true;
+    } catch (const std::exception& failure) {
+        m_prompter.message(parent, Message{std::string("Impossible d'enregistrer le fichier ") +
+                                               kSettingsFileName + "." + text::kCrLf + failure.what(),
+                                           kProgramTitle, MessageIcon::Critical, MessageButtons::Ok});
+        return false;
+    }
 }
 
 void Program::reportError(const char* locationCode, int errorNumber, const std::string& description,

@@ -15,7 +15,6 @@
 #include <QUrl>
 #include <QWidget>
 #include <exception>
-#include <optional>
 #include <string>
 
 namespace lettrix {
@@ -73,11 +72,12 @@ public:
     // directory first, then the data folders. Empty when it is nowhere.
     QString dataFile(const QString& name) const;
 
-    // The program's own choices kept between runs (lettrix.ini in its directory),
-    // read the first time they are asked for.
-    Settings& settings();
-    // Writes them; a failure is told on the terminal and changes nothing else.
-    void saveSettings();
+    // The program's own choices (lettrix.ini, beside option.ret): read at start-up
+    // (a missing or damaged file gives the defaults), written whole when one changes.
+    // A file that cannot be written is reported to the player over `parent`;
+    // saveSettings() then returns false.
+    void loadSettings();
+    bool saveSettings(QWidget* parent = nullptr);
 
     // The size every window is shown at, in percent (100 to 250).
     int displayScale() const;
@@ -156,7 +156,6 @@ private:
     Game m_game;
     GameModel m_model{m_game};
     KeptWindows m_kept;
-    std::optional<Settings> m_settings;
 };
 
 } // namespace lettrix

@@ -2,6 +2,7 @@
 
 #include "records/ErrorReport.h"
 #include "records/Options.h"
+#include "records/Settings.h"
 #include "words/WordList.h"
 
 #include <cstdint>
@@ -13,6 +14,8 @@ namespace lettrix {
 // and handed to each window.
 struct ProgramState {
     Options options;
+    // The program's own choices (lettrix.ini): read at start-up, written when they change.
+    Settings settings;
     WordList words;
     ErrorReport error;
     ErrorCounters errorCounters;

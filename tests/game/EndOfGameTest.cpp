@@ -1,5 +1,6 @@
 #include "game/EndOfGame.h"
 
+#include "game/ComputerPlayer.h"
 #include "game/StandaloneGame.h"
 #include "records/RuntimeError.h"
 
@@ -165,6 +166,36 @@ TEST(EndOfGame, TheKindOfDrawComesFromTheOptionOrFromTheDuplicateGame) {
         f.state.options.manualDraw = static_cast<std::int16_t>(c.option);
         f.state.window.manualDrawGame = static_cast<std::int16_t>(c.gameManual);
         EXPECT_EQ(f.end().entry.kind, c.kind) << c.endCause;
+    }
+}
+
+// Whoever wins a game against the computer, its line in the best scores says
+// which computer it was; the name column keeps its ten characters.
+TEST(EndOfGame, AGameAgainstTheComputerRecordsItsStrengthWithTheKind) {
+    struct Case {
+        int total1, total2;
+        Strength strength;
+        ScoreEntry entry;
+    };
+    const Case cases[] = {
+        {100, 50, Strength::Expert, {"Orla", "100", "12,50", " Classique (auto) - Ordinateur (Expert)."}},
+        {50,
+         100,
+         Strength::Beginner,
+         {"Ordinateur", "100", "9,75", " Classique (auto) - Ordinateur (Débutant)."}},
+        {70,
+         70,
+         Strength::Amateur,
+         {"Orla Ordi", "70", "12,50", " Classique (auto) - Ordinateur (Amateur)."}},
+    };
+    for (const Case& c : cases) {
+        Finished f(21, c.total1, c.total2);
+        f.state.game.playerName2 = kComputerName;
+        f.state.game.computerPlayer = 2;
+        f.state.game.computerStrength = c.strength;
+        const EndOfGame end = f.end();
+        EXPECT_EQ(end.entry, c.entry) << c.total1 << "-" << c.total2;
+        EXPECT_EQ(end.scoreKind, ScoreKind::Classic);
     }
 }
 

@@ -54,6 +54,41 @@ TEST_F(SettingsFile, EverySettingComesBackAsWritten) {
                                 "displayScale=250\n");
 }
 
+// A game saved against the computer remembers its strength by the file's path,
+// also a path with blanks, '=' or accents; the list forgets its oldest games.
+TEST_F(SettingsFile, SavedGamesKeepTheComputersStrengthByPath) {
+    Settings written;
+    rememberSavedGameStrength(written, "/home/zoé/Parties/Duel = 2.par", "expert");
+    rememberSavedGameStrength(written, "/tmp/a b.par", "Débutant");
+    rememberSavedGameStrength(written, "/tmp/a b.par", "Amateur");  // saved again at another strength
+    rememberSavedGameStrength(written, "/tmp/bad.par", "Champion"); // not a strength: not kept
+    rememberSavedGameStrength(written, "/tmp/line\nbreak.par", "Expert");
+    writeSettings(m_file, written);
+    const Settings read = readSettings(m_file);
+    struct Case {
+        const char* path;
+        const char* strength;
+    };
+    const Case cases[] = {{"/home/zoé/Parties/Duel = 2.par", "Expert"},
+                          {"/tmp/a b.par", "Amateur"},
+                          {"/tmp/bad.par", ""},
+                          {"/tmp/never.par", ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(savedGameStrength(read, c.path), c.strength) << c.path;
+    }
+    // A path that would not read back as one line is not written.
+    EXPECT_EQ(read.savedGames.size(), 2u) << contents(m_file);
+    EXPECT_EQ(savedGameStrength(read, "/tmp/line\nbreak.par"), "");
+
+    Settings many;
+    for (std::size_t i = 0; i <= kRememberedSavedGames; ++i) {
+        rememberSavedGameStrength(many, "/p/" + std::to_string(i) + ".par", "Expert");
+    }
+    EXPECT_EQ(many.savedGames.size(), kRememberedSavedGames);
+    EXPECT_EQ(savedGameStrength(many, "/p/0.par"), "");
+    EXPECT_EQ(savedGameStrength(many, "/p/1.par"), "Expert");
+}
+
 TEST_F(SettingsFile, AMissingOrUnreadableFileGivesTheDefaults) {
     EXPECT_EQ(readSettings(m_file), Settings{});
     fs::create_directory(m_file); // a folder where the file should be

@@ -1,9 +1,13 @@
 #include "game/ui/FrmBDema.h"
 
+#include "game/ComputerPlayer.h"
+#include "records/Settings.h"
 #include "ui/GameWindowFixture.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -129,6 +133,102 @@ TEST_F(FrmBDemaTest, OpeningASavedGameTurnsTheManualDrawOff) {
     EXPECT_EQ(state.options.manualDraw, 0);
     EXPECT_TRUE(game.state().openSavedAtStart);
     EXPECT_NE(program.gameWindow(), nullptr);
+}
+
+TEST_F(FrmBDemaTest, TheComputerTakesTheSecondNameAndGivesBackWhatWasTyped) {
+    FrmBDema* w = open();
+    w->chooseKind(GameMode::Classic);
+    auto* computer = part<QCheckBox>(w, QStringLiteral("ChkOrdi"));
+    auto* strength = part<QComboBox>(w, QStringLiteral("CboNiveau"));
+    EXPECT_FALSE(computer->isChecked());
+    EXPECT_FALSE(strength->isEnabled());
+    box(w, "TxtJ2")->setText(QStringLiteral("Zed"));
+
+    computer->click();
+    EXPECT_EQ(box(w, "TxtJ2")->text(), QString::fromLatin1(kComputerName));
+    EXPECT_TRUE(box(w, "TxtJ2")->isReadOnly());
+    EXPECT_FALSE(box(w, "TxtJ1")->isReadOnly());
+    EXPECT_TRUE(strength->isEnabled());
+    // Its letters are drawn for it: no manual draw against the computer.
+    EXPECT_FALSE(part<QCheckBox>(w, QStringLiteral("Chk1"))->isEnabled());
+    w->chooseKind(GameMode::Training);
+    EXPECT_TRUE(part<QCheckBox>(w, QStringLiteral("Chk1"))->isEnabled());
+    w->chooseKind(GameMode::Classic);
+
+    computer->click();
+    EXPECT_EQ(box(w, "TxtJ2")->text(), QStringLiteral("Zed"));
+    EXPECT_FALSE(box(w, "TxtJ2")->isReadOnly());
+    EXPECT_TRUE(part<QCheckBox>(w, QStringLiteral("Chk1"))->isEnabled());
+}
+
+TEST_F(FrmBDemaTest, TheChoiceOfOpponentIsRememberedInItsOwnFile) {
+    FrmBDema* w = open();
+    w->chooseKind(GameMode::Classic);
+    part<QCheckBox>(w, QStringLiteral("ChkOrdi"))->click();
+    auto* strength = part<QComboBox>(w, QStringLiteral("CboNiveau"));
+    strength->setCurrentIndex(strength->findText(QStringLiteral("Expert")));
+    Q_EMIT strength->activated(strength->currentIndex());
+    const QString ini = QDir(folder()).filePath(QString::fromLatin1(kSettingsFileName));
+    const Settings written = readSettings(ini.toStdString());
+    EXPECT_TRUE(written.playAgainstComputer);
+    EXPECT_EQ(written.computerStrength, "Expert");
+    // The options file is none of its business.
+    EXPECT_FALSE(QFile::exists(QDir(folder()).filePath(QStringLiteral("option.ret"))));
+
+    // The next run reads it back.
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.settings = Settings{};
+    program.loadSettings();
+    w = open();
+    EXPECT_TRUE(part<QCheckBox>(w, QStringLiteral("ChkOrdi"))->isChecked());
+    EXPECT_EQ(part<QComboBox>(w, QStringLiteral("CboNiveau"))->currentText(), QStringLiteral("Expert"));
+    EXPECT_EQ(box(w, "TxtJ2")->text(), QString::fromLatin1(kComputerName));
+}
+
+TEST_F(FrmBDemaTest, TheComputerChoiceFitsInFreeRoomOfTheClassicFrame) {
+    FrmBDema* w = open();
+    w->chooseKind(GameMode::Classic);
+    auto* frame = part<QGroupBox>(w, QStringLiteral("Fra2"));
+    // The elements the frame already places stay where they are.
+    EXPECT_EQ(box(w, "TxtJ1")->geometry(), twips::rect(240, 705, 2600, 345));
+    EXPECT_EQ(box(w, "TxtJ2")->geometry(), twips::rect(240, 1455, 2600, 345));
+    EXPECT_EQ(button(w, "CmdJeu2")->geometry(), twips::rect(3420, 1920, 1440, 420));
+    const QWidget* added[] = {part<QWidget>(w, QStringLiteral("ChkOrdi")),
+                              part<QWidget>(w, QStringLiteral("CboNiveau"))};
+    for (const QWidget* mine : added) {
+        EXPECT_TRUE(frame->contentsRect().contains(mine->geometry())) << mine->objectName().toStdString();
+        for (const QWidget* other : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other != mine && std::find(std::begin(added), std::end(added), other) == std::end(added)) {
+                EXPECT_FALSE(mine->geometry().intersects(other->geometry()))
+                    << mine->objectName().toStdString() << " over " << other->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(FrmBDemaTest, PlayingAgainstTheComputerKeepsTheTypedNameAndDrawsAtRandom) {
+    state.options.manualDraw = 1;
+    state.options.classicName2 = "Zed";
+    FrmBDema* w = open();
+    w->chooseKind(GameMode::Classic);
+    part<QCheckBox>(w, QStringLiteral("ChkOrdi"))->click();
+    part<QComboBox>(w, QStringLiteral("CboNiveau"))->setCurrentText(QStringLiteral("Débutant"));
+    // The player may not take the computer's name.
+    box(w, "TxtJ1")->setText(QStringLiteral("Ordinateur"));
+    w->play(GameMode::Classic);
+    EXPECT_EQ(program.gameWindow(), nullptr);
+    ASSERT_EQ(prompter.count(PromptKind::Message), 1);
+    EXPECT_TRUE(prompter.lastMessage().text.contains(QStringLiteral("Ordinateur")));
+
+    box(w, "TxtJ1")->setText(QStringLiteral("Orla"));
+    w->play(GameMode::Classic);
+    ASSERT_NE(program.gameWindow(), nullptr);
+    EXPECT_EQ(game.state().playerName2, kComputerName);
+    EXPECT_EQ(game.state().computerPlayer, 2);
+    EXPECT_EQ(game.state().computerStrength, Strength::Beginner);
+    EXPECT_EQ(state.options.classicName2, "Zed");
+    EXPECT_EQ(state.options.manualDraw, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 set(test_sources
   CommandIconsTest.cpp
+  ComputerOpponentTest.cpp
   DesktopTest.cpp
   DialogsTest.cpp
   DisplaySizeTest.cpp

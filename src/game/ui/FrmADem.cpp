@@ -68,6 +68,7 @@ FrmADem::FrmADem(Program& program)
     });
     QApplication::setOverrideCursor(Qt::WaitCursor);
     readOptions();
+    m_program.loadSettings();
     // A write cut short by a crash leaves its temporary file behind: nothing else will remove it.
     removeStaleTemporaryFiles(state.appDir);
 

@@ -1,5 +1,6 @@
 #include "game/ui/FrmBDema.h"
 
+#include "game/ComputerPlayer.h"
 #include "game/GameSetup.h"
 #include "records/Text.h"
 #include "resources/CommandIcons.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +67,7 @@ FrmBDema::FrmBDema(Program& program)
     m_manualDraw->setChecked(o.manualDraw == 1);
     // The one-player box always opens with this name; the remembered one is still written back.
     m_soloName->setText(QStringLiteral("Ilvan"));
+    buildComputerChoice();
     centreOnScreen(this);
 }
 
@@ -129,6 +132,12 @@ void FrmBDema::buildChoice() {
     m_manualDraw = new QCheckBox(QStringLiteral("Tirage manuel des jetons"), this);
     m_manualDraw->setObjectName(QStringLiteral("Chk1"));
     m_manualDraw->setGeometry(twips::rect(420, 2790, 4000, 330));
+    // Disabled (against the computer), its text must stay readable on the grey window.
+    QPalette dimmed = m_manualDraw->palette();
+    dimmed.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x70, 0x70, 0x70));
+    dimmed.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x70, 0x70, 0x70));
+    dimmed.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
+    m_manualDraw->setPalette(dimmed);
     connect(m_manualDraw, &QCheckBox::clicked, this, [this](bool checked) {
         m_program.state().options.manualDraw = checked ? 1 : 0;
         if (isVisible()) {
@@ -210,6 +219,76 @@ void FrmBDema::buildFrames() {
     m_duplicateName2 = nameBox(m_frames[2], "TxtJBis2", QStringLiteral("Nom du 2eme joueur:"), 1170);
 }
 
+void FrmBDema::buildComputerChoice() {
+    // Under the two name boxes, left of "Jouer...": room the frame leaves free.
+    QGroupBox* classic = m_frames[1];
+    m_againstComputer = new QCheckBox(QStringLiteral("Jouer contre l'ordinateur"), classic);
+    m_againstComputer->setObjectName(QStringLiteral("ChkOrdi"));
+    m_againstComputer->setToolTip(
+        QStringLiteral("Le second joueur est l'ordinateur, au niveau choisi dessous."));
+    m_againstComputer->setGeometry(twips::rect(240, 1920, 3060, 330));
+    m_strength = new QComboBox(classic);
+    m_strength->setObjectName(QStringLiteral("CboNiveau"));
+    m_strength->setToolTip(QStringLiteral("Niveau de jeu de l'ordinateur"));
+    for (const std::string_view name : kComputerStrengthNames) {
+        m_strength->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    m_strength->setGeometry(twips::rect(540, 2280, 1800, 360));
+
+    const Settings& settings = m_program.state().settings;
+    const int remembered =
+        m_strength->findText(QString::fromStdString(computerStrengthName(settings.computerStrength)));
+    m_strength->setCurrentIndex(remembered >= 0 ? remembered : 1);
+    m_typedName2 = m_classicName2->text();
+    if (settings.playAgainstComputer) {
+        playAgainstComputer(true);
+    }
+    showComputerChoice();
+    connect(m_againstComputer, &QCheckBox::clicked, this, [this](bool on) {
+        playAgainstComputer(on);
+        rememberComputerChoice();
+        m_focusSink->setFocus();
+    });
+    connect(m_strength, &QComboBox::activated, this, [this] { rememberComputerChoice(); });
+}
+
+void FrmBDema::playAgainstComputer(bool on) {
+    const bool was = m_classicName2->isReadOnly();
+    if (on && !was) {
+        m_typedName2 = m_classicName2->text();
+        m_classicName2->setText(QString::fromLatin1(kComputerName));
+    } else if (!on && was) {
+        m_classicName2->setText(m_typedName2);
+    }
+    m_classicName2->setReadOnly(on);
+    // A box that cannot be typed in looks it: the window's grey instead of white.
+    QPalette look = m_classicName1->palette();
+    if (on) {
+        look.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    }
+    m_classicName2->setPalette(look);
+    m_againstComputer->setChecked(on);
+    showComputerChoice();
+}
+
+void FrmBDema::showComputerChoice() {
+    const bool on = m_againstComputer->isChecked();
+    m_strength->setEnabled(on);
+    // The computer's letters are drawn for it: a game against it is drawn at random.
+    const bool classicShown = !m_frames[1]->isHidden();
+    m_manualDraw->setEnabled(!(on && classicShown));
+    m_manualDraw->setToolTip(
+        on && classicShown ? QStringLiteral("Contre l'ordinateur, le tirage des jetons est automatique.")
+                           : QString());
+}
+
+void FrmBDema::rememberComputerChoice() {
+    Settings& settings = m_program.state().settings;
+    settings.playAgainstComputer = m_againstComputer->isChecked();
+    settings.computerStrength = m_strength->currentText().toStdString();
+    m_program.saveSettings(this);
+}
+
 bool FrmBDema::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) {
@@ -227,6 +306,7 @@ void FrmBDema::chooseKind(GameMode mode) {
         m_frames[i]->setVisible(static_cast<int>(mode) == i + 1);
         m_opt[i]->setChecked(static_cast<int>(mode) == i + 1);
     }
+    showComputerChoice();
     m_focusSink->setFocus();
 }
 
@@ -247,6 +327,15 @@ void FrmBDema::showInfo() {
 }
 
 void FrmBDema::play(GameMode mode) {
+    const bool computer = mode == GameMode::Classic && m_againstComputer->isChecked();
+    if (computer && text::leftChars(ss(m_classicName1->text()), 10) == kComputerName) {
+        // Two players of one name could not be told apart, in the history or in a saved game.
+        m_program.prompter().message(
+            this, Message{"Choisissez un autre nom : l'ordinateur joue sous le nom « Ordinateur ».",
+                          kProgramTitle, MessageIcon::Information, MessageButtons::Ok});
+        m_classicName1->setFocus();
+        return;
+    }
     const NameBoxes names{ss(m_soloName->text()), ss(m_classicName1->text()), ss(m_classicName2->text()),
                           ss(m_duplicateName1->text()), ss(m_duplicateName2->text())};
     const int emptyBox =
@@ -256,6 +345,16 @@ void FrmBDema::play(GameMode mode) {
             {m_soloName, m_soloName}, {m_classicName1, m_classicName2}, {m_duplicateName1, m_duplicateName2}};
         boxes[static_cast<int>(mode) - 1][emptyBox - 1]->setFocus();
         return;
+    }
+    if (computer) {
+        const Strength strength = strengthFromName(ss(m_strength->currentText())).value_or(Strength::Amateur);
+        m_program.model().change([this, strength](Game& game) {
+            game.setComputerOpponent(2, strength);
+            // The second box remembers the person who was typed there, not the computer.
+            game.options().classicName2 = ss(m_typedName2);
+            game.options().manualDraw = 0;
+        });
+        m_manualDraw->setChecked(false);
     }
     commonStart();
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLineEdit;
@@ -27,6 +28,8 @@ public:
     void openSavedGame();
     void showInfo();
     void chooseKind(GameMode mode);
+    // "Jouer contre l'ordinateur": the second Classic player is the computer.
+    void playAgainstComputer(bool on);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -37,6 +40,11 @@ private:
     void buildFrames();
     QLineEdit* nameBox(QWidget* parent, const char* name, const QString& text, int top);
     void commonStart();
+    void buildComputerChoice();
+    // The name box, the strength and the manual draw follow the computer box.
+    void showComputerChoice();
+    // The choice of opponent is kept in the program's settings file.
+    void rememberComputerChoice();
 
     Program& m_program;
     QRadioButton* m_opt[3]{};
@@ -49,6 +57,10 @@ private:
     QLineEdit* m_duplicateName1 = nullptr;
     QLineEdit* m_duplicateName2 = nullptr;
     QPushButton* m_focusSink = nullptr;
+    QCheckBox* m_againstComputer = nullptr;
+    QComboBox* m_strength = nullptr;
+    // What the second Classic box held before the computer took its place.
+    QString m_typedName2;
     bool m_starting = false;
 };
 

@@ -4,6 +4,7 @@
 #include "game/GameSetup.h"
 #include "game/Placing.h"
 #include "game/ui/BoardWidget.h"
+#include "game/ui/ComputerOpponent.h"
 #include "game/ui/DisplaySizeControls.h"
 #include "game/ui/EndOfGameWindow.h"
 #include "game/ui/FrmLettres.h"
@@ -108,6 +109,7 @@ FrmMotrel::FrmMotrel(Program& program)
     connect(button("CmdPoint"), &QPushButton::clicked, m_turns, &GameTurns::countPoints);
     connect(button("CmdPasse"), &QPushButton::clicked, m_turns, &GameTurns::pass);
     connect(button("CmdEchange"), &QPushButton::clicked, m_turns, &GameTurns::exchange);
+    m_computer = new ComputerOpponent(*this, m_program);
 
     m_secondTimer.setObjectName(QStringLiteral("TimerEpie"));
     m_secondTimer.setInterval(1000);
@@ -404,6 +406,9 @@ void FrmMotrel::refreshTiles() {
     for (int t = 1; t <= kTileCount; ++t) {
         if (TileWidget* tile = m_tiles[static_cast<std::size_t>(t)]) {
             tile->showTile(m_model.table().tiles[t], aspect, o.boldValues == 1);
+            if (m_computer != nullptr && m_computer->hidesTile(t)) {
+                tile->hide(); // the computer's letters stay out of sight
+            }
         }
     }
 }
@@ -428,6 +433,9 @@ void FrmMotrel::refreshControls() {
     enable("CmdPasse", c.passEnabled);
     enable("CmdEnreg", c.saveEnabled);
     enable("CmdReste", c.remainingEnabled);
+    if (m_computer != nullptr) {
+        m_computer->keepCommandsLocked();
+    }
 }
 
 void FrmMotrel::setUpStep() {

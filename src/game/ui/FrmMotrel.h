@@ -16,6 +16,7 @@ class QPushButton;
 namespace lettrix {
 
 class BoardWidget;
+class ComputerOpponent;
 class GameTurns;
 class Program;
 class ScorePanel;
@@ -64,6 +65,10 @@ public:
     // The remaining-letters step; asked: the player pressed "Lettres restantes".
     void runRemainingLettersStep(bool asked = false);
     GameTurns* turns() const { return m_turns; }
+    // The computer's turns, in a Classic game against it.
+    ComputerOpponent* computer() const { return m_computer; }
+    // The draw step is about to run (TimJeton is running).
+    bool drawPending() const { return m_drawTimer.isActive(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +104,7 @@ private:
     QTimer m_drawTimer;
     QTimer m_secondTimer;
     GameTurns* m_turns = nullptr;
+    ComputerOpponent* m_computer = nullptr;
 };
 
 } // namespace lettrix

@@ -175,9 +175,11 @@ FrmTop::Search FrmTop::currentPosition() const {
     const GameModel& model = m_program.model();
     Search search;
     search.board = BoardLetters::fixedTiles(model.table());
-    // Only the rack on screen: a rack the table hides (the opponent's) is never searched.
+    // Only the rack on screen: a rack the table hides (the opponent's) is never searched,
+    // nor the computer's, whose letters the player never sees.
     const int player = rackOfPlayerToMove(model.state());
-    if (player == 1 ? model.table().rack1Shown : model.table().rack2Shown) {
+    if ((player == 1 ? model.table().rack1Shown : model.table().rack2Shown) &&
+        !model.game().computerToMove()) {
         search.rack = playableRack(model.table(), player);
     }
     std::sort(search.rack.begin(), search.rack.end());

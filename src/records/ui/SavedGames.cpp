@@ -1,7 +1,9 @@
 #include "records/ui/SavedGames.h"
 
+#include "game/ComputerPlayer.h"
 #include "game/SavedGameState.h"
 #include "records/RuntimeError.h"
+#include "records/Settings.h"
 #include "records/Text.h"
 #include "records/TextFile.h"
 #include "ui/GameView.h"
@@ -78,6 +80,40 @@ QString chooseSaveFile(Program& program, GameView& view, const std::string& sugg
     }
 }
 
+// The file keeps the computer's name only: its strength is kept in the program's
+// settings, by the file's path.
+void rememberComputerStrength(Program& program, GameView& view, const QString& file) {
+    const GameState& state = program.model().state();
+    if (state.computerPlayer == 0) {
+        return;
+    }
+    rememberSavedGameStrength(program.state().settings, QFileInfo(file).absoluteFilePath().toStdString(),
+                              strengthName(state.computerStrength));
+    program.saveSettings(&view.widget());
+}
+
+// A game opened against the computer goes on at the strength it was saved with;
+// a file saved elsewhere, or whose strength was forgotten, at the strength chosen now.
+// Its draws are random, as in any game against it.
+void restoreComputerStrength(Program& program, const QString& file) {
+    GameModel& model = program.model();
+    const int computer = model.state().computerPlayer;
+    if (computer == 0) {
+        return;
+    }
+    const Settings& settings = program.state().settings;
+    std::string name = savedGameStrength(settings, QFileInfo(file).absoluteFilePath().toStdString());
+    if (name.empty()) {
+        name = settings.computerStrength;
+    }
+    const Strength strength = strengthFromName(name).value_or(Strength::Amateur);
+    model.change([computer, strength](Game& game) {
+        game.setComputerOpponent(computer, strength);
+        // The computer's letters are drawn for it, never chosen by the player.
+        game.options().manualDraw = 0;
+    });
+}
+
 } // namespace
 
 bool saveGame(Program& program, GameView& view) {
@@ -106,6 +142,7 @@ bool saveGame(Program& program, GameView& view) {
     model.change([name = savedGameName(QFileInfo(file).fileName().toStdString())](Game& game) {
         game.markSaved(name);
     });
+    rememberComputerStrength(program, view, file);
     view.focusSink();
     return true;
 }
@@ -178,6 +215,7 @@ void openSavedGame(Program& program, GameView& view) {
     const Message presented = model.change([&](Game& game) {
         return game.restore(saved, name.toStdString(), name.toUpper().toStdString(), stampOf(path));
     });
+    restoreComputerStrength(program, path);
     window.setEnabled(true);
     prompter.message(&window, presented);
     view.focusSink();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace lettrix {
+
+// The computer opponent of a Classic game, at three strengths.
+enum class Strength : std::uint8_t {
+    Beginner, // "Débutant": short common words, about half the top
+    Amateur,  // "Amateur": about three quarters of the top
+    Expert,   // "Expert": the best score, the better leave between near-equal scores
+};
+
+} // namespace lettrix
