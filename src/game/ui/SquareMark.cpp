@@ -19,7 +19,7 @@ const QColor kTargetLight(255, 245, 150, 120);
 
 } // namespace
 
-SquareMark::SquareMark(Kind kind, QWidget* window) : QWidget(window), m_kind(kind) {
+SquareMark::SquareMark(Kind kind, QWidget* window) : QWidget(window), m_kind(kind), m_refused(this) {
     setObjectName(kind == Kind::Cursor ? QStringLiteral("ImgCurseur") : QStringLiteral("ImgCible"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
