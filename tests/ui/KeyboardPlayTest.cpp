@@ -297,8 +297,15 @@ TEST_F(KeyboardPlayTest, BackspaceTakesTheLastTypedTileBackToItsSlot) {
 
 TEST_F(KeyboardPlayTest, SpaceOrASecondClickTurnsTheCursorAndTheArrowsMoveIt) {
     FrmMotrel* w = startGame(GameMode::Training);
+    setRack(w, "MERSTAI");
     EXPECT_FALSE(keys(w)->cursorShown());
     EXPECT_FALSE(cursorMark(w)->isVisible());
+    // A letter before any click lays nothing: the cursor shows where it would go.
+    QTest::keyClick(w, 'm');
+    EXPECT_EQ(rackLetters(), "MERSTAI");
+    EXPECT_TRUE(cursorMark(w)->isVisible());
+    EXPECT_TRUE(cursorMark(w)->refused());
+    EXPECT_EQ(keys(w)->cursor(), (KeyCursor{kCentreSquare, true}));
 
     enum class Do { Click, Space, Right, Down, Left, Up };
     struct Step {
@@ -474,6 +481,7 @@ TEST_F(KeyboardPlayTest, TheSquareOrSlotUnderADraggedTileLightsUpWhereTheDropWou
     SquareMark* mark = dropMark(w);
     const int dragged = game.table().tiles.tileOnSlot(1, 1); // M
     auto* tile = part<TileWidget>(w, QStringLiteral("Jet(%1)").arg(dragged));
+    clickSquare(w, kCentreSquare + 2 * kRowLength); // the keyboard's cursor, away from the drag
     QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(10, 10));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -492,6 +500,9 @@ TEST_F(KeyboardPlayTest, TheSquareOrSlotUnderADraggedTileLightsUpWhereTheDropWou
                                      place::onSquare(kCentreSquare).top + place::kTileSize / 2);
     QTest::mouseMove(tile, free - tile->pos());
     ASSERT_TRUE(mark->isVisible());
+    // While a tile follows the mouse the keys lay nothing.
+    QTest::keyClick(w, 'r');
+    EXPECT_EQ(rackLetters(), "M.RSTAI");
     QTest::mouseRelease(tile, Qt::LeftButton, {}, free - tile->pos());
     EXPECT_FALSE(mark->isVisible());
     EXPECT_EQ(game.table().tiles.tileOnSquare(kCentreSquare), dragged);

@@ -40,6 +40,7 @@ KeyboardPlay::KeyboardPlay(FrmMotrel& window, GameModel& model)
         if (tile->number() >= 1 && tile->number() <= kTileCount) {
             m_tiles[static_cast<std::size_t>(tile->number())] = tile;
         }
+        connect(tile, &TileWidget::dragStarted, this, [this] { m_dragging = true; });
         connect(tile, &TileWidget::dragMoved, this, &KeyboardPlay::dragMoved);
         connect(tile, &TileWidget::dragEnded, this, &KeyboardPlay::dragEnded);
     }
@@ -61,7 +62,7 @@ int KeyboardPlay::rackPlayer() const {
 
 bool KeyboardPlay::playerCanPlace() const {
     const int player = rackPlayer();
-    if (player == 0 || m_model.state().gameOver) {
+    if (player == 0 || m_model.state().gameOver || m_dragging) {
         return false;
     }
     // Letters kept out of the player's sight (the computer's) cannot be dragged, nor typed.
@@ -323,6 +324,7 @@ void KeyboardPlay::dragMoved(int tile, QPoint windowPoint) {
 }
 
 void KeyboardPlay::dragEnded() {
+    m_dragging = false;
     if (m_dropMark) {
         m_dropMark->hide();
     }

@@ -81,6 +81,8 @@ private:
     // Where the word being typed began, for Escape to bring the cursor back.
     std::optional<KeyCursor> m_wordStart;
     KeyboardMove m_move;
+    // A tile follows the mouse: the keys wait until it is let go.
+    bool m_dragging = false;
 };
 
 } // namespace lettrix
