@@ -24,9 +24,9 @@ protected:
         state.words = WordList::fromWords({"MER", "MERS", "ES", "ETE"});
     }
 
-    // Fills the seven slots of player 1's rack with tiles of these letters ('?' a
+    // Fills the seven slots of a player's rack with tiles of these letters ('?' a
     // blank), slot 1 first; the tiles they replace go back to the bag.
-    void setRack(FrmMotrel* w, const std::string& letters) {
+    void setRack(FrmMotrel* w, const std::string& letters, int player = 1) {
         ASSERT_EQ(letters.size(), static_cast<std::size_t>(kRackSize));
         Table& table = game.table();
         std::vector<int> chosen;
@@ -40,7 +40,7 @@ protected:
             chosen.push_back(t);
         }
         for (int k = 1; k <= kRackSize; ++k) {
-            const int old = table.tiles.tileOnSlot(1, k);
+            const int old = table.tiles.tileOnSlot(player, k);
             if (old != 0 && std::find(chosen.begin(), chosen.end(), old) == chosen.end()) {
                 table.tiles[old].place = place::home(old);
                 table.tiles[old].shown = false;
@@ -49,7 +49,7 @@ protected:
         }
         for (int k = 1; k <= kRackSize; ++k) {
             const int t = chosen[static_cast<std::size_t>(k - 1)];
-            table.tiles[t].place = place::slot(1, k);
+            table.tiles[t].place = place::slot(player, k);
             table.tiles[t].shown = true;
             game.state().inBag[t] = 0;
         }
@@ -101,10 +101,10 @@ protected:
         }
         return letters;
     }
-    std::string rackLetters() {
+    std::string rackLetters(int player = 1) {
         std::string letters;
         for (int k = 1; k <= kRackSize; ++k) {
-            const int t = game.table().tiles.tileOnSlot(1, k);
+            const int t = game.table().tiles.tileOnSlot(player, k);
             letters += t != 0 ? game.table().tiles[t].letter : '.';
         }
         return letters;
@@ -260,6 +260,20 @@ TEST_F(KeyboardPlayTest, WithoutARackInSightTheKeysLayNothing) {
     EXPECT_EQ(lettersFrom(kCentreSquare, true, 3), "...");
     EXPECT_EQ(rackLetters(), "MERSTAI");
     EXPECT_FALSE(keys(w)->cursorShown());
+}
+
+TEST_F(KeyboardPlayTest, InClassicTheLettersComeFromTheRackOfThePlayerToMove) {
+    random.push(0.75); // player 2 starts
+    FrmMotrel* w = startGame(GameMode::Classic);
+    ASSERT_NE(w, nullptr);
+    setRack(w, "MERSTAI", 2);
+    const std::string firstRack = rackLetters(1);
+    cursorOn(w, kCentreSquare, false);
+    QTest::keyClicks(w, "mers");
+    QTest::keyClick(w, Qt::Key_Backspace);
+    EXPECT_EQ(lettersFrom(kCentreSquare, false, 4), "MER.");
+    EXPECT_EQ(rackLetters(2), "...STAI");
+    EXPECT_EQ(rackLetters(1), firstRack);
 }
 
 TEST_F(KeyboardPlayTest, BackspaceTakesTheLastTypedTileBackToItsSlot) {
