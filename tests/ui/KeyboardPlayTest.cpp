@@ -7,6 +7,7 @@
 #include "ui/GameWindowFixture.h"
 #include "ui/Twips.h"
 
+#include <QImage>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -367,6 +368,36 @@ TEST_F(KeyboardPlayTest, SpaceOrASecondClickTurnsTheCursorAndTheArrowsMoveIt) {
         EXPECT_TRUE(cursorMark(w)->isVisible());
         EXPECT_EQ(cursorMark(w)->across(), s.after.across);
         EXPECT_EQ(cursorMark(w)->geometry(), tileRect(place::onSquare(s.after.square)));
+    }
+}
+
+// The cursor is drawn from its own size: the arrow points the way the word runs,
+// red after a refused key, at the normal size of a square as at twice that.
+TEST(SquareMarkTest, TheCursorDrawsItsArrowTheWayTheWordRunsAtAnySize) {
+    const auto inkAt = [](SquareMark& mark, double x, double y) {
+        QImage image(mark.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        mark.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image.pixelColor(static_cast<int>(x * mark.width()), static_cast<int>(y * mark.height()));
+    };
+    const auto navy = [](const QColor& c) { return c.alpha() == 255 && c.blue() > 100 && c.red() < 80; };
+    const auto red = [](const QColor& c) { return c.alpha() == 255 && c.red() > 150 && c.blue() < 80; };
+    const int side = twips::px(place::kTileSize);
+    for (const int size : {side, 2 * side}) {
+        SCOPED_TRACE(size);
+        SquareMark mark(SquareMark::Kind::Cursor, nullptr);
+        mark.resize(size, size);
+        // A point of the arrow across (towards its tip) and one of the arrow down.
+        EXPECT_TRUE(navy(inkAt(mark, 0.65, 0.5)));
+        EXPECT_FALSE(navy(inkAt(mark, 0.5, 0.65)));
+        mark.setAcross(false);
+        EXPECT_FALSE(navy(inkAt(mark, 0.65, 0.5)));
+        EXPECT_TRUE(navy(inkAt(mark, 0.5, 0.65)));
+        // The frame along the edge.
+        EXPECT_TRUE(navy(inkAt(mark, 0.5, 0.02)));
+        mark.flashRefused();
+        EXPECT_TRUE(red(inkAt(mark, 0.5, 0.65)));
+        EXPECT_TRUE(red(inkAt(mark, 0.5, 0.02)));
     }
 }
 
