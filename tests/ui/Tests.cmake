@@ -22,6 +22,7 @@ set(test_sources
   GameModelTest.cpp
   GameTurnsTest.cpp
   GameWindowFixture.h
+  KeyboardPlayTest.cpp
   PicturesTest.cpp
   ProgramFolderTest.cpp
   SavedGamesTest.cpp

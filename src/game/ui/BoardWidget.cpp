@@ -5,6 +5,7 @@
 #include "resources/Pictures.h"
 #include "ui/Twips.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace lettrix {
@@ -66,6 +67,31 @@ void BoardWidget::paintEvent(QPaintEvent*) {
         p.drawPixmap(twips::point(place::squarePictureLeft(n), place::squarePictureTop(n)),
                      Pictures::named(squarePicture(n), side));
     }
+}
+
+int BoardWidget::squareAt(QPoint boardPoint) const {
+    const int x = twips::fromPx(boardPoint.x());
+    const int y = twips::fromPx(boardPoint.y());
+    // Neighbouring pictures overlap by a twip line: the first square found takes it,
+    // as a tile dropped there would.
+    for (int n = 1; n <= kSquareCount; ++n) {
+        const int left = place::squarePictureLeft(n);
+        const int top = place::squarePictureTop(n);
+        if (x >= left && x < left + place::kTileSize && y >= top && y < top + place::kTileSize) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event) {
+    const int n = event->button() == Qt::LeftButton ? squareAt(event->position().toPoint()) : 0;
+    if (n == 0) {
+        // The margins and the other buttons are the window's.
+        event->ignore();
+        return;
+    }
+    Q_EMIT squareClicked(n);
 }
 
 } // namespace lettrix

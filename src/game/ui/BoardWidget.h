@@ -21,9 +21,16 @@ public:
     QString squarePicture(int n) const;
     // Which strip style shows (1..3).
     int stripStyle() const { return m_stripStyle; }
+    // The square whose picture lies under a point of the board (pixels), or 0.
+    int squareAt(QPoint boardPoint) const;
+
+Q_SIGNALS:
+    // The left button was pressed on square n (1..225).
+    void squareClicked(int n);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     int m_squareColour = 1;

@@ -10,6 +10,7 @@
 #include "game/ui/FrmLettres.h"
 #include "game/ui/FrmTop.h"
 #include "game/ui/GameTurns.h"
+#include "game/ui/KeyboardPlay.h"
 #include "game/ui/ManualDrawWindow.h"
 #include "game/ui/ScorePanel.h"
 #include "game/ui/TileWidget.h"
@@ -124,6 +125,8 @@ FrmMotrel::FrmMotrel(Program& program)
     m_startTimer.setSingleShot(true);
     connect(&m_startTimer, &QTimer::timeout, this, &FrmMotrel::setUpStep);
     m_startTimer.start(500);
+
+    new KeyboardPlay(*this, m_model);
 }
 
 FrmMotrel::~FrmMotrel() = default;

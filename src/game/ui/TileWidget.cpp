@@ -90,7 +90,9 @@ void TileWidget::mouseMoveEvent(QMouseEvent* event) {
     if (!m_dragging) {
         return;
     }
-    move(mapToParent(event->position().toPoint()) - m_grab);
+    const QPoint mouse = mapToParent(event->position().toPoint());
+    move(mouse - m_grab);
+    Q_EMIT dragMoved(m_number, mouse);
 }
 
 void TileWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -99,6 +101,7 @@ void TileWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
     m_dragging = false;
     setCursor(Qt::OpenHandCursor);
+    Q_EMIT dragEnded(m_number);
     Q_EMIT dropped(m_number, mapToParent(event->position().toPoint()));
 }
 

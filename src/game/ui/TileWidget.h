@@ -21,6 +21,10 @@ public:
 
 Q_SIGNALS:
     void dragStarted(int number);
+    // The dragged tile moved; the mouse is at this point of the window, in pixels.
+    void dragMoved(int number, QPoint windowPoint);
+    // The mouse let the tile go (just before dropped()).
+    void dragEnded(int number);
     // The tile was let go with the mouse at this point of the window, in pixels.
     void dropped(int number, QPoint windowPoint);
 
