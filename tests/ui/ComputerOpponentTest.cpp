@@ -1,5 +1,6 @@
 #include "game/ui/ComputerOpponent.h"
 
+#include "game/ui/BoardWidget.h"
 #include "game/ui/FrmMotrel.h"
 #include "game/ui/GameTurns.h"
 #include "game/ui/TileWidget.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <QTreeWidget>
 
@@ -117,6 +119,15 @@ TEST_F(ComputerOpponentTest, TheComputerPlaysItsTurnWithoutConfirmationThenThePl
         EXPECT_FALSE(button(w, name)->isEnabled()) << name;
     }
     EXPECT_TRUE(button(w, "CmdNew")->isEnabled());
+    // Nor can the keyboard lay its letters or count them.
+    QTest::mouseClick(w->board(), Qt::LeftButton, {},
+                      twips::point(place::squarePictureLeft(113) + 200, place::squarePictureTop(113) + 200));
+    QTest::keyClicks(w, QStringLiteral("mer"));
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_EQ(game.table().tiles[kM].place, place::slot(2, 1));
+    EXPECT_EQ(game.table().tiles[kE].place, place::slot(2, 2));
+    EXPECT_EQ(game.table().tiles[kR].place, place::slot(2, 3));
+    EXPECT_EQ(prompter.count(PromptKind::Dialog), 0);
     ASSERT_TRUE(runComputerTurn(w));
 
     EXPECT_EQ(prompter.count(PromptKind::Dialog), 0); // no confirmation

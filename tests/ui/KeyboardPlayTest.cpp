@@ -1,15 +1,18 @@
 #include "game/ui/KeyboardPlay.h"
 
+#include "game/DisplayScale.h"
 #include "game/ui/BoardWidget.h"
 #include "game/ui/FrmMotrel.h"
 #include "game/ui/SquareMark.h"
 #include "game/ui/TileWidget.h"
 #include "ui/GameWindowFixture.h"
 #include "ui/Twips.h"
+#include "ui/WindowScale.h"
 
 #include <QImage>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -481,24 +484,41 @@ TEST_F(KeyboardPlayTest, AMoveTypedCountsExactlyAsTheSameMoveDragged) {
         return Result{game.table(), game.history().lines()};
     };
 
+    // The same move dragged and typed, at the normal size and larger: the same game.
+    struct Way {
+        int percent;
+        bool byKeys;
+    };
+    const Way ways[] = {{100, false}, {100, true}, {200, false}, {200, true}, {150, true}};
+    struct NormalSizeAfter {
+        ~NormalSizeAfter() { rescaleWindows(display::kNormalScale, nullptr); }
+    } normalSizeAfter;
     FrmMotrel* w = startGame(GameMode::Training);
-    const Result dragged = play(w, false);
-    EXPECT_EQ(prompter.count(PromptKind::Input), 1);
-    w = newTrainingGame(w);
-    ASSERT_NE(w, nullptr);
-    const Result typed = play(w, true);
-    EXPECT_EQ(prompter.count(PromptKind::Input), 0);
-
-    ASSERT_EQ(dragged.history.size(), 1u);
-    EXPECT_EQ(typed.history, dragged.history);
-    EXPECT_EQ(typed.table.tiles, dragged.table.tiles);
-    EXPECT_EQ(typed.table.lv, dragged.table.lv);
-    EXPECT_EQ(typed.table.lp, dragged.table.lp);
-    EXPECT_EQ(typed.table.scores, dragged.table.scores);
-    EXPECT_EQ(typed.table.controls, dragged.table.controls);
-    EXPECT_EQ(typed.table.info, dragged.table.info);
-    // M (2) and E (1) on the centre row, a blank R (0): 3 points doubled by the star.
-    EXPECT_EQ(typed.table.scores.total1, 6);
+    std::optional<Result> dragged;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(testing::Message() << way.percent << (way.byKeys ? " % by keys" : " % dragged"));
+        if (dragged) {
+            w = newTrainingGame(w);
+            ASSERT_NE(w, nullptr);
+        }
+        program.setDisplayScale(way.percent);
+        const Result result = play(w, way.byKeys);
+        EXPECT_EQ(prompter.count(PromptKind::Input), way.byKeys ? 0 : 1);
+        if (!dragged) {
+            ASSERT_EQ(result.history.size(), 1u);
+            // M (2) and E (1) on the centre row, a blank R (0): 3 points doubled by the star.
+            EXPECT_EQ(result.table.scores.total1, 6);
+            dragged = result;
+            continue;
+        }
+        EXPECT_EQ(result.history, dragged->history);
+        EXPECT_EQ(result.table.tiles, dragged->table.tiles);
+        EXPECT_EQ(result.table.lv, dragged->table.lv);
+        EXPECT_EQ(result.table.lp, dragged->table.lp);
+        EXPECT_EQ(result.table.scores, dragged->table.scores);
+        EXPECT_EQ(result.table.controls, dragged->table.controls);
+        EXPECT_EQ(result.table.info, dragged->table.info);
+    }
 }
 
 TEST_F(KeyboardPlayTest, TheSquareOrSlotUnderADraggedTileLightsUpWhereTheDropWouldLand) {

@@ -62,7 +62,7 @@ int KeyboardPlay::rackPlayer() const {
 
 bool KeyboardPlay::playerCanPlace() const {
     const int player = rackPlayer();
-    if (player == 0 || m_model.state().gameOver || m_dragging) {
+    if (player == 0 || m_model.state().gameOver || m_dragging || m_model.game().computerToMove()) {
         return false;
     }
     // Letters kept out of the player's sight (the computer's) cannot be dragged, nor typed.
