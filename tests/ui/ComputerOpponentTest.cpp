@@ -53,23 +53,6 @@ protected:
         EXPECT_EQ(game.state().playerName2, kComputerName);
         return w;
     }
-    // Replaces the tile on slot k of a rack by tile t, taken from the bag.
-    void putOnRack(FrmMotrel* w, int t, int k, int player) {
-        Table& table = game.table();
-        const int old = table.tiles.tileOnSlot(player, k);
-        if (old == t) {
-            return;
-        }
-        if (old != 0) {
-            table.tiles[old].place = place::home(old);
-            table.tiles[old].shown = false;
-            game.state().inBag[static_cast<std::size_t>(old)] = 1;
-        }
-        table.tiles[t].place = place::slot(player, k);
-        table.tiles[t].shown = true;
-        game.state().inBag[static_cast<std::size_t>(t)] = 0;
-        w->refresh();
-    }
     // Gives the computer the letters of MER, the one word it knows.
     void giveComputerMer(FrmMotrel* w) {
         putOnRack(w, kM, 1, 2);

@@ -38,21 +38,6 @@ protected:
     int onSlot(FrmMotrel* /*window*/, int k, int player = 1) {
         return game.table().tiles.tileOnSlot(player, k);
     }
-
-    // Puts a given tile on player 1's rack in place of the one on slot k.
-    void putOnRack(FrmMotrel* w, int t, int k) {
-        Table& table = game.table();
-        const int old = table.tiles.tileOnSlot(1, k);
-        if (old != 0 && old != t) {
-            table.tiles[old].place = place::home(old);
-            table.tiles[old].shown = false;
-            game.state().inBag[old] = 1;
-        }
-        table.tiles[t].place = place::slot(1, k);
-        table.tiles[t].shown = true;
-        game.state().inBag[t] = 0;
-        w->refresh();
-    }
 };
 
 TEST_F(FrmMotrelTest, EachKindOfGameSetsUpItsWindow) {

@@ -21,23 +21,6 @@ protected:
         GameWindowFixture::SetUp();
         state.words = WordList::fromWords({"MER", "MERS", "ES"});
     }
-    // Replaces the tile on slot k of a rack by tile t, taken from the bag.
-    void putOnRack(FrmMotrel* w, int t, int k, int player = 1) {
-        Table& table = game.table();
-        const int old = table.tiles.tileOnSlot(player, k);
-        if (old == t) {
-            return;
-        }
-        if (old != 0) {
-            table.tiles[old].place = place::home(old);
-            table.tiles[old].shown = false;
-            game.state().inBag[old] = 1;
-        }
-        table.tiles[t].place = place::slot(player, k);
-        table.tiles[t].shown = true;
-        game.state().inBag[t] = 0;
-        w->refresh();
-    }
     void drag(FrmMotrel* w, int t, int square) {
         auto* tile = part<TileWidget>(w, QStringLiteral("Jet(%1)").arg(t));
         const Place at = place::onSquare(square);

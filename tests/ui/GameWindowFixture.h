@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Places.h"
 #include "game/Random.h"
 #include "game/ui/FrmBDema.h"
 #include "game/ui/FrmMotrel.h"
@@ -76,6 +77,22 @@ protected:
     }
     static QPushButton* button(QWidget* window, const char* name) {
         return part<QPushButton>(window, QString::fromLatin1(name));
+    }
+
+    // Puts tile t on slot k of a player's rack, from the bag; the tile it replaces
+    // goes back to the bag.
+    void putOnRack(FrmMotrel* w, int t, int k, int player = 1) {
+        Table& table = game.table();
+        const int old = table.tiles.tileOnSlot(player, k);
+        if (old != 0 && old != t) {
+            table.tiles[old].place = place::home(old);
+            table.tiles[old].shown = false;
+            game.state().inBag[static_cast<std::size_t>(old)] = 1;
+        }
+        table.tiles[t].place = place::slot(player, k);
+        table.tiles[t].shown = true;
+        game.state().inBag[static_cast<std::size_t>(t)] = 0;
+        w->refresh();
     }
 
     ProgramState state;

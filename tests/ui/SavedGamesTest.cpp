@@ -35,20 +35,6 @@ protected:
         return part<TileWidget>(w, QStringLiteral("Jet(%1)").arg(t));
     }
 
-    // Replaces the tile on slot k of player 1's rack by tile t, taken from the bag.
-    void putOnRack(FrmMotrel* w, int t, int k) {
-        Table& table = game.table();
-        const int old = table.tiles.tileOnSlot(1, k);
-        if (old != 0 && old != t) {
-            table.tiles[old].place = place::home(old);
-            table.tiles[old].shown = false;
-            game.state().inBag[static_cast<std::size_t>(old)] = 1;
-        }
-        table.tiles[t].place = place::slot(1, k);
-        table.tiles[t].shown = true;
-        game.state().inBag[static_cast<std::size_t>(t)] = 0;
-        w->refresh();
-    }
     void drag(FrmMotrel* w, int t, int square) {
         TileWidget* tile = tileWidget(w, t);
         const Place at = place::onSquare(square);
