@@ -65,7 +65,8 @@ void Program::chooseFirstDisplayScale() {
     }
     loadSettings();
     useScaledStyle();
-    rescaleWindows(display::fittingScale(m_state.settings.displayScale, kGameWindow, available, kMargin), nullptr);
+    rescaleWindows(display::fittingScale(m_state.settings.displayScale, kGameWindow, available, kMargin),
+                   nullptr);
 }
 
 QString Program::appDir() const {
