@@ -7,7 +7,9 @@
 #include "ui/GameWindowFixture.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 namespace lettrix {
@@ -239,6 +241,20 @@ TEST_F(GameTurnsTest, TheTimeLimitShowsTheNoticeAndGivesTheWindowBackAfterIt) {
     EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(game.table().moveClock, "00:00:00");
     EXPECT_TRUE(game.turn().clockRunning);
+}
+
+// The notice is a window of its own: when the game window goes first (the desktop
+// closing every window at logout), the notice goes with it and calls nothing back.
+TEST_F(GameTurnsTest, ANoticeStillOpenGoesWithTheGameWindow) {
+    state.options.timingOn = 1;
+    state.options.timeLimit = "00:01";
+    FrmMotrel* w = startGame(GameMode::Training);
+    w->turns()->everySecond();
+    QPointer<FrmRappel> notice = w->turns()->notice();
+    ASSERT_NE(notice, nullptr);
+    delete w;
+    EXPECT_TRUE(notice.isNull());
+    QApplication::closeAllWindows();
 }
 
 } // namespace

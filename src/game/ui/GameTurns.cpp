@@ -34,6 +34,11 @@ FrmRappel* GameTurns::notice() const {
     return m_notice;
 }
 
+GameTurns::~GameTurns() {
+    // The notice is a window of its own; its closing would call back into this object.
+    delete m_notice.data();
+}
+
 void GameTurns::countPoints() {
     GameModel& model = m_program.model();
     m_window.focusSink();

@@ -19,6 +19,8 @@ class GameTurns : public QObject {
     Q_OBJECT
 public:
     GameTurns(FrmMotrel& window, Program& program);
+    // A time-limit notice still open goes with the game window.
+    ~GameTurns() override;
 
     void countPoints(); // "Compter les points"
     void pass();        // "Passer son tour"
