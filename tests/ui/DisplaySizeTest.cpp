@@ -103,8 +103,11 @@ TEST_F(DisplaySizeTest, ADragLandsOnTheSameSquareAtEverySize) {
         EXPECT_EQ(tileWidget(w, t)->pos(), twips::point(place::onSquare(113).left, place::onSquare(113).top));
         drag(w, t, place::slot(1, 3));
         EXPECT_EQ(game.table().tiles[t].place, place::slot(1, 3));
+        // Closed as for a new game, without the question of a player leaving.
+        game.state().newGameRequested = true;
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(program.gameWindow(), nullptr);
         rescaleWindows(display::kNormalScale, nullptr);
     }
 }
