@@ -1,5 +1,7 @@
 #include "game/Places.h"
 
+#include "game/Tiles.h"
+
 namespace lettrix::place {
 
 int squareOf(const Place& p) {
@@ -28,6 +30,32 @@ int slotByLeft(int player, const Place& p) {
 int slotExactly(int player, const Place& p) {
     const int k = slotByLeft(player, p);
     return (k != 0 && slot(player, k).top == p.top) ? k : 0;
+}
+
+namespace {
+
+bool holds(const Place& at, int left, int top) {
+    return left >= at.left && left < at.left + kTileSize && top >= at.top && top < at.top + kTileSize;
+}
+
+} // namespace
+
+int squareUnder(int left, int top) {
+    for (int n = 1; n <= kSquareCount; ++n) {
+        if (holds(onSquare(n), left, top)) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+int slotUnder(int player, int left, int top) {
+    for (int k = 1; k <= kRackSize; ++k) {
+        if (holds(slot(player, k), left, top)) {
+            return k;
+        }
+    }
+    return 0;
 }
 
 } // namespace lettrix::place

@@ -67,5 +67,12 @@ int slotByLeft(int player, const Place& p);
 // The slot the place lies exactly on (Left and Top), or 0.
 int slotExactly(int player, const Place& p);
 
+// Where a tile let go at a point of the window (twips) lands: the square whose
+// tile place holds the point, or 0. Neighbouring places overlap by a twip line:
+// the first square found takes it.
+int squareUnder(int left, int top);
+// The same for the slots of a player's rack (1 or 2), or 0.
+int slotUnder(int player, int left, int top);
+
 } // namespace place
 } // namespace lettrix

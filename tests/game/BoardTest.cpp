@@ -125,6 +125,33 @@ TEST(Places, SquareOfAPlaceIsExact) {
     EXPECT_EQ(place::slotExactly(1, {8010, 1815}), 1);
 }
 
+// A tile let go anywhere on a square's place lands on that square; the line where
+// two places overlap goes to the first; outside every place, nothing.
+TEST(Places, APointLandsOnTheSquareOrSlotWhosePlaceHoldsIt) {
+    struct Case {
+        int left, top;
+        int square, slot1, slot2;
+    };
+    const Place first = place::onSquare(1);
+    const Place centre = place::onSquare(113);
+    const Case cases[] = {
+        {first.left, first.top, 1, 0, 0},
+        {centre.left + 262, centre.top + 262, 113, 0, 0},
+        {centre.left + place::kSquarePitch, centre.top + 100, 113, 0, 0}, // the overlap line
+        {centre.left + place::kTileSize, centre.top + 100, 114, 0, 0},
+        {centre.left + 100, centre.top, 98, 0, 0}, // the row above comes first
+        {first.left - 1, first.top, 0, 0, 0},
+        {8010 + 10, 1815 + 10, 0, 1, 0},
+        {8040 + 6 * 510 + 524, 1815 + 524, 0, 0, 7},
+        {8040 + 6 * 510 + 525, 1815, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(place::squareUnder(c.left, c.top), c.square) << c.left << ',' << c.top;
+        EXPECT_EQ(place::slotUnder(1, c.left, c.top), c.slot1) << c.left << ',' << c.top;
+        EXPECT_EQ(place::slotUnder(2, c.left, c.top), c.slot2) << c.left << ',' << c.top;
+    }
+}
+
 TEST(Tiles, LettersValuesAndHomes) {
     TileSet tiles;
     int total = 0;

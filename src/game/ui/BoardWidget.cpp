@@ -70,18 +70,9 @@ void BoardWidget::paintEvent(QPaintEvent*) {
 }
 
 int BoardWidget::squareAt(QPoint boardPoint) const {
-    const int x = twips::fromPx(boardPoint.x());
-    const int y = twips::fromPx(boardPoint.y());
-    // Neighbouring pictures overlap by a twip line: the first square found takes it,
-    // as a tile dropped there would.
-    for (int n = 1; n <= kSquareCount; ++n) {
-        const int left = place::squarePictureLeft(n);
-        const int top = place::squarePictureTop(n);
-        if (x >= left && x < left + place::kTileSize && y >= top && y < top + place::kTileSize) {
-            return n;
-        }
-    }
-    return 0;
+    // The squares' places are kept in the window's twips, the frame's origin added.
+    return place::squareUnder(twips::fromPx(boardPoint.x()) + place::kBoardFrameLeft,
+                              twips::fromPx(boardPoint.y()) + place::kBoardFrameTop);
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {

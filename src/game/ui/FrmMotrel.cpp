@@ -482,16 +482,7 @@ void FrmMotrel::endOfGame() {
 void FrmMotrel::dropTile(int tile, QPoint windowPoint) {
     const int x = twips::fromPx(windowPoint.x());
     const int y = twips::fromPx(windowPoint.y());
-    const auto inside = [x, y](const Place& at) {
-        return x >= at.left && x < at.left + place::kTileSize && y >= at.top && y < at.top + place::kTileSize;
-    };
-    int square = 0;
-    for (int n = 1; n <= kSquareCount && square == 0; ++n) {
-        if (inside(place::onSquare(n))) {
-            square = n;
-        }
-    }
-    if (square != 0) {
+    if (const int square = place::squareUnder(x, y); square != 0) {
         const Drop drop =
             m_model.change([tile, square](Game& game) { return game.dropOnSquare(tile, square); });
         if (drop != Drop::Ignored) {
@@ -506,11 +497,8 @@ void FrmMotrel::dropTile(int tile, QPoint windowPoint) {
     // Only the slots of the rack of the player to move are shown, so only they take a tile.
     const Table& table = m_model.table();
     const int player = table.rack1Shown ? 1 : (table.rack2Shown ? 2 : 0);
-    for (int k = 1; player != 0 && k <= kRackSize; ++k) {
-        if (inside(place::slot(player, k))) {
-            m_model.change([tile, player, k](Game& game) { game.dropOnSlot(tile, player, k); });
-            break;
-        }
+    if (const int k = player != 0 ? place::slotUnder(player, x, y) : 0; k != 0) {
+        m_model.change([tile, player, k](Game& game) { game.dropOnSlot(tile, player, k); });
     }
     // A refused drop leaves the game as it was: the tile goes back where it lies.
     refreshTiles();

@@ -333,29 +333,17 @@ void KeyboardPlay::dragEnded() {
 std::optional<Place> KeyboardPlay::dropTargetAt(int tile, QPoint windowPoint) const {
     const int x = twips::fromPx(windowPoint.x());
     const int y = twips::fromPx(windowPoint.y());
-    const auto inside = [x, y](const Place& at) {
-        return x >= at.left && x < at.left + place::kTileSize && y >= at.top && y < at.top + place::kTileSize;
-    };
     // The rules of the drop decide, on a copy of the table: the mark shows only where
     // the drop would not be refused.
-    for (int n = 1; n <= kSquareCount; ++n) {
-        if (inside(place::onSquare(n))) {
-            Table probe = m_model.table();
-            if (dropOnSquare(probe, tile, n) == Drop::Ignored) {
-                return std::nullopt;
-            }
-            return place::onSquare(n);
-        }
+    Table probe = m_model.table();
+    if (const int n = place::squareUnder(x, y); n != 0) {
+        return dropOnSquare(probe, tile, n) == Drop::Ignored ? std::nullopt
+                                                             : std::optional(place::onSquare(n));
     }
     const int player = rackPlayer();
-    for (int k = 1; player != 0 && k <= kRackSize; ++k) {
-        if (inside(place::slot(player, k))) {
-            Table probe = m_model.table();
-            if (dropOnSlot(probe, tile, player, k) == Drop::Ignored) {
-                return std::nullopt;
-            }
-            return place::slot(player, k);
-        }
+    if (const int k = player != 0 ? place::slotUnder(player, x, y) : 0; k != 0) {
+        return dropOnSlot(probe, tile, player, k) == Drop::Ignored ? std::nullopt
+                                                                   : std::optional(place::slot(player, k));
     }
     return std::nullopt;
 }
