@@ -1,5 +1,6 @@
 #include "windows/base/Program.h"
 
+#include "engine/game/Game.h"
 #include "engine/game/Places.h"
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Settings.h"
@@ -7,6 +8,7 @@
 #include "engine/records/TextFile.h"
 #include "lettrix/Version.h"
 #include "windows/base/DisplayScale.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/ProgramFolder.h"
 #include "windows/base/Twips.h"
 #include "windows/base/WindowScale.h"
@@ -21,7 +23,8 @@ namespace lettrix {
 
 Program::Program(ProgramState& state, Prompter& prompter, RandomSource& random, QStringList dataFolders)
     : m_state(state), m_prompter(prompter), m_random(random), m_dataFolders(std::move(dataFolders)),
-      m_game(state.options, state.words, random) {}
+      m_game(std::make_unique<Game>(state.options, state.words, random)),
+      m_model(std::make_unique<GameModel>(*m_game)) {}
 
 Program::~Program() {
     closeKeptWindows();
