@@ -3,6 +3,7 @@ set(test_sources
   ComputerPlayerTest.cpp
   DisplayScaleTest.cpp
   DrawStepTest.cpp
+  EndGameTest.cpp
   EndOfGameTest.cpp
   ExchangeTest.cpp
   GameSetupTest.cpp
@@ -11,6 +12,7 @@ set(test_sources
   HistoryLineTest.cpp
   KeyboardPlacementTest.cpp
   LaidBoard.h
+  LeaveValuesTest.cpp
   LetterValueTest.cpp
   ManualDrawTest.cpp
   MoveClockTest.cpp
