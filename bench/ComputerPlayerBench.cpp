@@ -4,10 +4,10 @@
 // And the Champion's search of the end of the game, the bag empty, both racks
 // known: the goal is under 1 s for the slowest position.
 
-#include "game/ComputerPlayer.h"
-#include "game/Tiles.h"
-#include "words/LexiconIndex.h"
-#include "words/WordList.h"
+#include "engine/game/Tiles.h"
+#include "engine/players/ComputerPlayer.h"
+#include "engine/players/LexiconIndex.h"
+#include "engine/words/WordList.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

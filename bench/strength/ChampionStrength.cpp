@@ -11,11 +11,11 @@
 //   beginner-greedy amateur-greedy expert-greedy champion-greedy champion-expert
 // where "greedy" always takes the highest score and thinks of nothing else.
 
-#include "game/ComputerGame.h"
-#include "game/ComputerPlayer.h"
-#include "game/StandaloneGame.h"
-#include "words/LexiconIndex.h"
-#include "words/WordList.h"
+#include "engine/game/StandaloneGame.h"
+#include "engine/players/ComputerGame.h"
+#include "engine/players/ComputerPlayer.h"
+#include "engine/players/LexiconIndex.h"
+#include "engine/words/WordList.h"
 
 #include <algorithm>
 #include <atomic>

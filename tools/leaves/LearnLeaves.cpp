@@ -14,11 +14,11 @@
 // the targets on the features of the leaves (LeaveValues::addFeatures) gives the
 // next generation's values. The same seed always gives the same file.
 
-#include "game/ComputerPlayer.h"
-#include "game/LeaveValues.h"
-#include "game/Tiles.h"
-#include "words/LexiconIndex.h"
-#include "words/WordList.h"
+#include "engine/game/Tiles.h"
+#include "engine/players/ComputerPlayer.h"
+#include "engine/players/LeaveValues.h"
+#include "engine/players/LexiconIndex.h"
+#include "engine/words/WordList.h"
 
 #include <algorithm>
 #include <chrono>
