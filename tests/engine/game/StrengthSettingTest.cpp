@@ -9,7 +9,8 @@ namespace lettrix {
 namespace {
 
 TEST(StrengthSetting, EveryStrengthIsKeptByTheSettingsFile) {
-    for (const Strength strength : {Strength::Beginner, Strength::Amateur, Strength::Expert}) {
+    for (const Strength strength :
+         {Strength::Beginner, Strength::Amateur, Strength::Expert, Strength::Champion}) {
         Settings written;
         written.computerStrength = strengthName(strength);
         const Settings read = parseSettings(settingsFileBytes(written));
