@@ -78,7 +78,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir bu
     dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || { echo "$deb : dépendances non calculées"; exit 1; }
     # Debian's own checks, the pedantic ones and the informational ones included: none may say more
     # than "I:" nor "P:" (no error, no warning).
-    lintian_out=$(lintian -I -E --pedantic --no-tag-display-limit "$deb" 2>&1) || true
+    lintian_out=$(lintian -I -E --pedantic --tag-display-limit 0 "$deb" 2>&1) || true
     echo "$lintian_out"
     if grep -qE '^(E|W): ' <<<"$lintian_out"; then echo "lintian : erreurs ou avertissements sur $deb"; exit 1; fi
     dpkg-deb -x "$deb" "$installed/paquet"
