@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 #include "DesktopBrowser.h"
-#include "FrmInternet.h"
 #include "QtLauncherPrompter.h"
+#include "WebOpenWindow.h"
 #include "WebPage.h"
 #include "lettrix/Version.h"
 
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     g_openingDisplay = false;
     webopen::DesktopBrowser browser;
     webopen::QtLauncherPrompter prompter;
-    webopen::FrmInternet window(browser, prompter, addressToOpen());
+    webopen::WebOpenWindow window(browser, prompter, addressToOpen());
     window.show();
     return QApplication::exec();
 }
