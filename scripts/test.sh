@@ -53,28 +53,36 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir bu
             && grep -qF "coucou.wav : $2/coucou.wav" <<<"$out"
     }
     mkdir -p "$installed/run" && chmod 700 "$installed/run"
-    check_installed "$installed/copie/bin" "$installed/copie/share/lettrix"
+    check_installed "$installed/copie/games" "$installed/copie/share/lettrix"
     # The installed game itself starts offscreen as a brand-new player and keeps running.
     status=0
     (cd "$installed" && env -i PATH="$PATH" HOME="$installed/home2" XDG_RUNTIME_DIR="$installed/run" \
-        QT_QPA_PLATFORM=offscreen timeout 4 "$installed/copie/bin/lettrix") || status=$?
+        QT_QPA_PLATFORM=offscreen timeout 4 "$installed/copie/games/lettrix") || status=$?
     [ "$status" = 124 ] || { echo "Le programme installé s'est arrêté (statut $status)."; exit 1; }
 
-    # The Debian package: contents, dependencies from the binaries, then the package's own
-    # files started and validated.
+    # The Debian package: contents, dependencies from the binaries, lintian, then the
+    # package's own files started and validated.
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
     rm -f build/lettrix_*.deb
     (cd build && cpack -G DEB >/dev/null)
-    deb="build/lettrix_${version}_amd64.deb"
+    deb="build/lettrix_${version}-1_amd64.deb"
     contents=$(dpkg-deb -c "$deb")
-    for f in usr/bin/lettrix usr/bin/webopen usr/share/lettrix/Odmdic.ret usr/share/lettrix/AideMM.html \
+    for f in usr/games/lettrix usr/games/webopen usr/share/lettrix/Odmdic.ret usr/share/lettrix/AideMM.html \
         usr/share/lettrix/coucou.wav usr/share/applications/lettrix.desktop \
-        usr/share/icons/hicolor/scalable/apps/lettrix.svg usr/share/metainfo/io.github.lettrix.lettrix.metainfo.xml; do
+        usr/share/icons/hicolor/scalable/apps/lettrix.svg usr/share/metainfo/io.github.lettrix.lettrix.metainfo.xml \
+        usr/share/mime/packages/lettrix.xml usr/share/icons/hicolor/scalable/mimetypes/application-x-lettrix-partie.svg \
+        usr/share/man/man6/lettrix.6.gz usr/share/man/man6/webopen.6.gz usr/share/doc/lettrix/copyright \
+        usr/share/doc/lettrix/changelog.Debian.gz; do
         grep -qF "./$f" <<<"$contents" || { echo "$deb ne contient pas $f"; exit 1; }
     done
     dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || { echo "$deb : dépendances non calculées"; exit 1; }
+    # Debian's own checks, the pedantic ones and the informational ones included: none may say more
+    # than "I:" nor "P:" (no error, no warning).
+    lintian_out=$(lintian -I -E --pedantic --tag-display-limit 0 "$deb" 2>&1) || true
+    echo "$lintian_out"
+    if grep -qE '^(E|W): ' <<<"$lintian_out"; then echo "lintian : erreurs ou avertissements sur $deb"; exit 1; fi
     dpkg-deb -x "$deb" "$installed/paquet"
-    check_installed "$installed/paquet/usr/bin" "$installed/paquet/usr/share/lettrix"
+    check_installed "$installed/paquet/usr/games" "$installed/paquet/usr/share/lettrix"
     desktop-file-validate "$installed/paquet/usr/share/applications/lettrix.desktop"
     appstreamcli validate --no-net "$installed/paquet/usr/share/metainfo/io.github.lettrix.lettrix.metainfo.xml"
     echo "Paquet $deb vérifié."

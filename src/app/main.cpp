@@ -9,11 +9,13 @@
 #include "windows/base/QtPrompter.h"
 #include "windows/base/SingleInstance.h"
 #include "windows/game/ProgramWindows.h"
+#include "windows/pictures/TileArt.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,16 +33,20 @@ constexpr int kWrongCommandLine = 2;
 constexpr int kCheckFoundAnotherCopy = 3;
 
 constexpr const char* kUsage =
-    "Utilisation : lettrix [--dossier DOSSIER] [--verifier]\n"
+    "Utilisation : lettrix [--dossier DOSSIER] [PARTIE.par]\n"
+    "              lettrix [--dossier DOSSIER] --verifier\n"
     "              lettrix --help | --version\n"
     "Motrellographe, jeu de lettres en français : entraînement, partie classique ou duplicate.\n"
     "\n"
+    "  PARTIE.par         ouvre directement cette partie enregistrée\n"
     "  --dossier DOSSIER  range les fichiers du jeu (option.ret, motrsco1.ret à motrsco3.ret,\n"
-    "                     histori.txt) dans DOSSIER, créé s'il manque ; sinon dans le dossier\n"
-    "                     de la variable LETTRIX_DIR, sinon dans ~/.local/share/lettrix\n"
-    "  --verifier         vérifie sans ouvrir de fenêtre que le jeu trouve son dossier, sa liste\n"
-    "                     de mots, son aide et son son, puis quitte (0 : tout est en place,\n"
-    "                     1 : il manque quelque chose, 3 : le jeu est déjà lancé)\n"
+    "                     histori.txt, lettrix.ini) dans DOSSIER, créé s'il manque ; sinon dans\n"
+    "                     le dossier de la variable LETTRIX_DIR, sinon dans ~/.local/share/lettrix\n"
+    "                     (et lettrix.ini dans ~/.config/lettrix)\n"
+    "  --verifier         vérifie sans ouvrir de fenêtre et sans rien créer que le jeu trouve\n"
+    "                     son dossier, sa liste de mots, son aide et son son, puis quitte\n"
+    "                     (0 : tout est en place, 1 : il manque quelque chose,\n"
+    "                     3 : le jeu est déjà lancé)\n"
     "  -h, --help         affiche cette aide et quitte\n"
     "  -v, --version      affiche la version et quitte\n";
 
@@ -48,6 +54,7 @@ struct CommandLine {
     enum class Action { Play, Check, Help, Version, Wrong };
     Action action = Action::Play;
     QString folder;
+    QString savedGame;   // a saved game to open, as an absolute path
     std::string problem; // why the command line is wrong
 };
 
@@ -84,12 +91,20 @@ CommandLine readCommandLine(int argc, char** argv) {
                 return line;
             }
             line.folder = QString::fromLocal8Bit(folder.c_str());
+        } else if (!arg.starts_with('-') && !arg.empty() && line.savedGame.isEmpty()) {
+            // Taken from the current folder now: a file manager starts us from anywhere.
+            line.savedGame = QFileInfo(QString::fromLocal8Bit(arg.c_str())).absoluteFilePath();
         } else {
             line.action = CommandLine::Action::Wrong;
             line.problem =
                 (arg.starts_with('-') ? "option inconnue « " : "argument inattendu « ") + arg + " »";
             return line;
         }
+    }
+    if (check && !line.savedGame.isEmpty()) {
+        line.action = CommandLine::Action::Wrong;
+        line.problem = "l'option --verifier n'ouvre aucune partie";
+        return line;
     }
     line.action = check ? CommandLine::Action::Check : CommandLine::Action::Play;
     return line;
@@ -117,9 +132,14 @@ void findHomeWhenUnset() {
     }
 }
 
-lettrix::ProgramFolder programFolder(const CommandLine& line) {
+lettrix::ProgramFolder programFolder(const CommandLine& line, bool create) {
     return lettrix::chooseProgramFolder(line.folder, qEnvironmentVariable("LETTRIX_DIR"),
-                                        lettrix::userDataFolder());
+                                        lettrix::userDataFolder(), create);
+}
+
+// The player chose the program's folder: lettrix.ini stays in it.
+bool folderChosen(const CommandLine& line) {
+    return !line.folder.isEmpty() || !qEnvironmentVariableIsEmpty("LETTRIX_DIR");
 }
 
 QStringList dataFolders() {
@@ -128,24 +148,35 @@ QStringList dataFolders() {
 }
 
 // --verifier: everything the start does before its first window, told on the
-// terminal, so that an install can be checked without a display.
+// terminal, so that an install can be checked without a display. It creates
+// nothing: the folders the game would make are only named.
 int checkInstall(const CommandLine& line) {
-    const lettrix::ProgramFolder folder = programFolder(line);
+    const lettrix::ProgramFolder folder = programFolder(line, false);
     if (!folder.problem.isEmpty()) {
         say(folder.problem);
         return kCannotStart;
     }
+    const bool exists = QFileInfo(folder.path).isDir();
     std::printf("Dossier du jeu : %s%s\n", qPrintable(QDir::toNativeSeparators(folder.path)),
-                folder.created ? " (créé par ce lancement)" : "");
-    lettrix::SingleInstance instance;
-    if (!instance.acquire()) {
+                exists ? "" : " (créé au premier lancement)");
+    bool anotherCopy = false;
+    const QString lock = lettrix::SingleInstance().probe(&anotherCopy);
+    if (anotherCopy) {
         std::printf("Le programme est déja lancé.\n");
         return kCheckFoundAnotherCopy;
     }
-    std::printf("Verrou : %s\n", instance.lockPath().isEmpty() ? "aucun dossier ne peut le recevoir"
-                                                               : qPrintable(instance.lockPath()));
+    std::printf("Verrou : %s\n", lock.isEmpty() ? "aucun dossier ne peut le recevoir" : qPrintable(lock));
     const QString options = QDir(folder.path).filePath(QString::fromLatin1(lettrix::kOptionsFileName));
     std::printf("Options : %s\n", QFileInfo(options).isFile() ? qPrintable(options) : "options par défaut");
+    const lettrix::SettingsPlace settings =
+        lettrix::placeSettingsFile(folder.path, folderChosen(line), lettrix::userConfigFolder(), false);
+    if (!settings.oldFile.isEmpty()) {
+        std::printf("Réglages : %s (déplacé dans %s au prochain lancement)\n", qPrintable(settings.oldFile),
+                    qPrintable(settings.path));
+    } else {
+        std::printf("Réglages : %s\n",
+                    QFileInfo(settings.path).isFile() ? qPrintable(settings.path) : "réglages par défaut");
+    }
 
     bool complete = true;
     const QStringList folders = QStringList{folder.path} + dataFolders();
@@ -212,6 +243,15 @@ void startUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
     }
 }
 
+// The program's icon on every window: a tile of the game, drawn at the usual sizes.
+QIcon programIcon() {
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(lettrix::TileArt::tile(1, QLatin1Char('L'), side, 1.0));
+    }
+    return icon;
+}
+
 int play(const CommandLine& line, char* programName) {
     if (!displayExpected()) {
         say(QString::fromUtf8(kNoDisplay));
@@ -231,8 +271,10 @@ int play(const CommandLine& line, char* programName) {
     QApplication::setQuitOnLastWindowClosed(false);
     lettrix::setUpFrenchDesktop();
 
+    QApplication::setWindowIcon(programIcon());
+
     lettrix::QtPrompter prompter;
-    const lettrix::ProgramFolder folder = programFolder(line);
+    const lettrix::ProgramFolder folder = programFolder(line, true);
     if (!folder.problem.isEmpty()) {
         say(folder.problem);
         prompter.message(nullptr,
@@ -257,10 +299,17 @@ int play(const CommandLine& line, char* programName) {
     lettrix::ProgramState state;
     state.appDir = folder.path.toStdString();
     state.appDirCreated = folder.created;
+    const lettrix::SettingsPlace settings =
+        lettrix::placeSettingsFile(folder.path, folderChosen(line), lettrix::userConfigFolder());
+    state.settingsFile = settings.path.toStdString();
+    if (!settings.movedFrom.isEmpty()) {
+        say(QStringLiteral("réglages déplacés de %1 vers %2").arg(settings.movedFrom, settings.path));
+    }
     const auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     lettrix::SeededRandom random(seed);
     lettrix::ProgramWindows program(state, prompter, random, dataFolders());
     program.game().state().saveFolder = lettrix::savedGamesFolder().toStdString();
+    program.setFileToOpen(line.savedGame);
     program.chooseFirstDisplayScale();
     program.start();
     return QApplication::exec();

@@ -3,7 +3,8 @@
 # title every window of the program gives the window manager (_NET_WM_NAME): it must be
 # the window's own caption, never with the program's name added (" — ...") and never
 # the program's name put in place of an empty caption. The game-type window, whose
-# caption is three blanks, is the one looked for.
+# caption is three blanks, is the one looked for. Every window also carries the
+# program's icon (_NET_WM_ICON), for the task bar and the window switcher.
 #   titles.sh PATH/TO/lettrix
 set -u
 program=${1:?usage: titles.sh PATH/TO/lettrix}
@@ -32,6 +33,10 @@ for attempt in 1 2 3 4 5 6 7 8 9 10; do
         *"not found"*) continue ;;
         esac
         echo "window $id: $name"
+        if xprop -id "$id" _NET_WM_ICON 2>/dev/null | grep -q "not found"; then
+            echo "window $id ($name) has no icon" >&2
+            exit 1
+        fi
         [ "$name" = '_NET_WM_NAME(UTF8_STRING) = "   "' ] && seen=1
         case "$name" in
         *" — "* | *'"lettrix"'*)

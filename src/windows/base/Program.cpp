@@ -84,13 +84,20 @@ QString Program::dataFile(const QString& name) const {
     return findDataFile(QStringList{appDir()} + m_dataFolders, name);
 }
 
+std::filesystem::path Program::settingsFile() const {
+    if (!m_state.settingsFile.empty()) {
+        return m_state.settingsFile;
+    }
+    return appFile(QString::fromLatin1(kSettingsFileName)).toStdString();
+}
+
 void Program::loadSettings() {
-    m_state.settings = readSettings(appFile(QString::fromLatin1(kSettingsFileName)).toStdString());
+    m_state.settings = readSettings(settingsFile());
 }
 
 bool Program::saveSettings(QWidget* parent) {
     try {
-        writeSettings(appFile(QString::fromLatin1(kSettingsFileName)).toStdString(), m_state.settings);
+        writeSettings(settingsFile(), m_state.settings);
         return true;
     } catch (const std::exception& failure) {
         m_prompter.message(parent, Message{std::string("Impossible d'enregistrer le fichier ") +
@@ -133,9 +140,14 @@ void Program::closeKeptWindow(QPointer<QWidget>& window) {
 
 void Program::showHelp() {
     const QUrl help = helpUrl();
-    if (!help.isEmpty()) {
-        m_prompter.openUrl(help);
+    if (help.isEmpty() || m_prompter.openUrl(help)) {
+        return;
     }
+    const std::string file = QDir::toNativeSeparators(help.toLocalFile()).toStdString();
+    m_prompter.message(anchorWindow(),
+                       Message{"Aucun navigateur Web n'est installé pour afficher l'aide." +
+                                   std::string(text::kCrLf) + "Elle se trouve dans le fichier " + file + ".",
+                               kProgramTitle, MessageIcon::Information, MessageButtons::Ok});
 }
 
 QUrl Program::helpUrl(const QString& section) const {

@@ -15,6 +15,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace lettrix {
 
@@ -74,12 +75,14 @@ public:
     // directory first, then the data folders. Empty when it is nowhere.
     QString dataFile(const QString& name) const;
 
-    // The program's own choices (lettrix.ini, beside option.ret): read at start-up
+    // The program's own choices (lettrix.ini): read at start-up
     // (a missing or damaged file gives the defaults), written whole when one changes.
     // A file that cannot be written is reported to the player over `parent`;
     // saveSettings() then returns false.
     void loadSettings();
     bool saveSettings(QWidget* parent = nullptr);
+    // Where they are kept: the file main() chose, else lettrix.ini in the program's folder.
+    std::filesystem::path settingsFile() const;
 
     // The size every window is shown at, in percent (100 to 250).
     int displayScale() const;
@@ -118,7 +121,8 @@ public:
     // Unloads a kept window (it counts as a closed window for the error window).
     void closeKeptWindow(QPointer<QWidget>& window);
 
-    // The help document in the default viewer; failures are not reported.
+    // The help document in the desktop's web browser. Without a browser to show it,
+    // a message says so and where the document is.
     void showHelp();
     // The help document at one of its sections; empty when it is nowhere.
     QUrl helpUrl(const QString& section = QString()) const;
@@ -129,6 +133,12 @@ public:
     QUrl wordListDownloadUrl() const;
     // The about window (the game window is disabled while it is open).
     virtual void showAbout() = 0;
+
+    // A saved game named on the command line: the next opening of a saved game
+    // takes it instead of asking the player for a file, once.
+    void setFileToOpen(const QString& path) { m_fileToOpen = path; }
+    bool hasFileToOpen() const { return !m_fileToOpen.isEmpty(); }
+    QString takeFileToOpen() { return std::exchange(m_fileToOpen, QString()); }
 
     // Ends the program: the windows close and the event loop returns.
     void endProgram() { m_prompter.endProgram(); }
@@ -160,6 +170,7 @@ private:
     std::unique_ptr<Game> m_game;
     std::unique_ptr<GameModel> m_model;
     KeptWindows m_kept;
+    QString m_fileToOpen;
 };
 
 } // namespace lettrix

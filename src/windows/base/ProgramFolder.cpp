@@ -1,13 +1,16 @@
 #include "windows/base/ProgramFolder.h"
 
+#include "engine/records/Settings.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace lettrix {
 
 ProgramFolder chooseProgramFolder(const QString& commandLineFolder, const QString& environmentFolder,
-                                  const QString& userDataFolder) {
+                                  const QString& userDataFolder, bool create) {
     ProgramFolder folder;
     QString wanted = commandLineFolder;
     if (wanted.isEmpty()) {
@@ -30,13 +33,25 @@ ProgramFolder chooseProgramFolder(const QString& commandLineFolder, const QStrin
         return folder;
     }
     if (!info.exists()) {
-        if (!QDir().mkpath(wanted)) {
-            folder.problem =
-                QStringLiteral("Impossible de créer le dossier « %1 » où le jeu range ses fichiers.")
-                    .arg(QDir::toNativeSeparators(wanted));
+        const QString cannotMake =
+            QStringLiteral("Impossible de créer le dossier « %1 » où le jeu range ses fichiers.")
+                .arg(QDir::toNativeSeparators(wanted));
+        if (!create) {
+            // Only named: it could be made when its nearest existing parent is a folder we may write in.
+            QFileInfo parent(info.absolutePath());
+            while (!parent.exists() && !QDir(parent.absoluteFilePath()).isRoot()) {
+                parent.setFile(parent.absolutePath());
+            }
+            if (!parent.isDir() || !parent.isWritable()) {
+                folder.problem = cannotMake;
+                return folder;
+            }
+        } else if (!QDir().mkpath(wanted)) {
+            folder.problem = cannotMake;
             return folder;
+        } else {
+            folder.created = true;
         }
-        folder.created = true;
     }
     folder.path = QFileInfo(wanted).absoluteFilePath();
     return folder;
@@ -51,6 +66,43 @@ QString userDataFolder() {
                    : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     }
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString userConfigFolder() {
+    const QString home = QDir::homePath();
+    if ((home.isEmpty() || QDir(home).isRoot()) && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+        return {};
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+SettingsPlace placeSettingsFile(const QString& programFolder, bool folderChosen, const QString& configFolder,
+                                bool create) {
+    const QString name = QString::fromLatin1(kSettingsFileName);
+    const QString old = QDir(programFolder).filePath(name);
+    SettingsPlace place{old, {}, {}};
+    if (folderChosen || configFolder.isEmpty()) {
+        return place;
+    }
+    const QString wanted = QDir(configFolder).filePath(name);
+    if (!create) {
+        place.path = wanted;
+        if (!QFileInfo::exists(wanted) && QFileInfo(old).isFile()) {
+            place.oldFile = old;
+        }
+        return place;
+    }
+    if (!QFileInfo(configFolder).isDir() && !QDir().mkpath(configFolder)) {
+        return place;
+    }
+    if (!QFileInfo::exists(wanted) && QFileInfo(old).isFile()) {
+        if (!QFile::rename(old, wanted)) {
+            return place;
+        }
+        place.movedFrom = old;
+    }
+    place.path = wanted;
+    return place;
 }
 
 QString savedGamesFolder() {

@@ -15,8 +15,31 @@ struct ProgramFolder {
 };
 
 // Picks and creates the program's folder. The first non-empty of the three wins.
+// Without `create` nothing is made: a missing folder is only named (path set,
+// created false) for a check that must leave the disk as it found it.
 ProgramFolder chooseProgramFolder(const QString& commandLineFolder, const QString& environmentFolder,
-                                  const QString& userDataFolder);
+                                  const QString& userDataFolder, bool create = true);
+
+// Where the program's own choices (lettrix.ini) are kept.
+struct SettingsPlace {
+    QString path;      // the file to read and write
+    QString movedFrom; // the file of an earlier version this start moved to `path`
+    QString oldFile;   // without `create`: a file of an earlier version still to be moved
+};
+
+// The settings file: in the program's folder when the player chose that folder
+// (--dossier, LETTRIX_DIR), so that a portable copy keeps all its files together;
+// otherwise in the user's configuration folder for lettrix, made when missing.
+// A lettrix.ini that an earlier version left in the program's folder is moved
+// there once, when the configuration folder has none yet. When that folder
+// cannot be made or the file cannot be moved, the file stays in the program's
+// folder. Without `create`, nothing is made nor moved: the place is only named.
+SettingsPlace placeSettingsFile(const QString& programFolder, bool folderChosen, const QString& configFolder,
+                                bool create = true);
+
+// The user's configuration folder for lettrix ($XDG_CONFIG_HOME/lettrix,
+// ~/.config/lettrix); empty when the user has no home folder to put it in.
+QString userConfigFolder();
 
 // The user's data folder for lettrix (QStandardPaths' application data location);
 // empty when the user has no home folder to put it in.

@@ -25,6 +25,8 @@ struct ProgramState {
     // True when this start made the program's directory: a new player, whose
     // missing option file is no error.
     bool appDirCreated = false;
+    // The settings file (lettrix.ini), chosen by main(); empty: in appDir.
+    std::filesystem::path settingsFile;
 };
 
 } // namespace lettrix

@@ -40,7 +40,8 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& folder,
                                  const QString& filter) = 0;
 
-    // Opens a document or a web address with the desktop's default application.
+    // Opens a document or a web address with the desktop's default application; false
+    // when it could not (a web page where no browser is installed).
     virtual bool openUrl(const QUrl& url) = 0;
     // Plays a sound file without waiting; a missing file or device is silent.
     virtual void playSound(const QString& path) = 0;

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QStandardPaths>
@@ -142,7 +144,55 @@ QString QtPrompter::saveFileName(QWidget* parent, const QString& title, const QS
     return askFileName(parent, title, folder, filter, QFileDialog::AcceptSave);
 }
 
+namespace {
+
+// Whether a web page can be shown here: a program named in $BROWSER, the desktop's
+// own choice for such pages when it is a window of its own (a handler that runs in
+// a terminal, such as a text editor, does not count), or Debian's graphical browser.
+bool webBrowserAvailable(const QUrl& url) {
+    for (const QString& entry : qEnvironmentVariable("BROWSER").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString program = entry.trimmed().section(QLatin1Char(' '), 0, 0);
+        if (!program.isEmpty() && !QStandardPaths::findExecutable(program).isEmpty()) {
+            return true;
+        }
+    }
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!xdgMime.isEmpty()) {
+        QProcess query;
+        query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
+                              url.isLocalFile() ? QStringLiteral("text/html")
+                                                : QStringLiteral("x-scheme-handler/") + url.scheme()});
+        if (query.waitForFinished(5000) && query.exitCode() == 0) {
+            const QString entryName = QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+            const QString entry =
+                entryName.isEmpty() ? QString()
+                                    : QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entryName);
+            QFile desktopEntry(entry);
+            if (!entry.isEmpty() && desktopEntry.open(QIODevice::ReadOnly) &&
+                !desktopEntry.readAll().contains("\nTerminal=true")) {
+                return true;
+            }
+        }
+    }
+    return !QStandardPaths::findExecutable(QStringLiteral("x-www-browser")).isEmpty();
+}
+
+bool isWebPage(const QUrl& url) {
+    if (url.isLocalFile()) {
+        const QString suffix = QFileInfo(url.toLocalFile()).suffix().toLower();
+        return suffix == QLatin1String("html") || suffix == QLatin1String("htm");
+    }
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
+} // namespace
+
 bool QtPrompter::openUrl(const QUrl& url) {
+    // Without a browser the desktop would hand a page to whatever opens text,
+    // a terminal editor at worst: the caller says so instead.
+    if (isWebPage(url) && !webBrowserAvailable(url)) {
+        return false;
+    }
     return QDesktopServices::openUrl(url);
 }
 

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace lettrix {
@@ -61,6 +63,36 @@ bool SingleInstance::acquire() {
         // Permission or other failure: this folder cannot hold the lock, try the next one.
     }
     return true;
+}
+
+QString SingleInstance::probe(bool* anotherCopy) const {
+    *anotherCopy = false;
+    QString usable;
+    for (const QString& folder : m_folders) {
+        if (folder.isEmpty()) {
+            continue;
+        }
+        const QFileInfo info(folder);
+        const bool canHold = info.exists() ? info.isDir() && info.ownerId() == static_cast<uint>(::geteuid())
+                                           : QFileInfo(info.absolutePath()).isDir();
+        if (!canHold) {
+            continue;
+        }
+        const QString path = QDir(folder).filePath(QStringLiteral("lettrix.lock"));
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        // A lock whose process still runs (kill with no signal only asks).
+        if (QFileInfo::exists(path) && QLockFile(path).getLockInfo(&pid, &host, &application) && pid > 0 &&
+            (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) {
+            *anotherCopy = true;
+            return path;
+        }
+        if (usable.isEmpty()) {
+            usable = path;
+        }
+    }
+    return usable;
 }
 
 void SingleInstance::release() {

@@ -27,6 +27,11 @@ public:
     bool acquire();
     void release();
 
+    // Looks without creating anything: the lock file acquire() would take (empty
+    // when no folder could hold it), and in anotherCopy whether a running copy
+    // holds a lock in one of the folders.
+    QString probe(bool* anotherCopy) const;
+
     // The lock file this copy holds; empty when it holds none.
     QString lockPath() const;
 

@@ -44,6 +44,12 @@ void ProgramWindows::showGameTypeWindow() {
     if (!m_gameType) {
         m_gameType = new GameTypeWindow(*this);
     }
+    if (hasFileToOpen()) {
+        // The game named on the command line: opened as its button would, without the
+        // choice of a game; should it fail, this window comes back with the report.
+        m_gameType->openSavedGame();
+        return;
+    }
     m_gameType->show();
 }
 

@@ -178,9 +178,12 @@ void openSavedGame(Program& program, GameView& view) {
         model.change([](Game& game) { game.state().newGameRequested = 1; });
         window.close();
     };
-    const QString path =
-        prompter.openFileName(&window, qs(kOpenDialogTitle), QString::fromStdString(state.saveFolder),
-                              QString::fromLatin1(kSavedGameFilter));
+    // A game named on the command line is opened without asking.
+    QString path = program.takeFileToOpen();
+    if (path.isEmpty()) {
+        path = prompter.openFileName(&window, qs(kOpenDialogTitle), QString::fromStdString(state.saveFolder),
+                                     QString::fromLatin1(kSavedGameFilter));
+    }
     if (path.isEmpty()) {
         if (state.openSavedAtStart == 1) {
             backToGameType();

@@ -77,6 +77,103 @@ TEST(ProgramFolder, AFolderThatCannotBeHadIsAProblemInFrench) {
     EXPECT_TRUE(none.problem.contains(QStringLiteral("--dossier")));
 }
 
+// Without creating, a missing folder is only named, and one that could never be
+// made is the same problem as at a real start.
+TEST(ProgramFolder, ACheckNamesTheFolderAndMakesNothing) {
+    QTemporaryDir dir;
+    const QString wanted = dir.filePath(QStringLiteral("home/.local/share/lettrix"));
+    const ProgramFolder named = chooseProgramFolder({}, {}, wanted, false);
+    EXPECT_TRUE(named.problem.isEmpty());
+    EXPECT_EQ(named.path, wanted);
+    EXPECT_FALSE(named.created);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("home"))));
+
+    QFile file(dir.filePath(QStringLiteral("un-fichier")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const ProgramFolder below = chooseProgramFolder(file.fileName() + QStringLiteral("/a/b"), {}, {}, false);
+    EXPECT_TRUE(below.problem.startsWith(QStringLiteral("Impossible de créer le dossier")));
+}
+
+// lettrix.ini: in the configuration folder, where the file an earlier version left
+// in the game's folder is moved once; in the game's folder when the player chose it
+// or no configuration folder can be had.
+struct SettingsCase {
+    const char* name;
+    bool oldFile;       // a lettrix.ini in the game's folder ("old")
+    bool newFile;       // one in the configuration folder already ("new")
+    bool folderChosen;  // --dossier or LETTRIX_DIR
+    const char* config; // the configuration folder, relative; "" for none; "blocked/x" under a plain file
+    bool create;
+    const char* expectedPath; // relative
+    bool moved;
+    const char* oldFileLeft; // without create: the file still to be moved
+    const char* oldContent;  // what the old file holds afterwards; "" when gone
+    const char* newContent;  // what the configuration folder's file holds; "" when none
+};
+
+class SettingsPlacement : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(SettingsPlacement, KeepsTheFileWhereItBelongs) {
+    const SettingsCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString game = dir.filePath(QStringLiteral("game"));
+    ASSERT_TRUE(QDir().mkpath(game));
+    const auto write = [](const QString& path, const char* text) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    };
+    const QString oldPath = QDir(game).filePath(QStringLiteral("lettrix.ini"));
+    const QString config = *c.config ? dir.filePath(QString::fromUtf8(c.config)) : QString();
+    const QString newPath =
+        config.isEmpty() ? QString() : QDir(config).filePath(QStringLiteral("lettrix.ini"));
+    if (c.oldFile) {
+        write(oldPath, "old");
+    }
+    if (c.newFile) {
+        write(newPath, "new");
+    }
+    QFile(dir.filePath(QStringLiteral("blocked"))).open(QIODevice::WriteOnly);
+
+    const SettingsPlace place = placeSettingsFile(game, c.folderChosen, config, c.create);
+    EXPECT_EQ(place.path, dir.filePath(QString::fromUtf8(c.expectedPath)));
+    EXPECT_EQ(place.movedFrom, c.moved ? oldPath : QString());
+    EXPECT_EQ(place.oldFile, *c.oldFileLeft ? dir.filePath(QString::fromUtf8(c.oldFileLeft)) : QString());
+    EXPECT_EQ(read(oldPath), c.oldContent);
+    if (!newPath.isEmpty()) {
+        EXPECT_EQ(read(newPath), c.newContent);
+    }
+    if (!c.create && !c.newFile && !config.isEmpty()) {
+        EXPECT_FALSE(QFileInfo::exists(config)) << "a check makes no folder";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsPlacement,
+    ::testing::Values(SettingsCase{"OldFileMovedOnce", true, false, false, "conf/lettrix", true,
+                                   "conf/lettrix/lettrix.ini", true, "", "", "old"},
+                      SettingsCase{"NewPlayer", false, false, false, "conf/lettrix", true,
+                                   "conf/lettrix/lettrix.ini", false, "", "", ""},
+                      SettingsCase{"NewFileWinsOldOneLeftAlone", true, true, false, "conf/lettrix", true,
+                                   "conf/lettrix/lettrix.ini", false, "", "old", "new"},
+                      SettingsCase{"ChosenFolderKeepsItsFile", true, false, true, "conf/lettrix", true,
+                                   "game/lettrix.ini", false, "", "old", ""},
+                      SettingsCase{"NoConfigurationFolder", true, false, false, "", true, "game/lettrix.ini",
+                                   false, "", "old", ""},
+                      SettingsCase{"ConfigurationFolderCannotBeMade", true, false, false, "blocked/lettrix",
+                                   true, "game/lettrix.ini", false, "", "old", ""},
+                      SettingsCase{"CheckOnlyNamesTheMove", true, false, false, "conf/lettrix", false,
+                                   "conf/lettrix/lettrix.ini", false, "game/lettrix.ini", "old", ""},
+                      SettingsCase{"CheckAfterTheMove", false, true, false, "conf/lettrix", false,
+                                   "conf/lettrix/lettrix.ini", false, "", "", "new"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ProgramFolder, ReadOnlyDataIsFoundBesideTheProgramsInstallTree) {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("prefix"));

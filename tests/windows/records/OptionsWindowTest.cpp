@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <functional>
 #include <ostream>
 
 namespace lettrix {
@@ -374,6 +375,31 @@ TEST_F(FrmOptTest, SoundTestAndHelp) {
     ASSERT_EQ(prompter.openedUrls().size(), 1);
     EXPECT_TRUE(prompter.openedUrls()[0].toLocalFile().endsWith(QStringLiteral("AideMM.html")));
     EXPECT_EQ(prompter.count(PromptKind::Message), 0);
+}
+
+// Where no browser can show the help, the help buttons say so and where the page is,
+// rather than leaving the desktop to open it in whatever reads text.
+TEST_F(FrmOptTest, WithoutABrowserTheHelpButtonsSaySo) {
+    GameWindow* w = startGame(GameMode::Training);
+    prompter.setOpenUrlResult(false);
+    struct Case {
+        const char* name;
+        std::function<void()> press;
+    };
+    const Case cases[] = {{"game window", [&] { button(w, "CmdAide")->click(); }},
+                          {"options", [&] { click(openOptions(w), "CmdAide"); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.clearRecords();
+        c.press();
+        ASSERT_EQ(prompter.openedUrls().size(), 1);
+        ASSERT_EQ(prompter.count(PromptKind::Message), 1);
+        const PromptRecord said = prompter.prompts(PromptKind::Message)[0];
+        EXPECT_TRUE(said.text.startsWith(
+            QStringLiteral("Aucun navigateur Web n'est installé pour afficher l'aide.\r\n")));
+        EXPECT_TRUE(said.text.endsWith(QStringLiteral("AideMM.html.")));
+        EXPECT_EQ(said.icon, MessageIcon::Information);
+    }
 }
 
 TEST_F(FrmOptTest, NoTimeLimitNoticeWhileTheWindowIsOpen) {

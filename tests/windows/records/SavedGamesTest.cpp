@@ -325,6 +325,55 @@ TEST_F(SavedGamesTest, AFileThatCannotBeOpenedAtTheStartGoesBackToTheGameTypeWin
     EXPECT_EQ(onRack, 7);
 }
 
+// A game named on the command line (a double click in a file manager) opens without
+// the game-type window nor the open dialog; a missing or damaged one gives the usual
+// report, then the game-type window.
+TEST_F(SavedGamesTest, AGameNamedOnTheCommandLineOpensDirectly) {
+    GameWindow* first = trainingAfterOneMove();
+    prompter.answerSaveFile(file(QStringLiteral("Partie1.par")));
+    button(first, "CmdEnreg")->click();
+    leaveForANewGame(first);
+    struct Case {
+        const char* name;
+        QByteArray bytes; // empty: the file as saved above, or no file at all
+        int errorNumber;  // 0: the game opens
+    };
+    const Case cases[] = {
+        {"Partie1.par", {}, 0}, {"Absente.par", {}, 53}, {"Abimee.par", "0\r\nhaut\r\n", 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.clearRecords();
+        state.error = ErrorReport{};
+        if (!c.bytes.isEmpty()) {
+            QFile damaged(file(QString::fromLatin1(c.name)));
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write(c.bytes);
+        }
+        program.setFileToOpen(file(QString::fromLatin1(c.name)));
+        program.showGameTypeWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GameWindow* w = program.gameWindow();
+        ASSERT_NE(w, nullptr);
+        w->setUpStep();
+        w->drawStep();
+        EXPECT_EQ(prompter.count(PromptKind::OpenFile), 0);
+        EXPECT_FALSE(program.hasFileToOpen());
+        if (c.errorNumber == 0) {
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_FALSE(program.gameTypeWindow()->isVisible());
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Motrellographe - Mode Entraînement - Partie1"));
+            leaveForANewGame(w);
+            continue;
+        }
+        EXPECT_EQ(state.error.locationCode, "116");
+        EXPECT_EQ(state.error.errorNumber, c.errorNumber);
+        ASSERT_NE(program.errorWindow(), nullptr);
+        expectBackAtGameTypeWindow();
+        program.errorWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Tile values follow the bold option also in a game opened from the game-type window.
 TEST_F(SavedGamesTest, AGameOpenedFromTheGameTypeWindowShowsBoldValuesWhenAsked) {
     GameWindow* w = trainingAfterOneMove();
