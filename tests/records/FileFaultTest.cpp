@@ -259,6 +259,33 @@ TEST_F(FileFaults, APipeInPlaceOfAFileIsRefusedAtOnce) {
     EXPECT_THROW(readScoreLines(pipe), RuntimeError);
 }
 
+// A file that cannot be read or written is never counted, however often; it is told
+// plainly when written, refused or on a full disk.
+TEST_F(FileFaults, FileFailuresNeverEndTheProgram) {
+    struct Case {
+        int number;
+        bool failedWrite;
+        bool plain;
+    };
+    const Case cases[] = {{errnum::kPathFileAccess, false, false}, {errnum::kPermissionDenied, false, true},
+                          {errnum::kDiskFull, false, true},        {errnum::kDeviceIo, false, false},
+                          {errnum::kPathNotFound, false, false},   {errnum::kPathFileAccess, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        ErrorCounters counters;
+        const ErrorReport report{"Fichier.", c.number, location::kClassicScores, c.failedWrite};
+        EXPECT_TRUE(isFileFailure(report));
+        EXPECT_EQ(isToldPlainly(report), c.plain);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_FALSE(countReport(counters, report));
+        }
+        EXPECT_EQ(counters.errorReportCount, 0);
+    }
+    const ErrorReport other{"Type incompatible.", errnum::kTypeMismatch, "116"};
+    EXPECT_FALSE(isFileFailure(other));
+    EXPECT_FALSE(isToldPlainly(other));
+}
+
 TEST_F(FileFaults, AFailedWriteIsReportedButNeverEndsTheProgram) {
     ErrorCounters counters;
     ErrorReport failedSave{"Disque plein.", errnum::kDiskFull, "114", true};
