@@ -136,7 +136,7 @@ int checkInstall(const CommandLine& line) {
     }
     std::printf("Dossier du jeu : %s%s\n", qPrintable(QDir::toNativeSeparators(folder.path)),
                 folder.created ? " (créé par ce lancement)" : "");
-    lettrix::SingleInstance instance;
+    lettrix::SingleInstance instance(folder.path);
     if (!instance.acquire()) {
         std::printf("Le programme est déja lancé.\n");
         return kCheckFoundAnotherCopy;
@@ -240,7 +240,7 @@ int play(const CommandLine& line, char* programName) {
         return kCannotStart;
     }
 
-    lettrix::SingleInstance instance;
+    lettrix::SingleInstance instance(folder.path);
     if (!instance.acquire()) {
         say(QStringLiteral("Le programme est déja lancé."));
         prompter.message(nullptr,

@@ -1,5 +1,6 @@
 #include "ui/SingleInstance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -22,6 +23,20 @@ bool privateFolder(const QString& path) {
     return info.isDir() && info.ownerId() == static_cast<uint>(::geteuid());
 }
 
+enum class Outcome { Held, HeldByAnother, Unusable };
+
+Outcome tryLock(const QString& path, std::unique_ptr<QLockFile>& held) {
+    auto lock = std::make_unique<QLockFile>(path);
+    // A lock left by a copy that died is taken over (its process is gone);
+    // never by age, so a copy that runs for days keeps its lock.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        held = std::move(lock);
+        return Outcome::Held;
+    }
+    return lock->error() == QLockFile::LockFailedError ? Outcome::HeldByAnother : Outcome::Unusable;
+}
+
 } // namespace
 
 QStringList SingleInstance::defaultFolders() {
@@ -34,7 +49,23 @@ QStringList SingleInstance::defaultFolders() {
     return folders;
 }
 
-SingleInstance::SingleInstance(QStringList folders) : m_folders(std::move(folders)) {}
+QString SingleInstance::lockFileName() {
+    return QStringLiteral(".lettrix.lock");
+}
+
+QString SingleInstance::spareLockFileName(const QString& programFolder) {
+    // The same folder reached by another path (a link, "..") gives the same name.
+    QString real = QFileInfo(programFolder).canonicalFilePath();
+    if (real.isEmpty()) {
+        real = QFileInfo(programFolder).absoluteFilePath();
+    }
+    const QByteArray key =
+        QCryptographicHash::hash(real.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QStringLiteral("lettrix-%1.lock").arg(QString::fromLatin1(key));
+}
+
+SingleInstance::SingleInstance(QString programFolder, QStringList spareFolders)
+    : m_programFolder(std::move(programFolder)), m_spareFolders(std::move(spareFolders)) {}
 
 SingleInstance::~SingleInstance() {
     release();
@@ -42,23 +73,25 @@ SingleInstance::~SingleInstance() {
 
 bool SingleInstance::acquire() {
     release();
-    for (const QString& folder : m_folders) {
-        if (folder.isEmpty() || !privateFolder(folder)) {
-            continue;
+    QStringList candidates;
+    if (!m_programFolder.isEmpty() && QFileInfo(m_programFolder).isDir()) {
+        candidates << QDir(m_programFolder).filePath(lockFileName());
+    }
+    for (const QString& folder : m_spareFolders) {
+        if (!folder.isEmpty() && privateFolder(folder)) {
+            candidates << QDir(folder).filePath(spareLockFileName(m_programFolder));
         }
-        auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("lettrix.lock")));
-        // A lock left by a copy that died is taken over (its process is gone);
-        // never by age, so a copy that runs for days keeps its lock.
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0)) {
-            m_lock = std::move(lock);
-            m_lockPath = QDir(folder).filePath(QStringLiteral("lettrix.lock"));
+    }
+    for (const QString& path : candidates) {
+        switch (tryLock(path, m_lock)) {
+        case Outcome::Held:
+            m_lockPath = path;
             return true;
+        case Outcome::HeldByAnother:
+            return false;
+        case Outcome::Unusable:
+            break; // permission or other failure: this place cannot hold the lock, try the next one
         }
-        if (lock->error() == QLockFile::LockFailedError) {
-            return false; // another copy runs
-        }
-        // Permission or other failure: this folder cannot hold the lock, try the next one.
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "records/ui/FrmAp.h"
 #include "records/ui/FrmErr.h"
 #include "records/ui/FrmRec.h"
+#include "records/ui/SavedGames.h"
 
 namespace lettrix {
 
@@ -55,6 +56,17 @@ void ProgramWindows::hideGameTypeWindow() {
 
 void ProgramWindows::openGameWindow() {
     m_gameWindow = new FrmMotrel(*this);
+}
+
+void ProgramWindows::offerToSaveBeforeEnding() {
+    if (!m_gameWindow || !model().state().unsavedChanges || model().state().gameOver) {
+        return;
+    }
+    const Message question{"Voulez-vous enregistrer la partie avant de quitter ?      ", kProgramTitle,
+                           MessageIcon::Question, MessageButtons::YesNo};
+    if (prompter().message(m_gameWindow, question) == MessageAnswer::Yes) {
+        saveGame(*this, *m_gameWindow);
+    }
 }
 
 QWidget* ProgramWindows::anchorWindow() const {
