@@ -2,10 +2,10 @@
 // boards from the middle of a game, for a rack of 7 with no, one or two blanks.
 // The goal: under 5 ms without a blank and under 50 ms with two blanks.
 
-#include "game/ComputerPlayer.h"
-#include "game/Tiles.h"
-#include "words/LexiconIndex.h"
-#include "words/WordList.h"
+#include "engine/game/Tiles.h"
+#include "engine/players/ComputerPlayer.h"
+#include "engine/players/LexiconIndex.h"
+#include "engine/words/WordList.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

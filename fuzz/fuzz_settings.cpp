@@ -2,7 +2,7 @@
 // again to the same settings; and settings holding any paths (the input cut into
 // paths) save into a file that opens to exactly those settings.
 #include "FuzzCheck.h"
-#include "records/Settings.h"
+#include "engine/records/Settings.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/game/ComputerTurn.h"
+#include "engine/game/GameContext.h"
+#include "engine/game/Strength.h"
+#include "engine/game/Table.h"
+#include "engine/game/Turns.h"
+#include "engine/players/LexiconIndex.h"
+#include "engine/players/MoveGenerator.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lettrix {
+
+// What the computer sees of a game when its turn comes: the fixed tiles, its own
+// rack and whether the rules let it exchange. Copied out of the game on the
+// thread that owns the game, so the choice may run anywhere else.
+struct ComputerView {
+    BoardLetters board;
+    std::string rack;             // 'A'..'Z', '?' for a blank
+    bool exchangeAllowed = false; // the "Echanger lettres" button is usable
+    int bagTiles = 0;             // tiles still in the bag
+    int sevenTileBonus = 50;
+};
+
+// The computer's view of the game for the player to move.
+ComputerView computerView(const Table& table, GameContext state);
+
+// The choice of one strength. Holds nothing that changes: one player may be asked
+// from several threads at once, as long as the index lives. The same view and
+// seed always give the same move.
+class ComputerPlayer {
+public:
+    ComputerPlayer(const LexiconIndex& index, Strength strength) : m_index(&index), m_strength(strength) {}
+
+    Strength strength() const { return m_strength; }
+    ComputerMove choose(const ComputerView& view, std::uint64_t seed) const;
+
+private:
+    const LexiconIndex* m_index;
+    Strength m_strength;
+};
+
+// How much a set of letters kept on the rack is worth for the next moves, in
+// points: blanks and an S help, doubled letters, hard letters and a bad balance
+// of vowels and consonants hurt.
+double leaveValue(std::string_view letters);
+
+// The rack that remains after a placement: the rack without the placement's tiles.
+std::string rackAfter(std::string_view rack, const std::vector<PlacedTile>& tiles);
+
+} // namespace lettrix

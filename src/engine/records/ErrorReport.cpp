@@ -1,0 +1,46 @@
+#include "engine/records/ErrorReport.h"
+
+#include "engine/records/RuntimeError.h"
+#include "engine/records/Text.h"
+
+namespace lettrix {
+
+bool isFileFailure(const ErrorReport& report) {
+    switch (report.errorNumber) {
+    case errnum::kDeviceIo:
+    case errnum::kDiskFull:
+    case errnum::kPermissionDenied:
+    case errnum::kPathFileAccess:
+    case errnum::kPathNotFound:
+        return true;
+    default:
+        return report.failedWrite;
+    }
+}
+
+bool isToldPlainly(const ErrorReport& report) {
+    return report.failedWrite || report.errorNumber == errnum::kDiskFull ||
+           report.errorNumber == errnum::kPermissionDenied;
+}
+
+bool countReport(ErrorCounters& counters, const ErrorReport& report) {
+    if (counters.windowClosedFlag == 1) {
+        counters.windowClosedFlag = 0;
+        return false;
+    }
+    if (isFileFailure(report)) {
+        return false;
+    }
+    if (counters.errorReportCount < 255) {
+        ++counters.errorReportCount;
+    }
+    return counters.errorReportCount == 3;
+}
+
+std::string errorWindowText(const ErrorReport& report) {
+    const std::string nl = text::kCrLf;
+    return "Erreur n° " + std::to_string(report.errorNumber) + nl + nl + "Interne: " + report.locationCode +
+           nl + nl + "Message d'erreur:" + nl + report.errorDescription;
+}
+
+} // namespace lettrix

@@ -1,0 +1,20 @@
+set(test_sources
+  BoardTest.cpp
+  DrawStepTest.cpp
+  EndOfGameTest.cpp
+  ExchangeTest.cpp
+  GameSetupTest.cpp
+  GameTest.cpp
+  HistoryLineTest.cpp
+  KeyboardPlacementTest.cpp
+  LaidBoard.h
+  LetterValueTest.cpp
+  ManualDrawTest.cpp
+  MoveClockTest.cpp
+  MoveCountTest.cpp
+  PlacingTest.cpp
+  RandomGameTest.cpp
+  SavedGameStateTest.cpp
+  ScenarioTest.cpp
+  StrengthSettingTest.cpp
+  TurnsTest.cpp)

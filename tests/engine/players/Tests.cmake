@@ -1,0 +1,5 @@
+set(test_sources
+  ComputerPlayerTest.cpp
+  GeneratorHarness.h
+  LexiconIndexTest.cpp
+  MoveGeneratorTest.cpp)
