@@ -112,7 +112,7 @@ TEST_F(FrmBDemaTest, CharactersTheFilesCannotHoldAreRefusedAsTheyAreTyped) {
         {"Ana\xF0\x9F\x98\x80", "Ana", true}, {"Дима", "", true},
         {"Ñandú ß", "Ñandú ß", false},
     };
-    FrmBDema* w = open();
+    GameTypeWindow* w = open();
     w->chooseKind(GameMode::Classic);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
