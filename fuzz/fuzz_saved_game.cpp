@@ -37,6 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(again == expected);
 
+    try {
+        checkSavedGame(read);
+    } catch (const RuntimeError&) {
+        return 0; // an impossible game is never opened
+    }
     Table table;
     StandaloneGame state;
     const Message shown =

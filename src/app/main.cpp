@@ -160,7 +160,7 @@ int checkInstall(const CommandLine& line) {
     std::printf("Dossier du jeu : %s%s\n", qPrintable(QDir::toNativeSeparators(folder.path)),
                 exists ? "" : " (créé au premier lancement)");
     bool anotherCopy = false;
-    const QString lock = lettrix::SingleInstance().probe(&anotherCopy);
+    const QString lock = lettrix::SingleInstance(folder.path).probe(&anotherCopy);
     if (anotherCopy) {
         std::printf("Le programme est déja lancé.\n");
         return kCheckFoundAnotherCopy;
@@ -283,7 +283,7 @@ int play(const CommandLine& line, char* programName) {
         return kCannotStart;
     }
 
-    lettrix::SingleInstance instance;
+    lettrix::SingleInstance instance(folder.path);
     if (!instance.acquire()) {
         say(QStringLiteral("Le programme est déja lancé."));
         prompter.message(nullptr,

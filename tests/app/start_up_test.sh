@@ -68,7 +68,7 @@ dossier)
     run premier -u XDG_RUNTIME_DIR -- --verifier
     expect_status premier 0
     expect_out premier "Dossier du jeu : $work/home/.local/share/lettrix (créé au premier lancement)"
-    expect_out premier "Verrou : $work/tmp/lettrix-$(id -u)/lettrix.lock"
+    expect_out premier "Verrou : $work/home/.local/share/lettrix/.lettrix.lock"
     expect_out premier "Options : options par défaut"
     expect_out premier "Réglages : réglages par défaut"
     expect_out premier "Liste de mots : "; expect_out premier " mots)"
@@ -149,12 +149,12 @@ environnement)
     # No HOME: the home folder comes from the user's account, and the terminal says so.
     run sans-home -u HOME LETTRIX_DIR="$work/d" -- --verifier
     expect_status sans-home 0; expect_err sans-home "la variable HOME n'est pas définie"
-    # No runtime folder, or one that cannot be written: the lock goes elsewhere and the program starts.
+    # No runtime folder, or one that cannot be written: the lock lives in the program's folder anyway.
     run sans-runtime -u XDG_RUNTIME_DIR LETTRIX_DIR="$work/d" -- --verifier
-    expect_status sans-runtime 0; expect_out sans-runtime "Verrou : $work/tmp/lettrix-$(id -u)/lettrix.lock"
+    expect_status sans-runtime 0; expect_out sans-runtime "Verrou : $work/d/.lettrix.lock"
     touch "$work/pas-un-dossier"
     run runtime-fichier XDG_RUNTIME_DIR="$work/pas-un-dossier/run" LETTRIX_DIR="$work/d" -- --verifier
-    expect_status runtime-fichier 0; expect_out runtime-fichier "Verrou : $work/tmp/lettrix-$(id -u)/lettrix.lock"
+    expect_status runtime-fichier 0; expect_out runtime-fichier "Verrou : $work/d/.lettrix.lock"
     ;;
 deux-copies)
     # Two copies started at the same instant: exactly one runs, the other says so.
@@ -175,6 +175,15 @@ deux-copies)
     [ "$refused" = 1 ] || fail "deux copies : $refused refus au lieu d'un"
     run controle LETTRIX_DIR="$work/d" -- --verifier
     expect_status controle 3; expect_out controle "Le programme est déja lancé."
+    # Another environment (no runtime folder, or another one) on the same folder is refused
+    # too; a copy on another folder runs beside it.
+    run sans-runtime -u XDG_RUNTIME_DIR LETTRIX_DIR="$work/d" -- --verifier
+    expect_status sans-runtime 3
+    mkdir -p "$work/run2" && chmod 700 "$work/run2"
+    run autre-runtime XDG_RUNTIME_DIR="$work/run2" -- --dossier "$work/d" --verifier
+    expect_status autre-runtime 3
+    run autre-dossier LETTRIX_DIR="$work/d2" -- --verifier
+    expect_status autre-dossier 0
     # A copy that died leaves its lock behind: the next start takes it over.
     for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
     pids=()

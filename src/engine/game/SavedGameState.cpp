@@ -1,7 +1,11 @@
 #include "engine/game/SavedGameState.h"
 
+#include "engine/game/Placing.h"
 #include "engine/game/Turns.h"
+#include "engine/records/RuntimeError.h"
 #include "engine/records/Text.h"
+
+#include <array>
 
 namespace lettrix {
 namespace {
@@ -142,11 +146,73 @@ Message openedGameMessage(GameContext state, const std::string& nameInCapitals, 
     return Message{text, kProgramTitle, MessageIcon::Information, MessageButtons::Ok};
 }
 
+[[noreturn]] void refuseSavedTiles(const std::string& what) {
+    throw RuntimeError(errnum::kTypeMismatch, describeError(errnum::kTypeMismatch) +
+                                                  " Partie enregistrée impossible : " + what + ".");
+}
+
 } // namespace
 
-SavedGame savedGameOf(const Table& table, GameContext state) {
+void checkSavedGame(const SavedGame& saved) {
+    std::array<int, kSquareCount + 1> onSquare{};
+    std::array<std::array<int, kRackSize + 1>, 3> onSlot{};
+    int inBag = 0;
+    for (int t = 1; t <= kTileCount; ++t) {
+        const SavedTilePlace& at = saved.tiles[static_cast<std::size_t>(t)];
+        const Place p{at.left, at.top};
+        if (p.left >= kOutOfBag) {
+            ++inBag; // the bag holds its tiles anywhere beyond its line
+            continue;
+        }
+        const std::string tile = "le jeton " + std::to_string(t);
+        if (place::inBoardArea(p)) {
+            const int n = place::squareOf(p);
+            if (n == 0) {
+                refuseSavedTiles(tile + " n'est pas sur une case");
+            }
+            if (onSquare[static_cast<std::size_t>(n)]++ != 0) {
+                refuseSavedTiles("deux jetons sur la case " + std::to_string(n));
+            }
+            continue;
+        }
+        bool placed = false;
+        for (int rack = 1; rack <= 2 && !placed; ++rack) {
+            const int k = place::slotExactly(rack, p);
+            if (k != 0) {
+                if (onSlot[static_cast<std::size_t>(rack)][static_cast<std::size_t>(k)]++ != 0) {
+                    refuseSavedTiles("deux jetons sur la place " + std::to_string(k) + " du chevalet " +
+                                     std::to_string(rack));
+                }
+                placed = true;
+            }
+        }
+        if (!placed) {
+            refuseSavedTiles(tile + " n'est ni sur une case, ni sur un chevalet, ni dans le sac");
+        }
+    }
+    // After every draw the rack of the player to move is full, or the bag empty.
+    if (saved.gameOver == 0 && saved.manualDraw != 1 && inBag > 0) {
+        const int rack =
+            saved.gameMode == static_cast<int>(GameMode::Classic) && saved.currentPlayer == 2 ? 2 : 1;
+        int held = 0;
+        for (int k = 1; k <= kRackSize; ++k) {
+            held += onSlot[static_cast<std::size_t>(rack)][static_cast<std::size_t>(k)];
+        }
+        if (held < kRackSize) {
+            refuseSavedTiles("des jetons posés sur la grille n'ont pas été comptés");
+        }
+    }
+}
+
+SavedGame savedGameOf(const Table& shown, GameContext state) {
     const GameState& g = state.game;
     const GameWindowState& w = state.window;
+    // The tiles laid this turn go back to the rack in the file, as "Ranger les jetons"
+    // puts them; the game on screen keeps them where they are.
+    Table table = shown;
+    if (!g.gameOver) {
+        tidyRack(table, g);
+    }
     SavedGame saved;
     saved.gameOver = g.gameOver;
     for (int t = 1; t <= kTileCount; ++t) {

@@ -19,8 +19,18 @@ inline constexpr const char* kDeleteDialogTitle = "Supprimer une partie enregist
 inline constexpr const char* kSavedGameFilter = "Motrellographe (*.par)";
 inline constexpr const char* kSaveChangesQuestion = "Enregistrer les modifications apportées à la partie ?";
 
-// The contents of the file for the game in progress.
+// The contents of the file for the game in progress. Tiles laid on the board this
+// turn and not counted are written on the rack of the player to move, as
+// "Ranger les jetons" would put them (the table itself is not changed): a file only
+// ever holds board tiles that a validated move fixed.
 SavedGame savedGameOf(const Table& table, GameContext state);
+
+// Checks a saved game read whole before it is opened: every tile lies exactly on a
+// square, on a slot of a rack or in the bag, one tile per square and per slot; and
+// no tile lies on the board uncounted (with the automatic draw, a rack left short
+// while the bag still holds tiles can only mean tiles laid and never counted).
+// Throws RuntimeError (13), telling what is wrong; nothing is changed.
+void checkSavedGame(const SavedGame& saved);
 
 // The caption of a game window that shows a saved game, by kind of game:
 // "Motrellographe - Mode Classique - Finale".

@@ -116,9 +116,12 @@ std::vector<std::string> scoreLinesOf(std::string_view bytes) {
 }
 
 std::vector<std::string> readScoreLines(const std::filesystem::path& file) {
+    // A missing file holds no score yet: reading never creates it (the first score
+    // does), so that looking at the scores changes nothing in the folder.
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        appendToFile(file, {});
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found ||
+        ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
         return {};
     }
     if (std::filesystem::is_directory(file, ec)) {

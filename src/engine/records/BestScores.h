@@ -56,7 +56,8 @@ std::vector<std::string> scoreLinesOf(std::string_view bytes);
 
 // The lines of a score file in file order, at most kMaxScoreLines, as UTF-8. A
 // whole line is one record: a comma in a player's name stays in the line. A
-// missing file is created empty. Throws RuntimeError when it cannot be read or created.
+// missing file (or folder) gives no line and is not created. Throws RuntimeError
+// when the file cannot be read.
 std::vector<std::string> readScoreLines(const std::filesystem::path& file);
 
 // The order in which lines are shown.

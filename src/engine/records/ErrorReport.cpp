@@ -1,15 +1,34 @@
 #include "engine/records/ErrorReport.h"
 
+#include "engine/records/RuntimeError.h"
 #include "engine/records/Text.h"
 
 namespace lettrix {
+
+bool isFileFailure(const ErrorReport& report) {
+    switch (report.errorNumber) {
+    case errnum::kDeviceIo:
+    case errnum::kDiskFull:
+    case errnum::kPermissionDenied:
+    case errnum::kPathFileAccess:
+    case errnum::kPathNotFound:
+        return true;
+    default:
+        return report.failedWrite;
+    }
+}
+
+bool isToldPlainly(const ErrorReport& report) {
+    return report.failedWrite || report.errorNumber == errnum::kDiskFull ||
+           report.errorNumber == errnum::kPermissionDenied;
+}
 
 bool countReport(ErrorCounters& counters, const ErrorReport& report) {
     if (counters.windowClosedFlag == 1) {
         counters.windowClosedFlag = 0;
         return false;
     }
-    if (report.failedWrite) {
+    if (isFileFailure(report)) {
         return false;
     }
     if (counters.errorReportCount < 255) {

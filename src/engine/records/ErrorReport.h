@@ -43,8 +43,17 @@ struct ErrorCounters {
     std::uint8_t errorReportCount = 0; // never reset
 };
 
+// A file that could not be read or written (a device error, a full disk, a refused
+// permission, a path that cannot be used or reached): the player can mend it, it
+// is never the program's fault and never counts toward ending the program.
+bool isFileFailure(const ErrorReport& report);
+// A failure told in a plain message box with its own text rather than in the error
+// window (which tells the player the program is at fault): a failed write, a full
+// disk, a refused permission.
+bool isToldPlainly(const ErrorReport& report);
+
 // Counts one report unless a window was just closed (the flag is then consumed)
-// or the report is of a failed write. Returns true when this report is the third
+// or the report is of a file failure. Returns true when this report is the third
 // counted one: the program must end.
 bool countReport(ErrorCounters& counters, const ErrorReport& report = {});
 

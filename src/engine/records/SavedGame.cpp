@@ -272,7 +272,10 @@ SavedGame readSavedGame(std::string bytes) {
     game.blankLetter1 = in.blankLetter("lettre du premier joker");
     game.blankLetter2 = in.blankLetter("lettre du second joker");
     in.skip("séparateur");
-    while (!in.atEnd() && static_cast<int>(game.history.size()) < SavedGame::kMaxHistoryLines) {
+    while (!in.atEnd()) {
+        if (static_cast<int>(game.history.size()) == SavedGame::kMaxHistoryLines) {
+            in.fail(errnum::kOverflow, "historique");
+        }
         // A control character made a blank is no part of the line either at its start.
         std::string line = in.historyLine("historique");
         line.erase(0, line.find_first_not_of(' '));

@@ -30,8 +30,9 @@ struct SavedTilePlace {
 //   229..      the history, one line each (the average's comma as a full stop)
 struct SavedGame {
     static constexpr int kTiles = 102;
-    // The history of a game read back is cut to this many lines.
-    static constexpr int kMaxHistoryLines = 301;
+    // More history lines than any game can play (the game counts them in 16 bits):
+    // a file holding more is refused as damaged.
+    static constexpr int kMaxHistoryLines = 30000;
 
     int gameOver = 0;
     std::array<SavedTilePlace, kTiles + 1> tiles{}; // 1..102
@@ -78,7 +79,8 @@ void writeSavedGame(const std::filesystem::path& path, const SavedGame& game);
 // Reads a whole saved game with the field reader. Nothing is returned unless
 // every field up to the second separator is there and holds what it should; a
 // damaged file throws RuntimeError with the usual number, its description telling
-// which line failed. The history ends at the end of the file or after 301 lines.
+// which line failed. The history is every line up to the end of the file, however
+// long the game was.
 SavedGame readSavedGame(std::string bytes);
 // Reads the file at path (53 when it is missing).
 SavedGame readSavedGameFile(const std::filesystem::path& path);

@@ -10,8 +10,9 @@
 namespace lettrix {
 namespace {
 
-// A settings file is a few lines: anything much larger is not ours.
-constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+// A settings file is a few lines, at most fifty saved games' paths (each up to the
+// system's 4096 bytes, escaped): anything much larger is not ours.
+constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
 
 constexpr std::string_view kPlayAgainstComputerKey = "playAgainstComputer";
 constexpr std::string_view kComputerStrengthKey = "computerStrength";
@@ -68,6 +69,60 @@ std::optional<int> readScale(std::string_view value) {
     return percent;
 }
 
+// A path as one line of the file: a backslash is doubled, a control character (a
+// line break, a carriage return, a tab) and a blank at either end are written as
+// \xHH, so that the line holds the whole path and reads back to it.
+std::string escapedPath(std::string_view path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const auto c = static_cast<unsigned char>(path[i]);
+        const bool edgeBlank = c == ' ' && (i == 0 || i + 1 == path.size());
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c < 0x20 || c == 0x7F || edgeBlank) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+// The path escapedPath() wrote. A backslash that starts neither form stays as it
+// is (a path written by hand).
+std::string unescapedPath(std::string_view line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '\\') {
+            out += '\\';
+            ++i;
+        } else if (line[i] == '\\' && i + 3 < line.size() && line[i + 1] == 'x' &&
+                   hexDigit(line[i + 2]) >= 0 && hexDigit(line[i + 3]) >= 0) {
+            out += static_cast<char>(hexDigit(line[i + 2]) * 16 + hexDigit(line[i + 3]));
+            i += 3;
+        } else {
+            out += line[i];
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::string computerStrengthName(std::string_view typed) {
@@ -115,7 +170,7 @@ Settings parseSettings(std::string_view bytes) {
         } else if (key == kSavedGameKey) {
             const std::size_t space = value.find(' ');
             if (space != std::string_view::npos) {
-                rememberSavedGameStrength(settings, std::string(trimmed(value.substr(space + 1))),
+                rememberSavedGameStrength(settings, unescapedPath(trimmed(value.substr(space + 1))),
                                           computerStrengthName(value.substr(0, space)));
             }
         }
@@ -145,9 +200,9 @@ std::string settingsFileBytes(const Settings& settings) {
     bytes.append("\n").append(kDisplayScaleKey).append("=").append(std::to_string(scale)).append("\n");
     for (const SavedGameStrength& game : settings.savedGames) {
         const std::string name = computerStrengthName(game.strength);
-        // A path that would not read back as one line is not kept.
-        if (!name.empty() && !game.path.empty() && game.path.find_first_of("\r\n") == std::string::npos) {
-            bytes.append(kSavedGameKey).append("=").append(name).append(" ").append(game.path).append("\n");
+        if (!name.empty() && !game.path.empty()) {
+            bytes.append(kSavedGameKey).append("=").append(name).append(" ").append(escapedPath(game.path));
+            bytes.append("\n");
         }
     }
     return bytes;

@@ -132,6 +132,11 @@ void writeFileWhole(const std::filesystem::path& path, std::string_view bytes) {
     mode_t mode = 0644;
     struct stat old {};
     const bool existed = ::stat(file.c_str(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode)) {
+        // A pipe, a device or a folder where the file should be (or a link to one):
+        // renaming over it would put a plain file in its place. It stays as it is.
+        throw WriteError(errnum::kPathFileAccess, path);
+    }
     if (existed) {
         mode = old.st_mode & 07777;
     }

@@ -21,8 +21,10 @@ public:
 // Writes a whole file at once: the bytes go to a temporary file in the same
 // folder, which is then renamed over the old file, so a crash never leaves half
 // a file. A symbolic link keeps pointing where it did (its target is replaced)
-// and the file keeps its permissions. Throws WriteError (70, 76, 61, 57 or 75)
-// when the file cannot be written; the old file is then left as it was.
+// and the file keeps its permissions. Only a regular file is ever replaced: a
+// pipe, a device or a folder in its place (or at the end of its link) is refused
+// with 75 and left untouched. Throws WriteError (70, 76, 61, 57 or 75) when the
+// file cannot be written; the old file is then left as it was.
 void writeFileWhole(const std::filesystem::path& path, std::string_view bytes);
 
 // Appends bytes at the end of a file, creating it when missing: whole or not at

@@ -113,6 +113,12 @@ void Program::reportError(const char* locationCode, int errorNumber, const std::
     m_state.error.errorNumber = errorNumber;
     m_state.error.locationCode = locationCode;
     m_state.error.failedWrite = failedWrite;
+    if (isToldPlainly(m_state.error)) {
+        // The player's disk or rights, not the program: told as what it is.
+        m_prompter.message(anchorWindow(),
+                           Message{description, kProgramTitle, MessageIcon::Critical, MessageButtons::Ok});
+        return;
+    }
     showErrorWindow();
 }
 

@@ -102,7 +102,9 @@ public:
     virtual void openGameWindow() = 0;
 
     // Fills the error report and opens the error window (or brings it to the front).
-    // A failed write (failedWrite) is shown like any failure but never ends the program.
+    // A file that could not be read or written never ends the program; a failed
+    // write, a full disk or a refused permission is told in a plain message box
+    // with its own text instead of the error window.
     void reportError(const char* locationCode, int errorNumber, const std::string& description,
                      bool failedWrite = false);
     void reportError(const char* locationCode, const std::exception& failure);
@@ -142,6 +144,9 @@ public:
 
     // Ends the program: the windows close and the event loop returns.
     void endProgram() { m_prompter.endProgram(); }
+    // The program is about to end by itself (too many failures): a game not saved
+    // is first offered to be saved.
+    virtual void offerToSaveBeforeEnding() {}
 
 Q_SIGNALS:
     // Every window has just been resized to a new size: pictures drawn at a size

@@ -1,5 +1,6 @@
 #include "windows/base/SingleInstance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -24,6 +25,20 @@ bool privateFolder(const QString& path) {
     return info.isDir() && info.ownerId() == static_cast<uint>(::geteuid());
 }
 
+enum class Outcome { Held, HeldByAnother, Unusable };
+
+Outcome tryLock(const QString& path, std::unique_ptr<QLockFile>& held) {
+    auto lock = std::make_unique<QLockFile>(path);
+    // A lock left by a copy that died is taken over (its process is gone);
+    // never by age, so a copy that runs for days keeps its lock.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        held = std::move(lock);
+        return Outcome::Held;
+    }
+    return lock->error() == QLockFile::LockFailedError ? Outcome::HeldByAnother : Outcome::Unusable;
+}
+
 } // namespace
 
 QStringList SingleInstance::defaultFolders() {
@@ -36,7 +51,23 @@ QStringList SingleInstance::defaultFolders() {
     return folders;
 }
 
-SingleInstance::SingleInstance(QStringList folders) : m_folders(std::move(folders)) {}
+QString SingleInstance::lockFileName() {
+    return QStringLiteral(".lettrix.lock");
+}
+
+QString SingleInstance::spareLockFileName(const QString& programFolder) {
+    // The same folder reached by another path (a link, "..") gives the same name.
+    QString real = QFileInfo(programFolder).canonicalFilePath();
+    if (real.isEmpty()) {
+        real = QFileInfo(programFolder).absoluteFilePath();
+    }
+    const QByteArray key =
+        QCryptographicHash::hash(real.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QStringLiteral("lettrix-%1.lock").arg(QString::fromLatin1(key));
+}
+
+SingleInstance::SingleInstance(QString programFolder, QStringList spareFolders)
+    : m_programFolder(std::move(programFolder)), m_spareFolders(std::move(spareFolders)) {}
 
 SingleInstance::~SingleInstance() {
     release();
@@ -44,41 +75,51 @@ SingleInstance::~SingleInstance() {
 
 bool SingleInstance::acquire() {
     release();
-    for (const QString& folder : m_folders) {
-        if (folder.isEmpty() || !privateFolder(folder)) {
-            continue;
+    QStringList candidates;
+    if (!m_programFolder.isEmpty() && QFileInfo(m_programFolder).isDir()) {
+        candidates << QDir(m_programFolder).filePath(lockFileName());
+    }
+    for (const QString& folder : m_spareFolders) {
+        if (!folder.isEmpty() && privateFolder(folder)) {
+            candidates << QDir(folder).filePath(spareLockFileName(m_programFolder));
         }
-        auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("lettrix.lock")));
-        // A lock left by a copy that died is taken over (its process is gone);
-        // never by age, so a copy that runs for days keeps its lock.
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0)) {
-            m_lock = std::move(lock);
-            m_lockPath = QDir(folder).filePath(QStringLiteral("lettrix.lock"));
+    }
+    for (const QString& path : candidates) {
+        switch (tryLock(path, m_lock)) {
+        case Outcome::Held:
+            m_lockPath = path;
             return true;
+        case Outcome::HeldByAnother:
+            return false;
+        case Outcome::Unusable:
+            break; // permission or other failure: this place cannot hold the lock, try the next one
         }
-        if (lock->error() == QLockFile::LockFailedError) {
-            return false; // another copy runs
-        }
-        // Permission or other failure: this folder cannot hold the lock, try the next one.
     }
     return true;
 }
 
 QString SingleInstance::probe(bool* anotherCopy) const {
     *anotherCopy = false;
-    QString usable;
-    for (const QString& folder : m_folders) {
+    // The places acquire() would try, in its order, without creating any of them.
+    QStringList candidates;
+    if (!m_programFolder.isEmpty()) {
+        const QFileInfo folder(m_programFolder);
+        if (!folder.exists() || (folder.isDir() && folder.isWritable())) {
+            candidates << QDir(m_programFolder).filePath(lockFileName());
+        }
+    }
+    for (const QString& folder : m_spareFolders) {
         if (folder.isEmpty()) {
             continue;
         }
         const QFileInfo info(folder);
         const bool canHold = info.exists() ? info.isDir() && info.ownerId() == static_cast<uint>(::geteuid())
                                            : QFileInfo(info.absolutePath()).isDir();
-        if (!canHold) {
-            continue;
+        if (canHold) {
+            candidates << QDir(folder).filePath(spareLockFileName(m_programFolder));
         }
-        const QString path = QDir(folder).filePath(QStringLiteral("lettrix.lock"));
+    }
+    for (const QString& path : candidates) {
         qint64 pid = 0;
         QString host;
         QString application;
@@ -88,11 +129,8 @@ QString SingleInstance::probe(bool* anotherCopy) const {
             *anotherCopy = true;
             return path;
         }
-        if (usable.isEmpty()) {
-            usable = path;
-        }
     }
-    return usable;
+    return candidates.isEmpty() ? QString() : candidates.front();
 }
 
 void SingleInstance::release() {

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolTip>
+#include <algorithm>
 
 namespace lettrix {
 namespace {
@@ -170,6 +172,32 @@ void GameTypeWindow::buildChoice() {
     m_focusSink->setGeometry(twips::rect(-3000, -3000, 300, 300));
 }
 
+namespace {
+
+const QString kCodePageExplanation =
+    QStringLiteral("Ce caractère ne peut pas être enregistré dans les fichiers du jeu : il est refusé.");
+
+// The text without the characters Windows-1252 cannot hold (they would become "?"
+// in the files); the cursor moves back by those removed before it.
+QString withinCodePage(const QString& typed, int& cursor) {
+    QString kept;
+    int index = 0;
+    const int before = cursor;
+    for (const char32_t c : typed.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        const std::string utf8 = one.toStdString();
+        if (text::fromCp1252(text::toCp1252(utf8)) == utf8) {
+            kept += one;
+        } else if (index < before) {
+            cursor -= static_cast<int>(one.size());
+        }
+        index += static_cast<int>(one.size());
+    }
+    return kept;
+}
+
+} // namespace
+
 QLineEdit* GameTypeWindow::nameBox(QWidget* parent, const char* name, const QString& text, int top,
                                    const char* captionName) {
     label(parent, captionName, text, twips::rect(240, top, 2400, 285));
@@ -177,13 +205,21 @@ QLineEdit* GameTypeWindow::nameBox(QWidget* parent, const char* name, const QStr
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(twips::rect(240, top + 285, 2600, 345));
     box->installEventFilter(this);
-    // A name is one line: a line break or a tab typed or pasted becomes a blank.
+    // A name is one line: a line break or a tab typed or pasted becomes a blank. The
+    // game's files keep names in Windows-1252: a character it cannot hold is refused
+    // as it is typed, and the player is told why, so that what is saved is what is shown.
     connect(box, &QLineEdit::textChanged, box, [box](const QString& typed) {
-        const QString clean = QString::fromStdString(text::withoutControls(typed.toStdString()));
+        QString clean = QString::fromStdString(text::withoutControls(typed.toStdString()));
+        int cursor = box->cursorPosition();
+        const QString held = withinCodePage(clean, cursor);
+        if (held != clean) {
+            clean = held;
+            box->setToolTip(kCodePageExplanation);
+            QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), kCodePageExplanation, box);
+        }
         if (clean != typed) {
-            const int cursor = box->cursorPosition();
             box->setText(clean);
-            box->setCursorPosition(cursor);
+            box->setCursorPosition(std::min(cursor, static_cast<int>(clean.size())));
         }
     });
     return box;

@@ -6,6 +6,7 @@
 #include "windows/records/AboutWindow.h"
 #include "windows/records/ErrorWindow.h"
 #include "windows/records/HistoryWindow.h"
+#include "windows/records/SavedGames.h"
 
 namespace lettrix {
 
@@ -61,6 +62,17 @@ void ProgramWindows::hideGameTypeWindow() {
 
 void ProgramWindows::openGameWindow() {
     m_gameWindow = new GameWindow(*this);
+}
+
+void ProgramWindows::offerToSaveBeforeEnding() {
+    if (!m_gameWindow || !model().state().unsavedChanges || model().state().gameOver) {
+        return;
+    }
+    const Message question{"Voulez-vous enregistrer la partie avant de quitter ?      ", kProgramTitle,
+                           MessageIcon::Question, MessageButtons::YesNo};
+    if (prompter().message(m_gameWindow, question) == MessageAnswer::Yes) {
+        saveGame(*this, *m_gameWindow);
+    }
 }
 
 QWidget* ProgramWindows::anchorWindow() const {

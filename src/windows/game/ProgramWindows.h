@@ -27,6 +27,7 @@ public:
     void showHistory() override;
     void closeHistory() override;
     void showAbout() override;
+    void offerToSaveBeforeEnding() override;
 
     GameTypeWindow* gameTypeWindow() const;
     GameWindow* gameWindow() const;

@@ -186,7 +186,9 @@ void ErrorWindow::startStep() {
     bool third = false;
     ignoringFailure([this, &state, &third] { third = countReport(state.errorCounters, m_report); });
     if (third) {
-        // Too many failures: the program stops here, before the text is shown.
+        // Too many failures: the program stops here, before the text is shown; a game
+        // in progress is first offered to be saved.
+        ignoringFailure([this] { m_program.offerToSaveBeforeEnding(); });
         m_program.endProgram();
         return;
     }

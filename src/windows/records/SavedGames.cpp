@@ -201,6 +201,7 @@ void openSavedGame(Program& program, GameView& view) {
     SavedGame saved;
     try {
         saved = readSavedGameFile(fsPath(path));
+        checkSavedGame(saved);
     } catch (const std::exception& failure) {
         if (state.openSavedAtStart == 1) {
             // No game to play in this window: the player chooses again, with the report on top.

@@ -534,6 +534,7 @@ private:
         SavedGame read;
         try {
             read = readSavedGame(savedGameBytes(saved));
+            checkSavedGame(read);
         } catch (const std::exception& e) {
             fail(std::string("the saved position does not open: ") + e.what());
             return;

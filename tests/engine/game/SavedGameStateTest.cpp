@@ -1,8 +1,11 @@
 #include "engine/game/SavedGameState.h"
 
+#include "engine/game/Game.h"
 #include "engine/game/LaidBoard.h"
+#include "engine/records/RuntimeError.h"
 #include "engine/records/Text.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -14,7 +17,7 @@ using testing::LaidBoard;
 const FileStamp kStamp{"14/07/2024", "21:05:09"};
 
 // A Classic game after two turns: MER fixed across the centre, ES laid below it
-// but not validated yet, full racks, the rest in the bag; Piet to move.
+// by Piet from his rack but not validated yet, the rest in the bag; Piet to move.
 class SavedGameStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,8 +33,10 @@ protected:
         board.fixed("MER", 112, 1);
         board.lay("Es", 128, 1); // E and a blank given S, not validated
         for (int k = 1; k <= kRackSize; ++k) {
-            putOnRack(1 + k, 1, k);  // A tiles on rack 1
-            putOnRack(37 + k, 2, k); // H and I tiles on rack 2
+            putOnRack(1 + k, 1, k); // A tiles on rack 1
+        }
+        for (int k = 1; k <= kRackSize - 2; ++k) {
+            putOnRack(37 + k, 2, k); // H and I tiles on rack 2, two slots left by ES
         }
         for (int t = 1; t <= kTileCount; ++t) {
             if (board.table.tiles[t].place != place::home(t)) {
@@ -66,7 +71,13 @@ TEST_F(SavedGameStateTest, TheSaveTakesThePlacesTheVariablesTheScoresAndTheHisto
     board.state.window.manualDrawGame = 0;
     const SavedGame saved = savedGameOf(board.table, board.state);
     EXPECT_EQ(saved.tiles[53], (SavedTilePlace{3870, 3330}));
-    EXPECT_EQ(saved.tiles[101], (SavedTilePlace{4380, 4350}));
+    // ES, laid but not counted, is saved on Piet's rack; the game on screen keeps it laid.
+    const int e = board.table.tiles.tileOnSquare(128);
+    EXPECT_EQ(saved.tiles[static_cast<std::size_t>(e)],
+              (SavedTilePlace{place::kRackTop, place::slot(2, 6).left}));
+    EXPECT_EQ(saved.tiles[101], (SavedTilePlace{place::kRackTop, place::slot(2, 7).left}));
+    EXPECT_EQ(board.table.tiles[101].place, place::onSquare(129));
+    EXPECT_EQ(board.table.tiles[101].letter, 'S');
     EXPECT_EQ(saved.tiles[100], (SavedTilePlace{place::home(100).top, place::home(100).left}));
     EXPECT_EQ(saved.gameMode, 2);
     EXPECT_EQ(saved.currentPlayer, 2);
@@ -74,7 +85,7 @@ TEST_F(SavedGameStateTest, TheSaveTakesThePlacesTheVariablesTheScoresAndTheHisto
     EXPECT_EQ(saved.manualDraw, 1); // the option, outside Duplicate
     EXPECT_EQ(saved.gameDuration, "00:02:30");
     EXPECT_EQ(saved.average, "4,00");
-    EXPECT_EQ(saved.blankLetter1, 'S');
+    EXPECT_EQ(saved.blankLetter1, '?'); // back on the rack, the blank has no letter
     EXPECT_EQ(saved.blankLetter2, '?');
     EXPECT_EQ(saved.history.size(), 1u);
 
@@ -88,22 +99,30 @@ TEST_F(SavedGameStateTest, OpeningRebuildsTheBoardTheRacksAndTheBag) {
     Table table;
     reopen(table, state);
 
+    const int e = board.table.tiles.tileOnSquare(128);
     for (int t = 1; t <= kTileCount; ++t) {
-        EXPECT_EQ(table.tiles[t].place, board.table.tiles[t].place) << "tile " << t;
+        if (t != e && t != kFirstBlank) {
+            EXPECT_EQ(table.tiles[t].place, board.table.tiles[t].place) << "tile " << t;
+        }
         EXPECT_EQ(state.game.inBag[static_cast<std::size_t>(t)],
                   board.state.game.inBag[static_cast<std::size_t>(t)])
             << "tile " << t;
     }
-    // Every tile on the board is fixed, the one not validated yet too.
-    for (int n : {112, 113, 114, 128, 129}) {
+    // Every tile on the board is fixed; the tiles not validated are back on Piet's rack.
+    for (int n : {112, 113, 114}) {
         EXPECT_EQ(table.lp[n], 9) << "square " << n;
         EXPECT_FALSE(table.tiles[table.tiles.tileOnSquare(n)].movable);
     }
-    EXPECT_EQ(table.lp[127], 0);
+    for (int n : {127, 128, 129}) {
+        EXPECT_EQ(table.lp[n], 0) << "square " << n;
+        EXPECT_EQ(table.tiles.tileOnSquare(n), 0) << "square " << n;
+    }
     EXPECT_EQ(table.lv[112], 2); // M
-    EXPECT_EQ(table.lv[129], 0); // the blank
-    EXPECT_EQ(table.tiles[kFirstBlank].letter, 'S');
-    EXPECT_FALSE(table.tiles[kFirstBlank].blankLabelEnabled);
+    EXPECT_EQ(table.tiles[e].place, place::slot(2, 6));
+    EXPECT_TRUE(table.tiles[e].movable);
+    EXPECT_EQ(table.tiles[kFirstBlank].place, place::slot(2, 7));
+    EXPECT_EQ(table.tiles[kFirstBlank].letter, '?');
+    EXPECT_TRUE(table.tiles[kFirstBlank].blankLabelEnabled);
     EXPECT_TRUE(table.tiles[kSecondBlank].blankLabelEnabled);
     EXPECT_TRUE(state.window.wordOnBoard);
 
@@ -324,6 +343,190 @@ TEST(SavedGameNamesTest, DeletingAsksWithTheFileName) {
     EXPECT_EQ(question.icon, MessageIcon::Critical);
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
     EXPECT_EQ(question.title, "Motrellographe");
+}
+
+// Tiles laid this turn and not counted, then the game saved: in every kind of game
+// and for each player of a Classic game, the file holds them on the rack, the
+// game on screen keeps them laid, and the file opens to a game whose every board
+// tile was fixed by a validated move.
+struct LaidCase {
+    const char* name;
+    GameMode mode;
+    int player; // the player to move when the tiles are laid
+};
+
+class SavedGameLaidTilesTest : public ::testing::TestWithParam<LaidCase> {
+protected:
+    Options options;
+    WordList words = WordList::fromWords({"AA", "EU", "LE", "MER"});
+    SeededRandom random{20261214};
+    Game game{options, words, random};
+
+    // The letters on a rack of a table, sorted.
+    static std::string rackLetters(const Table& table, int rack) {
+        std::string letters;
+        for (int k = 1; k <= kRackSize; ++k) {
+            if (const int t = table.tiles.tileOnSlot(rack, k); t != 0) {
+                letters += isBlank(t) ? '?' : table.tiles[t].letter;
+            }
+        }
+        std::sort(letters.begin(), letters.end());
+        return letters;
+    }
+};
+
+TEST_P(SavedGameLaidTilesTest, TilesLaidThisTurnAreSavedOnTheRack) {
+    const LaidCase& c = GetParam();
+    options.wordCheck = 2; // any move counts
+    ASSERT_EQ(game.start(c.mode, NameBoxes{"Ilvan", "Orla", "Piet", "Marceu", "Soline"}), 0);
+    game.build();
+    game.setUp();
+    game.finishSetUp();
+    game.draw();
+    // A first move counted, so that the board holds fixed tiles too.
+    const auto layFromRack = [this](int count, int row) {
+        const int rack = rackOfPlayerToMove(game.state());
+        int laid = 0;
+        for (int k = 1; k <= kRackSize && laid < count; ++k) {
+            const int t = game.table().tiles.tileOnSlot(rack, k);
+            ASSERT_NE(t, 0);
+            const int square = squareAt(row, 6 + laid);
+            if (game.dropOnSquare(t, square) == Drop::NeedsBlankLetter) {
+                game.giveBlankLetter(t, 'E');
+            }
+            game.finishDrop(t, square);
+            ++laid;
+        }
+    };
+    layFromRack(3, 8);
+    const MoveCount first = game.count();
+    ASSERT_TRUE(first.accepted());
+    game.finishRefusal(first);
+    MoveValidation validation = game.confirm(first, 1);
+    if (validation.askDuplicateCredit) {
+        validation = game.creditDuplicate(first, 1);
+    }
+    game.finishCount();
+    if (validation.startDraw) {
+        game.draw();
+    }
+    if (c.mode == GameMode::Classic && game.state().currentPlayer != c.player) {
+        game.pass();
+    }
+    const int rack = rackOfPlayerToMove(game.state());
+    ASSERT_EQ(rack, c.mode == GameMode::Classic ? c.player : 1);
+    const std::string before = rackLetters(game.table(), rack);
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(kRackSize));
+
+    layFromRack(4, 9); // under the first word, not counted
+    const Table shown = game.table();
+    const SavedGame saved = game.savedGame();
+    // The game on screen keeps its tiles laid.
+    EXPECT_EQ(game.table().tiles, shown.tiles);
+    EXPECT_EQ(game.table().lv, shown.lv);
+
+    StandaloneGame opened;
+    Table table;
+    const SavedGame read = readSavedGame(savedGameBytes(saved));
+    EXPECT_NO_THROW(checkSavedGame(read));
+    restoreSavedGame(read, "Posés", "POSÉS", kStamp, table, opened);
+    EXPECT_EQ(rackLetters(table, rack), before);
+    for (int t = 1; t <= kTileCount; ++t) {
+        const int square =
+            place::inBoardArea(table.tiles[t].place) ? place::squareOf(table.tiles[t].place) : 0;
+        if (square != 0) {
+            // On the board only what the counted move fixed, where it lay.
+            EXPECT_FALSE(shown.tiles[t].movable) << "tile " << t;
+            EXPECT_EQ(shown.tiles[t].place, table.tiles[t].place) << "tile " << t;
+            EXPECT_EQ(squareRow(square), 8) << "tile " << t;
+        }
+    }
+    EXPECT_EQ(table.scores.total1, shown.scores.total1);
+    EXPECT_EQ(table.scores.total2, shown.scores.total2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SavedGameLaidTilesTest,
+                         ::testing::Values(LaidCase{"Training", GameMode::Training, 1},
+                                           LaidCase{"Duplicate", GameMode::Duplicate, 1},
+                                           LaidCase{"ClassicFirstPlayer", GameMode::Classic, 1},
+                                           LaidCase{"ClassicSecondPlayer", GameMode::Classic, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Files no game can have written: opening refuses them as damaged, saying what is
+// wrong, before anything of the game on screen changes.
+struct ImpossibleCase {
+    const char* name;
+    void (*damage)(SavedGame& saved);
+    const char* told;
+};
+
+SavedTilePlace at(const Place& p) {
+    return {p.top, p.left};
+}
+
+const ImpossibleCase kImpossible[] = {
+    {"betweenSquares", [](SavedGame& g) { g.tiles[53].left += 200; }, "n'est pas sur une case"},
+    {"aboveTheBoard",
+     [](SavedGame& g) {
+         g.tiles[53] = {-2000, 300};
+     },
+     "n'est pas sur une case"},
+    {"stackedOnASquare",
+     [](SavedGame& g) {
+         for (int t = 1; t <= SavedGame::kTiles; ++t) {
+             g.tiles[static_cast<std::size_t>(t)] = at(place::onSquare(113));
+         }
+     },
+     "deux jetons sur la case 113"},
+    {"twoOnASquare", [](SavedGame& g) { g.tiles[3] = g.tiles[53]; }, "deux jetons sur la case"},
+    {"tenOnASlot",
+     [](SavedGame& g) {
+         for (int t = 90; t < 100; ++t) {
+             g.tiles[static_cast<std::size_t>(t)] = at(place::slot(2, 3));
+         }
+     },
+     "deux jetons sur la place 3 du chevalet 2"},
+    {"besideARack", [](SavedGame& g) { g.tiles[2].top += 100; }, "ni sur une case, ni sur un chevalet"},
+    {"betweenSlots", [](SavedGame& g) { g.tiles[2].left += 255; }, "ni sur une case, ni sur un chevalet"},
+    {"betweenBoardAndRack", [](SavedGame& g) { g.tiles[2].left = 7950; }, "ni sur une case"},
+    // Written by a version that kept the laid tiles on the board: Piet's rack short, the bag not empty.
+    {"laidNotCounted", [](SavedGame& g) { g.tiles[38] = at(place::onSquare(140)); }, "n'ont pas été comptés"},
+};
+
+class SavedGameImpossibleTest : public SavedGameStateTest,
+                                public ::testing::WithParamInterface<ImpossibleCase> {};
+
+TEST_P(SavedGameImpossibleTest, IsRefusedAsDamaged) {
+    SavedGame saved = readSavedGame(savedGameBytes(savedGameOf(board.table, board.state)));
+    EXPECT_NO_THROW(checkSavedGame(saved));
+    GetParam().damage(saved);
+    try {
+        checkSavedGame(readSavedGame(savedGameBytes(saved)));
+        FAIL() << "the file was accepted";
+    } catch (const RuntimeError& failure) {
+        EXPECT_EQ(failure.number(), errnum::kTypeMismatch);
+        EXPECT_NE(std::string(failure.what()).find(GetParam().told), std::string::npos) << failure.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SavedGameImpossibleTest, ::testing::ValuesIn(kImpossible),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the game can write opens: tiles put back on the bag line, a rack short once
+// the bag is empty, or with the manual draw, a finished game.
+TEST_F(SavedGameStateTest, PossibleFilesAreAccepted) {
+    SavedGame saved = savedGameOf(board.table, board.state);
+    saved.tiles[2] = at(Place{place::kLimite2, 1815});
+    saved.tiles[3] = at(place::kExchangeReturn);
+    saved.tiles[4] = at(place::kExchangeReturn);
+    EXPECT_NO_THROW(checkSavedGame(saved));
+    SavedGame shortRack = saved;
+    shortRack.tiles[38] = at(place::home(38));
+    shortRack.manualDraw = 1;
+    EXPECT_NO_THROW(checkSavedGame(shortRack));
+    shortRack.manualDraw = 0;
+    shortRack.gameOver = 1;
+    EXPECT_NO_THROW(checkSavedGame(shortRack));
 }
 
 } // namespace

@@ -185,10 +185,14 @@ TEST_F(ScoreFile, ReadingAcceptsAnyLineEndAndStopsAtAThousandLines) {
     EXPECT_EQ(lines.back(), "999");
 }
 
-TEST_F(ScoreFile, AMissingFileIsCreatedEmpty) {
+TEST_F(ScoreFile, AMissingFileGivesNoLineAndIsNotCreated) {
     EXPECT_TRUE(readScoreLines(path()).empty());
-    EXPECT_TRUE(fs::exists(path()));
-    EXPECT_EQ(fs::file_size(path()), 0u);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path())));
+    // Nor in a read-only folder, where creating it would fail.
+    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_TRUE(readScoreLines(path()).empty());
+    fs::permissions(m_dir, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path())));
 }
 
 TEST_F(ScoreFile, RewritingKeepsTheThirtyBestInRankOrder) {
@@ -256,7 +260,7 @@ TEST_F(ScoreFile, FailuresThrowWithTheirNumbers) {
         return 0;
     };
     const fs::path nowhere = m_dir / "gone" / "motrsco2.ret";
-    EXPECT_EQ(numberOf([&] { readScoreLines(nowhere); }), errnum::kPathNotFound);
+    EXPECT_TRUE(readScoreLines(nowhere).empty()); // no folder, no score yet
     EXPECT_EQ(numberOf([&] { appendScoreLine(nowhere, training(1), kMoment, "00:00:00"); }),
               errnum::kPathNotFound);
     EXPECT_EQ(numberOf([&] { rewriteScoreFile(nowhere, {"1 a"}, rankScoreLines({"1 a"})); }),

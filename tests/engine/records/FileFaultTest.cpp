@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -131,6 +132,62 @@ TEST_P(EveryWriter, KeepsASymbolicLinkAndTheFilesPermissions) {
     EXPECT_EQ(names(), expected);
 }
 
+// What may stand where a file is written, other than a regular file: each is made
+// privately in the test's own folder.
+struct OddNode {
+    const char* name;
+    // Makes the node; false when this user cannot (a device node needs root).
+    bool (*make)(const fs::path& node);
+};
+
+const OddNode kOddNodes[] = {
+    {"Fifo", [](const fs::path& n) { return ::mkfifo(n.c_str(), 0600) == 0; }},
+    // A character device with the null device's numbers, private to the folder.
+    {"Device", [](const fs::path& n) { return ::mknod(n.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+    {"Folder", [](const fs::path& n) { return fs::create_directory(n); }},
+};
+
+TEST_P(EveryWriter, NeverReplacesWhatIsNotARegularFileNorALinkToOne) {
+    for (const OddNode& odd : kOddNodes) {
+        for (const bool throughLink : {false, true}) {
+            SCOPED_TRACE(std::string(odd.name) + (throughLink ? " through a link" : ""));
+            const fs::path file = m_dir / GetParam().file;
+            const fs::path node = throughLink ? m_dir / "node" : file;
+            if (!odd.make(node)) {
+                continue; // not this user's to make
+            }
+            if (throughLink) {
+                fs::create_symlink("node", file);
+            }
+            struct stat before {};
+            ASSERT_EQ(::lstat(node.c_str(), &before), 0);
+            try {
+                GetParam().write(file);
+                ADD_FAILURE() << "the write did not fail";
+            } catch (const WriteError& failure) {
+                EXPECT_EQ(failure.number(), errnum::kPathFileAccess);
+            }
+            struct stat after {};
+            ASSERT_EQ(::lstat(node.c_str(), &after), 0);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_rdev, before.st_rdev);
+            if (throughLink) {
+                EXPECT_TRUE(fs::is_symlink(file));
+            }
+            // Nothing else was left beside it.
+            std::vector<std::string> expected{GetParam().file};
+            if (throughLink) {
+                expected.push_back("node");
+            }
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(names(), expected);
+            fs::remove_all(node);
+            fs::remove(file);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, EveryWriter, ::testing::ValuesIn(kWriters),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -200,6 +257,33 @@ TEST_F(FileFaults, APipeInPlaceOfAFileIsRefusedAtOnce) {
     EXPECT_FALSE(readOptions(pipe, options));
     EXPECT_EQ(options, Options{});
     EXPECT_THROW(readScoreLines(pipe), RuntimeError);
+}
+
+// A file that cannot be read or written is never counted, however often; it is told
+// plainly when written, refused or on a full disk.
+TEST_F(FileFaults, FileFailuresNeverEndTheProgram) {
+    struct Case {
+        int number;
+        bool failedWrite;
+        bool plain;
+    };
+    const Case cases[] = {{errnum::kPathFileAccess, false, false}, {errnum::kPermissionDenied, false, true},
+                          {errnum::kDiskFull, false, true},        {errnum::kDeviceIo, false, false},
+                          {errnum::kPathNotFound, false, false},   {errnum::kPathFileAccess, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        ErrorCounters counters;
+        const ErrorReport report{"Fichier.", c.number, location::kClassicScores, c.failedWrite};
+        EXPECT_TRUE(isFileFailure(report));
+        EXPECT_EQ(isToldPlainly(report), c.plain);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_FALSE(countReport(counters, report));
+        }
+        EXPECT_EQ(counters.errorReportCount, 0);
+    }
+    const ErrorReport other{"Type incompatible.", errnum::kTypeMismatch, "116"};
+    EXPECT_FALSE(isFileFailure(other));
+    EXPECT_FALSE(isToldPlainly(other));
 }
 
 TEST_F(FileFaults, AFailedWriteIsReportedButNeverEndsTheProgram) {

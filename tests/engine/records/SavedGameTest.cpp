@@ -200,20 +200,36 @@ INSTANTIATE_TEST_SUITE_P(
                                   "05  Ilvan       MER             8     8,00   00:05  "}),
     [](const ::testing::TestParamInfo<HistoryCase>& info) { return std::string(info.param.name); });
 
-TEST(SavedGameTest, TheHistoryEndsAtTheEndOfTheFileOrAfter301Lines) {
+class SavedGameLongHistoryTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SavedGameLongHistoryTest, EveryHistoryLineComesBackHoweverLongTheGame) {
     SavedGame game = classicGame();
     game.history.clear();
-    EXPECT_TRUE(readSavedGame(savedGameBytes(game)).history.empty());
-    for (int i = 1; i <= 305; ++i) {
-        std::string line = " ";
-        line += std::to_string(i);
-        line += "  Orla : passe son tour.";
-        game.history.push_back(line);
+    for (int i = 1; i <= GetParam(); ++i) {
+        game.history.push_back(" " + std::to_string(i) + "  Orla : passe son tour.");
     }
     const SavedGame read = readSavedGame(savedGameBytes(game));
-    ASSERT_EQ(read.history.size(), 301u);
-    EXPECT_EQ(read.history.back(), "301  Orla : passe son tour. ");
+    ASSERT_EQ(read.history.size(), game.history.size());
+    for (std::size_t i = 0; i < read.history.size(); ++i) {
+        EXPECT_EQ(read.history[i], std::to_string(i + 1) + "  Orla : passe son tour. ");
+    }
+    // Saved once more, it opens to the same lines again.
+    EXPECT_EQ(readSavedGame(savedGameBytes(read)).history.size(), game.history.size());
 }
+
+TEST(SavedGameTest, MoreHistoryLinesThanAGameCanPlayAreRefused) {
+    SavedGame game = classicGame();
+    game.history.assign(SavedGame::kMaxHistoryLines + 1, "x");
+    try {
+        readSavedGame(savedGameBytes(game));
+        FAIL() << "the file was opened";
+    } catch (const RuntimeError& failure) {
+        EXPECT_EQ(failure.number(), errnum::kOverflow);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, SavedGameLongHistoryTest,
+                         ::testing::Values(0, 1, 300, 301, 302, 305, 2500));
 
 struct DamageCase {
     const char* name;

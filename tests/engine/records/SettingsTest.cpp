@@ -6,6 +6,7 @@
 #include "engine/records/RuntimeError.h"
 #include "engine/records/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -62,7 +63,6 @@ TEST_F(SettingsFile, SavedGamesKeepTheComputersStrengthByPath) {
     rememberSavedGameStrength(written, "/tmp/a b.par", "Débutant");
     rememberSavedGameStrength(written, "/tmp/a b.par", "Amateur");  // saved again at another strength
     rememberSavedGameStrength(written, "/tmp/bad.par", "Champion"); // not a strength: not kept
-    rememberSavedGameStrength(written, "/tmp/line\nbreak.par", "Expert");
     writeSettings(m_file, written);
     const Settings read = readSettings(m_file);
     struct Case {
@@ -76,9 +76,7 @@ TEST_F(SettingsFile, SavedGamesKeepTheComputersStrengthByPath) {
     for (const Case& c : cases) {
         EXPECT_EQ(savedGameStrength(read, c.path), c.strength) << c.path;
     }
-    // A path that would not read back as one line is not written.
     EXPECT_EQ(read.savedGames.size(), 2u) << contents(m_file);
-    EXPECT_EQ(savedGameStrength(read, "/tmp/line\nbreak.par"), "");
 
     Settings many;
     for (std::size_t i = 0; i <= kRememberedSavedGames; ++i) {
@@ -89,12 +87,57 @@ TEST_F(SettingsFile, SavedGamesKeepTheComputersStrengthByPath) {
     EXPECT_EQ(savedGameStrength(many, "/p/1.par"), "Expert");
 }
 
+// Any path the system allows reads back as it was written, each on its own line of
+// the file, and the file's other settings are untouched by it.
+TEST_F(SettingsFile, AnyPathReadsBackAsWritten) {
+    const std::string paths[] = {
+        "/tmp/line\nbreak.par",
+        "/tmp/carriage\rreturn.par",
+        "/tmp/both\r\n.par",
+        "/tmp/ends with a return\r",
+        "\n/tmp/starts with a break.par",
+        "/tmp/tab\there.par",
+        " /tmp/leading blank.par",
+        "/tmp/trailing blank.par ",
+        "  ",
+        "/tmp/back\\slash.par",
+        "/tmp/\\x41 not a letter.par",
+        "/tmp/\\\\double.par",
+        "/tmp/ends in backslash\\",
+        std::string("/tmp/nul\0byte.par", 18),
+        "/tmp/displayScale=250\ncomputerStrength=Expert",
+        "/tmp/\x7F\x01\xC3\xA9\xFF.par",
+    };
+    Settings written;
+    written.displayScale = 150;
+    for (const std::string& path : paths) {
+        rememberSavedGameStrength(written, path, "Débutant");
+    }
+    ASSERT_EQ(written.savedGames.size(), std::size(paths));
+    writeSettings(m_file, written);
+    const std::string bytes = contents(m_file);
+    // The comment, three settings and one line per path.
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 4 + static_cast<long>(std::size(paths))) << bytes;
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    const Settings read = readSettings(m_file);
+    EXPECT_EQ(read, written) << bytes;
+    EXPECT_EQ(settingsFileBytes(read), bytes);
+}
+
+// A path written by hand keeps a backslash that starts no escape.
+TEST(SettingsText, AHandWrittenBackslashStays) {
+    const Settings read = parseSettings("savedGameStrength=Expert C:\\Parties\\x.par\n"
+                                        "savedGameStrength=Amateur /a\\xZZ\\\n");
+    EXPECT_EQ(savedGameStrength(read, "C:\\Parties\\x.par"), "Expert");
+    EXPECT_EQ(savedGameStrength(read, "/a\\xZZ\\"), "Amateur");
+}
+
 TEST_F(SettingsFile, AMissingOrUnreadableFileGivesTheDefaults) {
     EXPECT_EQ(readSettings(m_file), Settings{});
     fs::create_directory(m_file); // a folder where the file should be
     EXPECT_EQ(readSettings(m_file), Settings{});
     fs::remove(m_file);
-    put(m_file, "displayScale=150\n" + std::string(200000, '#')); // far too large to be ours
+    put(m_file, "displayScale=150\n" + std::string(std::size_t{2} << 20, '#')); // far too large to be ours
     EXPECT_EQ(readSettings(m_file), Settings{});
     EXPECT_EQ(readSettings(m_dir / "missing" / kSettingsFileName), Settings{});
 }

@@ -99,6 +99,39 @@ TEST_F(FrmBDemaTest, LineBreaksAndControlCharactersInANameBecomeBlanks) {
     EXPECT_EQ(game.state().playerName1, "Or la");
 }
 
+// What the files cannot hold is refused as it is typed, with a word of explanation;
+// every letter of French and of Windows-1252 stays.
+TEST_F(FrmBDemaTest, CharactersTheFilesCannotHoldAreRefusedAsTheyAreTyped) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+        bool told;
+    };
+    const Case cases[] = {
+        {"Zoé Œil€", "Zoé Œil€", false},      {"Łukasz", "ukasz", true},
+        {"Ana\xF0\x9F\x98\x80", "Ana", true}, {"Дима", "", true},
+        {"Ñandú ß", "Ñandú ß", false},
+    };
+    GameTypeWindow* w = open();
+    w->chooseKind(GameMode::Classic);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* name = box(w, "TxtJ1");
+        name->clear();
+        name->setToolTip(QString());
+        name->insert(QString::fromUtf8(c.typed));
+        EXPECT_EQ(name->text(), QString::fromUtf8(c.kept));
+        EXPECT_EQ(!name->toolTip().isEmpty(), c.told) << name->toolTip().toStdString();
+    }
+    // Typed in the middle: the cursor stays where the refused character would have gone.
+    QLineEdit* name = box(w, "TxtJ2");
+    name->setText(QStringLiteral("Piet"));
+    name->setCursorPosition(2);
+    name->insert(QStringLiteral("Ł"));
+    EXPECT_EQ(name->text(), QStringLiteral("Piet"));
+    EXPECT_EQ(name->cursorPosition(), 2);
+}
+
 TEST_F(FrmBDemaTest, ManualDrawBoxSetsTheOption) {
     GameTypeWindow* w = open();
     part<QCheckBox>(w, QStringLiteral("Chk1"))->click();

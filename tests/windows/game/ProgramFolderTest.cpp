@@ -13,6 +13,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
+#include <unistd.h>
 
 namespace lettrix {
 namespace {
@@ -226,21 +227,62 @@ TEST(SingleInstance, AFolderThatCannotHoldTheLockIsPassedOver) {
     QFile file(dir.filePath(QStringLiteral("pas-un-dossier")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
+    const QString program = dir.filePath(QStringLiteral("jeu"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    const bool readOnly =
+        !QFileInfo(program).isWritable() || ::access(program.toLocal8Bit().constData(), W_OK) != 0;
     const QString spare = dir.filePath(QStringLiteral("secours"));
     const QStringList folders{file.fileName() + QStringLiteral("/run"), spare};
 
-    SingleInstance first(folders);
-    ASSERT_TRUE(first.acquire()) << "an unusable runtime folder is no other copy";
-    EXPECT_EQ(first.lockPath(), spare + QStringLiteral("/lettrix.lock"));
-    // The lock in its other place still refuses a second copy.
-    SingleInstance second(folders);
+    SingleInstance first(program, folders);
+    ASSERT_TRUE(first.acquire()) << "a folder that cannot hold the lock is no other copy";
+    if (readOnly) {
+        // A read-only program folder: the lock goes to the spare folder, named after the folder.
+        EXPECT_EQ(first.lockPath(), spare + QStringLiteral("/") + SingleInstance::spareLockFileName(program));
+    }
+    // The lock in its place still refuses a second copy.
+    SingleInstance second(program, folders);
     EXPECT_FALSE(second.acquire());
     EXPECT_TRUE(second.lockPath().isEmpty());
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    // No folder at all can hold it: the program runs without a lock.
-    SingleInstance nowhere(QStringList{file.fileName() + QStringLiteral("/run")});
+    // No place at all can hold it: the program runs without a lock.
+    SingleInstance nowhere(file.fileName() + QStringLiteral("/jeu"),
+                           {file.fileName() + QStringLiteral("/run")});
     EXPECT_TRUE(nowhere.acquire());
     EXPECT_TRUE(nowhere.lockPath().isEmpty());
+}
+
+// Two environments: copies whose runtime folders differ (one without any) never
+// share a program folder, reached by any path; copies on two folders run together.
+TEST(SingleInstance, TheLockIsTiedToTheProgramFolder) {
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("jeu"));
+    const QString other = dir.filePath(QStringLiteral("autre"));
+    const QString link = dir.filePath(QStringLiteral("lien"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QDir().mkpath(other));
+    ASSERT_TRUE(QFile::link(program, link));
+    const QStringList runtimeA{dir.filePath(QStringLiteral("run-a"))};
+    const QStringList runtimeB{dir.filePath(QStringLiteral("run-b"))};
+
+    SingleInstance first(program, runtimeA);
+    ASSERT_TRUE(first.acquire());
+    EXPECT_EQ(first.lockPath(), QDir(program).filePath(SingleInstance::lockFileName()));
+    SingleInstance otherRuntime(program, runtimeB);
+    EXPECT_FALSE(otherRuntime.acquire());
+    SingleInstance noRuntime(program, {});
+    EXPECT_FALSE(noRuntime.acquire());
+    SingleInstance throughLink(link, runtimeB);
+    EXPECT_FALSE(throughLink.acquire());
+    SingleInstance otherFolder(other, runtimeA);
+    EXPECT_TRUE(otherFolder.acquire());
+    first.release();
+    EXPECT_TRUE(otherRuntime.acquire());
+    // The spare names of the same folder agree whatever the path taken to it.
+    EXPECT_EQ(SingleInstance::spareLockFileName(link), SingleInstance::spareLockFileName(program));
+    EXPECT_NE(SingleInstance::spareLockFileName(other), SingleInstance::spareLockFileName(program));
 }
 
 TEST(SingleInstance, OfTwoCopiesStartedTogetherExactlyOneRuns) {

@@ -108,8 +108,8 @@ TEST(SingleInstance, ASecondCopyIsRefusedUntilTheFirstEnds) {
     EXPECT_FALSE(second.acquire());
     first.release();
     EXPECT_TRUE(second.acquire());
-    // The lock lives in the folder given, never in the program's folder.
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("lettrix.lock"))));
+    // The lock lives in the program's folder itself.
+    EXPECT_TRUE(QFile::exists(dir.filePath(SingleInstance::lockFileName())));
 }
 
 } // namespace

@@ -139,10 +139,12 @@ TEST_F(FrmScoTest, TheTimerShowsTheRankedLines) {
     EXPECT_EQ(readScoreLines(file(1)).size(), 4u); // 30 lines or fewer: the file is left alone
 }
 
-TEST_F(FrmScoTest, AMissingFileIsCreatedAndItsKindCannotBeShown) {
+TEST_F(FrmScoTest, AMissingFileIsNotCreatedAndItsKindCannotBeShown) {
     BestScoresWindow* scores = open();
     show(scores, 2);
-    EXPECT_TRUE(fs::exists(file(2)));
+    // Looking changes nothing in the folder (a read-only folder reports nothing either).
+    EXPECT_FALSE(fs::exists(file(2)));
+    EXPECT_EQ(state.error.errorNumber, 0);
     EXPECT_EQ(list(scores, 2)->count(), 0);
     EXPECT_TRUE(list(scores, 2)->isVisible());
     EXPECT_FALSE(button(scores, "CmdTri2")->isEnabled());

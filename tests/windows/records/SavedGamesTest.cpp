@@ -1,5 +1,8 @@
 #include "windows/records/SavedGames.h"
 
+#include "engine/game/SavedGameState.h"
+#include "engine/records/ErrorReport.h"
+#include "engine/records/RuntimeError.h"
 #include "engine/records/SavedGame.h"
 #include "engine/records/TextFile.h"
 #include "windows/base/Twips.h"
@@ -12,6 +15,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 
 namespace lettrix {
@@ -453,14 +457,19 @@ TEST_F(SavedGamesTest, SavesFailingOnAFullDiskNeverEndTheProgram) {
     for (int attempt = 0; attempt < 4; ++attempt) {
         SCOPED_TRACE(attempt);
         prompter.answerSaveFile(file(QStringLiteral("Finale.par")));
+        prompter.clearRecords();
         button(w, "CmdEnreg")->click();
-        ASSERT_NE(program.errorWindow(), nullptr);
         EXPECT_EQ(state.error.errorNumber, 61);
         EXPECT_TRUE(state.error.failedWrite);
-        program.errorWindow()->startStep();
+        // A plain message box with the failure's text, never the error window that
+        // blames the program.
+        EXPECT_EQ(program.errorWindow(), nullptr);
+        ASSERT_EQ(prompter.count(PromptKind::Message), 1);
+        EXPECT_EQ(prompter.lastMessage().icon, MessageIcon::Critical);
+        EXPECT_TRUE(prompter.lastMessage().text.startsWith(
+            QString::fromUtf8("Disque plein. Le fichier « Finale.par » n'a pas été modifié.")))
+            << prompter.lastMessage().text.toStdString();
         EXPECT_FALSE(prompter.programEnded());
-        program.errorWindow()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     setWriteFaultHook({});
     EXPECT_EQ(state.errorCounters.errorReportCount, 0);
@@ -470,6 +479,80 @@ TEST_F(SavedGamesTest, SavesFailingOnAFullDiskNeverEndTheProgram) {
     prompter.answerSaveFile(file(QStringLiteral("Finale.par")));
     button(w, "CmdEnreg")->click();
     EXPECT_FALSE(game.state().unsavedChanges);
+}
+
+// Files that cannot be read, reported again and again, never end the program; when
+// other failures still end it, the game in progress is first offered to be saved.
+TEST_F(SavedGamesTest, FailuresEndTheProgramOnlyAfterOfferingToSaveTheGame) {
+    GameWindow* w = trainingAfterOneMove();
+    for (int i = 0; i < 6; ++i) {
+        program.reportError(location::kClassicScores, errnum::kPathFileAccess, "Accès refusé au fichier.");
+        ASSERT_NE(program.errorWindow(), nullptr);
+        program.errorWindow()->startStep();
+        EXPECT_FALSE(prompter.programEnded()) << i;
+        program.errorWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(state.errorCounters.errorReportCount, 0);
+
+    prompter.clearRecords();
+    prompter.answerMessage(MessageAnswer::Yes).answerSaveFile(file(QStringLiteral("Sauvée.par")));
+    for (int i = 0; i < 3; ++i) {
+        program.reportError(location::kCountMove, errnum::kOverflow, describeError(errnum::kOverflow));
+        ASSERT_NE(program.errorWindow(), nullptr);
+        program.errorWindow()->startStep();
+        if (i < 2) {
+            program.errorWindow()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    ASSERT_TRUE(prompter.programEnded());
+    const std::vector<PromptRecord> asked = prompter.messages();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(
+        asked[0].text.startsWith(QStringLiteral("Voulez-vous enregistrer la partie avant de quitter ?")));
+    EXPECT_EQ(prompter.count(PromptKind::SaveFile), 1);
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Sauvée.par"))));
+    EXPECT_FALSE(game.state().unsavedChanges);
+    // The question came before the end.
+    const auto& all = prompter.prompts();
+    const auto question = std::find_if(all.begin(), all.end(),
+                                       [](const PromptRecord& r) { return r.kind == PromptKind::Message; });
+    const auto end = std::find_if(all.begin(), all.end(),
+                                  [](const PromptRecord& r) { return r.kind == PromptKind::EndProgram; });
+    EXPECT_LT(question - all.begin(), end - all.begin());
+    (void)w;
+}
+
+// Tiles laid and not counted, then the game saved through the quit question: the
+// file holds them on the rack, and it opens to a game whose board holds only MER.
+TEST_F(SavedGamesTest, TilesLaidButNotCountedAreSavedOnTheRackWhenQuitting) {
+    GameWindow* w = trainingAfterOneMove();
+    const int laid[] = {game.table().tiles.tileOnSlot(1, 1), game.table().tiles.tileOnSlot(1, 2)};
+    ASSERT_NE(laid[0], 0);
+    ASSERT_NE(laid[1], 0);
+    drag(w, laid[0], 127);
+    drag(w, laid[1], 128);
+    ASSERT_TRUE(place::inBoardArea(game.table().tiles[laid[0]].place));
+    const QString saved = file(QStringLiteral("EnCours.par"));
+    prompter.answerMessage(MessageAnswer::Yes).answerSaveFile(saved);
+    w->close();
+    ASSERT_TRUE(prompter.programEnded());
+    EXPECT_TRUE(prompter.messages().front().text.startsWith(
+        QStringLiteral("Voulez-vous enregistrer la partie avant de quitter ?")));
+
+    const SavedGame read = readSavedGameFile(saved.toStdString());
+    EXPECT_NO_THROW(checkSavedGame(read));
+    int onBoard = 0;
+    for (int t = 1; t <= kTileCount; ++t) {
+        const SavedTilePlace& at = read.tiles[static_cast<std::size_t>(t)];
+        onBoard += place::inBoardArea(Place{at.left, at.top}) ? 1 : 0;
+    }
+    EXPECT_EQ(onBoard, 3); // M, E, R
+    for (const int t : laid) {
+        const SavedTilePlace& at = read.tiles[static_cast<std::size_t>(t)];
+        EXPECT_NE(place::slotExactly(1, Place{at.left, at.top}), 0) << "tile " << t;
+    }
 }
 
 TEST_F(SavedGamesTest, AnExistingGameIsReplacedOnlyWhenThePlayerSaysSo) {
