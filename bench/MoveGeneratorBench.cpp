@@ -32,9 +32,8 @@ const WordList& words() {
     return *list;
 }
 
-// The index as the program gets it: the one written into it at build time.
 const LexiconIndex& index() {
-    static const LexiconIndex* i = new LexiconIndex(LexiconIndex::ofList(words()));
+    static const LexiconIndex* i = new LexiconIndex(words());
     return *i;
 }
 

@@ -24,21 +24,6 @@ const std::array<std::uint8_t, 26> kLetterValues = [] {
     return values;
 }();
 
-// The letters grouped by value, the highest value first.
-const std::vector<std::uint32_t> kLettersByValue = [] {
-    std::vector<std::uint32_t> groups;
-    for (int value = 255; value >= 0; --value) {
-        std::uint32_t letters = 0;
-        for (int c = 0; c < 26; ++c) {
-            letters |= kLetterValues[static_cast<std::size_t>(c)] == value ? 1u << c : 0u;
-        }
-        if (letters != 0) {
-            groups.push_back(letters);
-        }
-    }
-    return groups;
-}();
-
 // One square seen from the line a word is laid along.
 struct Cell {
     int letter = -1; // the fixed tile's letter 0..25 (26 for no letter), -1 on an empty square
@@ -46,13 +31,10 @@ struct Cell {
     int letterFactor = 1;
     int wordFactor = 1;
     // The letters a new tile may carry here so that the word across the line,
-    // if any, is in the list; worked out when first asked for (see Lines::cross).
-    mutable std::uint32_t cross = LexiconIndex::kAllLetters;
-    mutable bool crossKnown = true;
-    bool crossDown = false;  // whether the crossing word goes down
-    std::uint8_t square = 0; // the square, 1..225, for working out `cross`
-    int crossSum = 0;        // values of the fixed tiles of that crossing word
-    int crossLength = 1;     // its length with the new tile; 1 when there is none
+    // if any, is in the list.
+    std::uint32_t cross = LexiconIndex::kAllLetters;
+    int crossSum = 0;    // values of the fixed tiles of that crossing word
+    int crossLength = 1; // its length with the new tile; 1 when there is none
     bool hasCross = false;
     bool anchor = false; // an empty square next to a fixed tile (or the centre of an empty board)
 };
@@ -182,10 +164,7 @@ void squareFactors(int n, Cell& cell) {
 // each empty square worked out once.
 class Lines {
 public:
-    // With `allCrossings` false, the letters allowed under each crossing word
-    // are worked out only for the squares that a search reaches.
-    Lines(const LexiconIndex& index, const BoardLetters& board, bool allCrossings)
-        : m_index(index), m_board(board) {
+    Lines(const LexiconIndex& index, const BoardLetters& board) {
         const bool firstMove = board.empty();
         for (int k = 0; k < kLines; ++k) {
             Line& line = m_lines[static_cast<std::size_t>(k)];
@@ -205,10 +184,7 @@ public:
                 } else if (firstMove) {
                     cell.anchor = n == kCentreSquare;
                 } else {
-                    crossing(board, n, across, cell);
-                    if (cell.hasCross && allCrossings) {
-                        crossLetters(cell);
-                    }
+                    crossing(index, board, n, across, cell);
                 }
             }
             if (!firstMove) {
@@ -224,23 +200,12 @@ public:
     }
     const Line& operator[](int k) const { return m_lines[static_cast<std::size_t>(k)]; }
 
-    // The letters a new tile may carry on a cell of a line.
-    std::uint32_t cross(const Cell& cell) const {
-        if (!cell.crossKnown) {
-            crossLetters(cell);
-        }
-        return cell.cross;
-    }
-
 private:
-    const LexiconIndex& m_index;
-    const BoardLetters& m_board;
     std::array<Line, kLines> m_lines;
 
     // The word that a tile on empty square n would form across the line: down
-    // its column when the line is a row (`down` true), along its row otherwise;
-    // its letters are left for crossLetters().
-    static void crossing(const BoardLetters& board, int n, bool down, Cell& cell) {
+    // its column when the line is a row (`down` true), along its row otherwise.
+    static void crossing(const LexiconIndex& index, const BoardLetters& board, int n, bool down, Cell& cell) {
         const auto filled = [&](int m) { return board.letters[static_cast<std::size_t>(m)] != 0; };
         const auto hasBefore = [&](int m) { return down ? squareRow(m) > 1 : squareColumn(m) > 1; };
         const auto hasAfter = [&](int m) {
@@ -260,56 +225,31 @@ private:
         }
         cell.hasCross = true;
         cell.crossLength = (last - first) / step + 1;
-        cell.square = static_cast<std::uint8_t>(n);
-        cell.crossDown = down;
-        cell.crossKnown = false;
-        for (int m = first; m <= last; m += step) {
+        // The letters are at most 8 on either side (longer crossing words leave
+        // the square closed), so they fit in small arrays.
+        std::array<char, kBoardSize> before{};
+        std::array<char, kBoardSize> after{};
+        std::size_t beforeLength = 0;
+        std::size_t afterLength = 0;
+        for (int m = first; m < n; m += step) {
+            before[beforeLength++] = board.letters[static_cast<std::size_t>(m)];
             cell.crossSum += board.values[static_cast<std::size_t>(m)];
         }
-    }
-
-    // The letters allowed on a cell under its crossing word.
-    void crossLetters(const Cell& cell) const {
-        cell.crossKnown = true;
+        for (int m = n + step; m <= last; m += step) {
+            after[afterLength++] = board.letters[static_cast<std::size_t>(m)];
+            cell.crossSum += board.values[static_cast<std::size_t>(m)];
+        }
         cell.cross = 0;
-        if (cell.crossLength > kLongestWord) {
+        Node node = LexiconIndex::kRoot;
+        if (cell.crossLength > kLongestWord ||
+            !index.walk(node, std::string_view(before.data(), beforeLength))) {
             return;
         }
-        const int n = cell.square;
-        const bool down = cell.crossDown;
-        const int step = down ? kBoardSize : 1;
-        const auto filled = [&](int m) { return m_board.letters[static_cast<std::size_t>(m)] != 0; };
-        const auto hasBefore = [&](int m) { return down ? squareRow(m) > 1 : squareColumn(m) > 1; };
-        int first = n;
-        while (hasBefore(first) && filled(first - step)) {
-            first -= step;
-        }
-        Node node = LexiconIndex::kRoot;
-        for (int m = first; m < n; m += step) {
-            const int letter = m_board.letters[static_cast<std::size_t>(m)] - 'A';
-            if (letter < 0 || letter >= LexiconIndex::kLetters ||
-                (m_index.followers(node) & (1u << letter)) == 0) {
-                return;
-            }
-            node = m_index.next(node, letter);
-        }
-        const int afterLength = cell.crossLength - 1 - (n - first) / step;
-        for (std::uint32_t letters = m_index.followers(node); letters != 0; letters &= letters - 1) {
+        const std::string_view rest(after.data(), afterLength);
+        for (std::uint32_t letters = index.followers(node); letters != 0; letters &= letters - 1) {
             const int c = __builtin_ctz(letters);
-            Node end = m_index.next(node, c);
-            if (((m_index.lengthsAhead(end) >> afterLength) & 1u) == 0) {
-                continue;
-            }
-            bool word = true;
-            for (int m = n + step, k = 0; k < afterLength && word; m += step, ++k) {
-                const int letter = m_board.letters[static_cast<std::size_t>(m)] - 'A';
-                word = letter >= 0 && letter < LexiconIndex::kLetters &&
-                       (m_index.followers(end) & (1u << letter)) != 0;
-                if (word) {
-                    end = m_index.next(end, letter);
-                }
-            }
-            if (word && m_index.isWord(end)) {
+            Node end = index.next(node, c);
+            if (index.walk(end, rest) && index.isWord(end)) {
                 cell.cross |= 1u << c;
             }
         }
@@ -395,430 +335,72 @@ std::vector<AnchorRoom> anchorsOf(const std::array<Cell, kBoardSize>& cells) {
     return anchors;
 }
 
-// Hands the word laid from `start` to just before `end` to the sink, unless it
-// is a single tile that belongs to the other direction.
-template <class Sink>
-void recordWord(const std::array<Cell, kBoardSize>& cells, int line, int start, int end, int points, int laid,
-                int bonus, const std::array<char, kBoardSize>& letter,
-                const std::array<bool, kBoardSize>& blank, const std::array<bool, kBoardSize>& isNew,
-                Sink& sink) {
-    const int length = end - start;
-    if (laid == 1) {
-        // A single tile is one placement however it is read: it is kept in the
-        // direction of its longer word, down when both are as long.
-        int single = start;
-        while (!isNew[static_cast<std::size_t>(single)]) {
-            ++single;
-        }
-        const int crossLength = cells[static_cast<std::size_t>(single)].crossLength;
-        if (line < kBoardSize ? length <= crossLength : length < crossLength) {
-            return;
-        }
-    }
-    if (laid == kRackSize) {
-        points += bonus;
-    }
-    if (!sink.wants(points)) {
-        return;
-    }
-    Found f;
-    f.points = points;
-    f.line = static_cast<std::uint8_t>(line);
-    f.start = static_cast<std::uint8_t>(start);
-    f.length = static_cast<std::uint8_t>(length);
-    for (int k = 0; k < length; ++k) {
-        const auto i = static_cast<std::size_t>(start + k);
-        f.letters[static_cast<std::size_t>(k)] = letter[i];
-        if (isNew[i]) {
-            f.newMask |= static_cast<std::uint16_t>(1u << k);
-            if (blank[i]) {
-                f.blankMask |= static_cast<std::uint16_t>(1u << k);
-            }
-        }
-    }
-    sink.add(f);
-}
-
-// A run of squares of one line that a word fills exactly, and the most that any
-// placement on it could be worth.
-struct Span {
-    int bound = 0;
-    std::uint8_t line = 0;
-    std::uint8_t start = 0;
-    std::uint8_t end = 0; // one past the last square
-    std::uint8_t tiles = 0;
-};
-
-// The runs of a line that a word of the rack could fill: each begins after an
-// empty square or the edge and ends before one, is 2 to 9 squares long, holds
-// an anchor and 1 to 7 empty squares (no more than the rack's tiles), and
-// every empty square of it allows a letter of the rack.
-//
-// Its bound is the count of the best case. A tile's value counts once for each
-// word it is in: times its letter premium and the word premiums of the run in
-// the main word, times its letter premium and its square's word premium in its
-// crossing word; pairing the rack's highest values with the squares where a
-// point is worth most gives the most the tiles can bring. To that come the fixed
-// tiles of the run and of the crossing words, and the bonus when seven tiles
-// are laid.
-void spansOf(const Line& line, int lineNumber, std::uint32_t usable, const std::vector<int>& values,
-             int bonus, std::vector<Span>& spans) {
-    const std::array<Cell, kBoardSize>& cells = line.cells;
-    const int rackTiles = static_cast<int>(values.size());
-    // The first anchor at or after each square (kBoardSize for none).
-    std::array<int, kBoardSize + 1> nextAnchor{};
-    nextAnchor[kBoardSize] = kBoardSize;
-    for (int i = kBoardSize - 1; i >= 0; --i) {
-        nextAnchor[static_cast<std::size_t>(i)] =
-            cells[static_cast<std::size_t>(i)].anchor ? i : nextAnchor[static_cast<std::size_t>(i + 1)];
-    }
-    for (int start = 0; start < kBoardSize; ++start) {
-        if (nextAnchor[static_cast<std::size_t>(start)] >= start + kLongestWord) {
-            if (nextAnchor[static_cast<std::size_t>(start)] == kBoardSize) {
-                break;
-            }
-            continue;
-        }
-        if (start > 0 && cells[static_cast<std::size_t>(start - 1)].letter >= 0) {
-            continue;
-        }
-        int tiles = 0;
-        bool anchored = false;
-        int fixed = 0;
-        int factor = 1;
-        int crossFixed = 0;
-        std::array<int, kLongestWord> letterFactor{};
-        std::array<int, kLongestWord> crossFactor{}; // the word premium of its crossing word, 0 when none
-        for (int end = start; end < kBoardSize && end - start < kLongestWord; ++end) {
-            const Cell& cell = cells[static_cast<std::size_t>(end)];
-            if (cell.letter >= LexiconIndex::kLetters) {
-                break;
-            }
-            if (cell.letter >= 0) {
-                fixed += cell.value;
-            } else {
-                if (tiles == rackTiles || (cell.crossKnown && (cell.cross & usable) == 0)) {
-                    break;
-                }
-                letterFactor[static_cast<std::size_t>(tiles)] = cell.letterFactor;
-                crossFactor[static_cast<std::size_t>(tiles)] = cell.hasCross ? cell.wordFactor : 0;
-                factor *= cell.wordFactor;
-                crossFixed += cell.hasCross ? cell.crossSum * cell.wordFactor : 0;
-                anchored = anchored || cell.anchor;
-                ++tiles;
-            }
-            if (end == start || !anchored ||
-                (end + 1 < kBoardSize && cells[static_cast<std::size_t>(end + 1)].letter >= 0)) {
-                continue;
-            }
-            // The worth of a point on each empty square, highest first.
-            std::array<int, kLongestWord> worth{};
-            for (int t = 0; t < tiles; ++t) {
-                const auto at = static_cast<std::size_t>(t);
-                int w = letterFactor[at] * (factor + crossFactor[at]);
-                int u = t;
-                while (u > 0 && worth[static_cast<std::size_t>(u - 1)] < w) {
-                    worth[static_cast<std::size_t>(u)] = worth[static_cast<std::size_t>(u - 1)];
-                    --u;
-                }
-                worth[static_cast<std::size_t>(u)] = w;
-            }
-            int bound = fixed * factor + crossFixed + (tiles == kRackSize ? std::max(bonus, 0) : 0);
-            for (int t = 0; t < tiles; ++t) {
-                bound += values[static_cast<std::size_t>(t)] * worth[static_cast<std::size_t>(t)];
-            }
-            spans.push_back({bound, static_cast<std::uint8_t>(lineNumber), static_cast<std::uint8_t>(start),
-                             static_cast<std::uint8_t>(end + 1), static_cast<std::uint8_t>(tiles)});
-        }
-    }
-}
-
-// The multisets of letters of the words that given fixed letters and rack tiles
-// can make, with a given number of letters: found by walking the tree of the
-// words' letter sets, the letters in A-Z order, so that each multiset is met
-// once whatever the order of its letters on the board. The answers are kept for
-// the other runs with the same fixed letters and length.
-class LetterSets {
+// The most that any placement searched from an anchor could be worth, for the
+// search of the best placement to leave out the anchors that cannot beat it.
+// For each square where the word may begin, the nine squares from there hold
+// every word that begins there: their fixed tiles, the rack's best values on
+// their best letter premiums, all their word premiums, the best crossing words
+// and the seven-tile bonus when seven squares are free.
+class AnchorBound {
 public:
-    LetterSets(const LexiconIndex::Tree& sets, const RackState& rack) : m_sets(sets), m_rack(rack) {}
-
-    // Whether some word fills the run with the rack's tiles.
-    bool formable(const std::array<Cell, kBoardSize>& cells, const Span& span) {
-        const Key key = keyOf(cells, span);
-        for (const auto& [known, answer] : m_formable) {
-            if (known == key.packed) {
-                return answer;
-            }
-        }
-        start(key);
-        const bool answer = walk(LexiconIndex::kRoot, 0, key.length, key.fixedCount);
-        m_formable.emplace_back(key.packed, answer);
-        return answer;
-    }
-
-private:
-    struct Key {
-        std::uint64_t packed = 0; // the length, then the fixed letters in A-Z order, 5 bits each
-        int length = 0;
-        int fixedCount = 0;
-        std::array<std::uint8_t, kLongestWord> fixed{};
-    };
-
-    const LexiconIndex::Tree& m_sets;
-    const RackState& m_rack;
-    std::vector<std::pair<std::uint64_t, bool>> m_formable;
-    std::array<int, 26> m_fixed{};
-    std::array<int, 26> m_counts{};
-    std::uint32_t m_mask = 0; // letters with a tile in m_counts
-    int m_blanks = 0;
-
-    static Key keyOf(const std::array<Cell, kBoardSize>& cells, const Span& span) {
-        Key key;
-        for (int i = span.start; i < span.end; ++i) {
-            const int letter = cells[static_cast<std::size_t>(i)].letter;
-            if (letter >= 0) {
-                int u = key.fixedCount++;
-                while (u > 0 && key.fixed[static_cast<std::size_t>(u - 1)] > letter) {
-                    key.fixed[static_cast<std::size_t>(u)] = key.fixed[static_cast<std::size_t>(u - 1)];
-                    --u;
-                }
-                key.fixed[static_cast<std::size_t>(u)] = static_cast<std::uint8_t>(letter);
-            }
-        }
-        key.length = span.end - span.start;
-        key.packed = static_cast<std::uint64_t>(key.length);
-        for (int k = 0; k < key.fixedCount; ++k) {
-            key.packed = (key.packed << 5) | (key.fixed[static_cast<std::size_t>(k)] + 1u);
-        }
-        return key;
-    }
-
-    void start(const Key& key) {
-        m_fixed = {};
-        for (int k = 0; k < key.fixedCount; ++k) {
-            ++m_fixed[key.fixed[static_cast<std::size_t>(k)]];
-        }
-        m_counts = m_rack.counts;
-        m_mask = m_rack.mask;
-        m_blanks = m_rack.blanks;
-    }
-
-    // From a node, `left` letters still to take, `fixedLeft` of them the fixed
-    // letters not yet taken, each letter from `from` on: whether a multiset of
-    // some word is found.
-    bool walk(Node node, int from, int left, int fixedLeft) {
-        if (((m_sets.lengthsAhead(node) >> left) & 1u) == 0 || fixedLeft > left) {
-            return false;
-        }
-        if (left == 0) {
-            return true;
-        }
-        // A fixed letter must be taken before any later letter: the first one
-        // left closes the range. For the multiset, a fixed letter serves before
-        // a tile and a tile before a blank.
-        int firstFixed = LexiconIndex::kLetters;
-        if (fixedLeft > 0) {
-            firstFixed = from;
-            while (m_fixed[static_cast<std::size_t>(firstFixed)] == 0) {
-                ++firstFixed;
-            }
-        }
-        std::uint32_t letters = m_sets.followers(node) & ~((1u << from) - 1) & ((2u << firstFixed) - 1);
-        if (m_blanks == 0) {
-            letters &= m_mask | (firstFixed < LexiconIndex::kLetters ? 1u << firstFixed : 0u);
-        }
-        for (; letters != 0; letters &= letters - 1) {
-            const int c = __builtin_ctz(letters);
-            const auto at = static_cast<std::size_t>(c);
-            const Node child = m_sets.next(node, c);
-            bool found = false;
-            if (c == firstFixed) {
-                --m_fixed[at];
-                found = walk(child, c, left - 1, fixedLeft - 1);
-                ++m_fixed[at];
-            } else if (m_counts[at] > 0) {
-                if (--m_counts[at] == 0) {
-                    m_mask &= ~(1u << c);
-                }
-                found = walk(child, c, left - 1, fixedLeft);
-                ++m_counts[at];
-                m_mask |= 1u << c;
-            } else {
-                --m_blanks;
-                found = walk(child, c, left - 1, fixedLeft);
-                ++m_blanks;
-            }
-            if (found) {
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
-// The placements of one run: the squares filled one after the other along the
-// word tree, going on only where a word of exactly the run's length lies ahead.
-template <class Sink> class SpanSearch {
-public:
-    SpanSearch(const LexiconIndex& index, const Lines& lines, RackState& rack, int bonus, Sink& sink)
-        : m_index(index), m_lines(lines), m_rack(rack), m_bonus(bonus), m_sink(sink) {
+    AnchorBound(const RackState& rack, int bonus) : m_bonus(bonus) {
         for (int c = 0; c < 26; ++c) {
-            m_valueCount[kLetterValues[static_cast<std::size_t>(c)]] +=
-                rack.counts[static_cast<std::size_t>(c)];
+            for (int k = 0; k < rack.counts[static_cast<std::size_t>(c)]; ++k) {
+                m_values.push_back(kLetterValues[static_cast<std::size_t>(c)]);
+            }
         }
-        m_valueCount[0] += rack.blanks;
-        m_highestValue = *std::max_element(kLetterValues.begin(), kLetterValues.end());
+        m_values.resize(m_values.size() + static_cast<std::size_t>(rack.blanks), 0);
+        std::sort(m_values.begin(), m_values.end(), std::greater<>());
     }
 
-    // Every placement on the run that can still enter the sink.
-    void run(const Span& span) {
-        m_line = span.line;
-        m_cells = &m_lines[span.line].cells;
-        m_start = span.start;
-        m_end = span.end;
-        // The count of a placement on the run is linear in the values of its
-        // tiles: a base (the fixed tiles of the main word times its word
-        // premiums, those of the crossing words times theirs, the bonus) plus,
-        // for each tile, its value times the worth of its square. What is not
-        // laid yet is worth at most the highest values left on the worthiest
-        // squares left.
-        int factor = 1;
-        int fixed = 0;
-        int crossFixed = 0;
-        for (int i = m_start; i < m_end; ++i) {
-            const Cell& cell = (*m_cells)[static_cast<std::size_t>(i)];
-            if (cell.letter >= 0) {
-                fixed += cell.value;
-            } else {
-                factor *= cell.wordFactor;
-                crossFixed += cell.hasCross ? cell.crossSum * cell.wordFactor : 0;
+    int operator()(const std::array<Cell, kBoardSize>& cells, const AnchorRoom& a) const {
+        int first = a.anchor - std::max(a.room, 0);
+        if (a.room < 0) {
+            while (first > 0 && cells[static_cast<std::size_t>(first - 1)].letter >= 0) {
+                --first;
             }
         }
-        m_base = fixed * factor + crossFixed + (span.tiles == kRackSize ? std::max(m_bonus, 0) : 0);
-        m_worthLeft[static_cast<std::size_t>(m_end - m_start)] = {};
-        m_worthCount[static_cast<std::size_t>(m_end - m_start)] = 0;
-        for (int i = m_end - 1; i >= m_start; --i) {
-            const auto k = static_cast<std::size_t>(i - m_start);
-            const Cell& cell = (*m_cells)[static_cast<std::size_t>(i)];
-            m_worthLeft[k] = m_worthLeft[k + 1];
-            m_worthCount[k] = m_worthCount[k + 1];
-            if (cell.letter < 0) {
-                const int w = cell.letterFactor * (factor + (cell.hasCross ? cell.wordFactor : 0));
-                m_worth[static_cast<std::size_t>(i)] = w;
-                int u = m_worthCount[k]++;
-                while (u > 0 && m_worthLeft[k][static_cast<std::size_t>(u - 1)] < w) {
-                    m_worthLeft[k][static_cast<std::size_t>(u)] =
-                        m_worthLeft[k][static_cast<std::size_t>(u - 1)];
-                    --u;
+        const int lastFirst = a.room < 0 ? first : a.anchor;
+        const int best = m_values.empty() ? 0 : m_values.front();
+        int bound = 0;
+        for (int start = first; start <= lastFirst; ++start) {
+            int fixed = 0;
+            int factor = 1;
+            std::array<int, kLongestWord> letterFactors{};
+            std::array<int, kLongestWord> crossing{};
+            std::size_t free = 0;
+            for (int i = start; i < std::min(kBoardSize, start + kLongestWord); ++i) {
+                const Cell& cell = cells[static_cast<std::size_t>(i)];
+                if (cell.letter >= 0) {
+                    fixed += cell.value;
+                    continue;
                 }
-                m_worthLeft[k][static_cast<std::size_t>(u)] = w;
+                factor *= cell.wordFactor;
+                letterFactors[free] = cell.letterFactor;
+                crossing[free] =
+                    cell.hasCross ? (cell.crossSum + best * cell.letterFactor) * cell.wordFactor : 0;
+                ++free;
             }
+            const std::size_t tiles = std::min(free, m_values.size());
+            std::sort(letterFactors.begin(), letterFactors.begin() + static_cast<std::ptrdiff_t>(free),
+                      std::greater<>());
+            std::sort(crossing.begin(), crossing.begin() + static_cast<std::ptrdiff_t>(free),
+                      std::greater<>());
+            int letters = 0;
+            int cross = 0;
+            for (std::size_t k = 0; k < tiles; ++k) {
+                letters += m_values[k] * letterFactors[k];
+                cross += crossing[k];
+            }
+            const int seven = tiles >= static_cast<std::size_t>(kRackSize) ? m_bonus : 0;
+            bound = std::max(bound, (fixed + letters) * factor + cross + std::max(seven, 0));
         }
-        fill(m_start, LexiconIndex::kRoot, 0, 1, 0, 0, 0);
+        return bound;
     }
 
 private:
-    static constexpr int kValues = 32; // more than the highest letter value
-
-    const LexiconIndex& m_index;
-    const Lines& m_lines;
-    RackState& m_rack;
+    std::vector<int> m_values; // the rack's tile values, highest first (a blank 0)
     int m_bonus;
-    Sink& m_sink;
-
-    const std::array<Cell, kBoardSize>* m_cells = nullptr;
-    int m_line = 0;
-    int m_start = 0;
-    int m_end = 0;
-    int m_base = 0;
-    std::array<int, kBoardSize> m_worth{}; // of each empty square of the run, by square of the line
-    // The worths of the empty squares from each square of the run to its end, highest first.
-    std::array<std::array<int, kLongestWord>, kLongestWord + 1> m_worthLeft{};
-    std::array<int, kLongestWord + 1> m_worthCount{};
-    std::array<int, kValues> m_valueCount{}; // the tiles left on the rack by value
-    int m_highestValue = 0;
-    std::array<char, kBoardSize> m_letter{};
-    std::array<bool, kBoardSize> m_blank{};
-    std::array<bool, kBoardSize> m_new{};
-
-    // The most the tiles left can bring on the squares left from square i.
-    int mostLeft(int i) const {
-        const auto k = static_cast<std::size_t>(i - m_start);
-        int total = 0;
-        int value = m_highestValue;
-        int left = m_valueCount[static_cast<std::size_t>(value)];
-        for (int t = 0; t < m_worthCount[k]; ++t) {
-            while (left == 0 && value > 0) {
-                left = m_valueCount[static_cast<std::size_t>(--value)];
-            }
-            total += value * m_worthLeft[k][static_cast<std::size_t>(t)];
-            --left;
-        }
-        return total;
-    }
-
-    // `gained`: the values of the tiles laid so far times the worth of their squares.
-    void fill(int i, Node node, int sum, int factor, int crossPoints, int laid, int gained) {
-        if (((m_index.lengthsAhead(node) >> (m_end - i)) & 1u) == 0) {
-            return;
-        }
-        if (i == m_end) {
-            recordWord(*m_cells, m_line, m_start, m_end, sum * factor + crossPoints, laid, m_bonus, m_letter,
-                       m_blank, m_new, m_sink);
-            return;
-        }
-        const auto at = static_cast<std::size_t>(i);
-        const Cell& cell = (*m_cells)[at];
-        if (cell.letter >= 0) {
-            if ((m_index.followers(node) & (1u << cell.letter)) == 0) {
-                return;
-            }
-            m_letter[at] = static_cast<char>('A' + cell.letter);
-            m_new[at] = false;
-            fill(i + 1, m_index.next(node, cell.letter), sum + cell.value, factor, crossPoints, laid, gained);
-            return;
-        }
-        if (!m_sink.wants(m_base + gained + mostLeft(i))) {
-            return;
-        }
-        // The rack's tiles from the highest value down, then the blanks: the
-        // best placements tend to come first, and what they are worth leaves
-        // out more of what follows.
-        const std::uint32_t allowed = m_index.followers(node) & m_lines.cross(cell);
-        m_new[at] = true;
-        for (const std::uint32_t valueLetters : kLettersByValue) {
-            for (std::uint32_t letters = allowed & m_rack.mask & valueLetters; letters != 0;
-                 letters &= letters - 1) {
-                const int c = __builtin_ctz(letters);
-                const int value = kLetterValues[static_cast<std::size_t>(c)];
-                m_letter[at] = static_cast<char>('A' + c);
-                m_blank[at] = false;
-                m_rack.take(c);
-                --m_valueCount[static_cast<std::size_t>(value)];
-                const int v = value * cell.letterFactor;
-                const int cross = cell.hasCross ? (cell.crossSum + v) * cell.wordFactor : 0;
-                fill(i + 1, m_index.next(node, c), sum + v, factor * cell.wordFactor, crossPoints + cross,
-                     laid + 1, gained + value * m_worth[at]);
-                ++m_valueCount[static_cast<std::size_t>(value)];
-                m_rack.giveBack(c);
-            }
-        }
-        if (m_rack.blanks > 0) {
-            --m_rack.blanks;
-            --m_valueCount[0];
-            m_blank[at] = true;
-            const int cross = cell.hasCross ? cell.crossSum * cell.wordFactor : 0;
-            for (std::uint32_t letters = allowed; letters != 0; letters &= letters - 1) {
-                const int c = __builtin_ctz(letters);
-                m_letter[at] = static_cast<char>('A' + c);
-                fill(i + 1, m_index.next(node, c), sum, factor * cell.wordFactor, crossPoints + cross,
-                     laid + 1, gained);
-            }
-            ++m_valueCount[0];
-            ++m_rack.blanks;
-        }
-        m_new[at] = false;
-    }
 };
 
 // The search along one line, anchor after anchor, in the manner of Appel and
@@ -974,7 +556,41 @@ private:
 
     // A word from m_start to just before `end`.
     void record(int end, int points, int laid) {
-        recordWord(m_cells, m_line, m_start, end, points, laid, m_bonus, m_letter, m_blank, m_new, m_sink);
+        const int length = end - m_start;
+        if (laid == 1) {
+            // A single tile is one placement however it is read: it is kept in the
+            // direction of its longer word, down when both are as long.
+            int single = m_start;
+            while (!m_new[static_cast<std::size_t>(single)]) {
+                ++single;
+            }
+            const int crossLength = m_cells[static_cast<std::size_t>(single)].crossLength;
+            if (m_across ? length <= crossLength : length < crossLength) {
+                return;
+            }
+        }
+        if (laid == kRackSize) {
+            points += m_bonus;
+        }
+        if (!m_sink.wants(points)) {
+            return;
+        }
+        Found f;
+        f.points = points;
+        f.line = static_cast<std::uint8_t>(m_line);
+        f.start = static_cast<std::uint8_t>(m_start);
+        f.length = static_cast<std::uint8_t>(length);
+        for (int k = 0; k < length; ++k) {
+            const auto i = static_cast<std::size_t>(m_start + k);
+            f.letters[static_cast<std::size_t>(k)] = m_letter[i];
+            if (m_new[i]) {
+                f.newMask |= static_cast<std::uint16_t>(1u << k);
+                if (m_blank[i]) {
+                    f.blankMask |= static_cast<std::uint16_t>(1u << k);
+                }
+            }
+        }
+        m_sink.add(f);
     }
 };
 
@@ -1028,45 +644,35 @@ void search(const LexiconIndex& index, const BoardLetters& board, std::string_vi
     if (rack.mask == 0 && rack.blanks == 0) {
         return;
     }
-    const Lines lines(index, board, !Sink::kSkipsAnchors);
+    const Lines lines(index, board);
+    const Prefixes prefixes(index, rack);
     if constexpr (!Sink::kSkipsAnchors) {
-        const Prefixes prefixes(index, rack);
         for (int k = 0; k < kLines; ++k) {
             LineSearch<Sink>(index, lines[k], k, rack, prefixes, options.sevenTileBonus, sink).run();
         }
     } else {
-        // The runs from the most promising down, until none can reach the best
-        // placement found so far (an equal score may still win on the word). A
-        // run of three tiles or more is first checked to be made of the letters
-        // of some word at all.
-        std::vector<int> values;
-        for (int c = 0; c < 26; ++c) {
-            values.insert(values.end(), static_cast<std::size_t>(rack.counts[static_cast<std::size_t>(c)]),
-                          kLetterValues[static_cast<std::size_t>(c)]);
-        }
-        values.resize(values.size() + static_cast<std::size_t>(rack.blanks), 0);
-        std::sort(values.begin(), values.end(), std::greater<>());
-        std::vector<Span> spans;
-        spans.reserve(1024);
+        // The anchors from the most promising down, until none can reach the
+        // best placement found so far (an equal score may still win on the word).
+        struct Job {
+            int line;
+            AnchorRoom anchor;
+            int bound;
+        };
+        std::vector<Job> jobs;
+        const AnchorBound bound(rack, options.sevenTileBonus);
         for (int k = 0; k < kLines; ++k) {
-            spansOf(lines[k], k, rack.usable(), values, options.sevenTileBonus, spans);
+            for (const AnchorRoom& a : anchorsOf(lines[k].cells)) {
+                jobs.push_back({k, a, bound(lines[k].cells, a)});
+            }
         }
-        const auto lower = [](const Span& x, const Span& y) { return x.bound < y.bound; };
-        std::make_heap(spans.begin(), spans.end(), lower);
-        LetterSets sets(index.letterSets(), rack);
-        SpanSearch<Sink> runs(index, lines, rack, options.sevenTileBonus, sink);
-        for (auto end = spans.end(); end != spans.begin(); --end) {
-            std::pop_heap(spans.begin(), end, lower);
-            const Span& span = *(end - 1);
-            if (!sink.wants(span.bound)) {
+        std::stable_sort(jobs.begin(), jobs.end(),
+                         [](const Job& x, const Job& y) { return x.bound > y.bound; });
+        for (const Job& job : jobs) {
+            if (!sink.wants(job.bound)) {
                 break;
             }
-            if (span.tiles >= 3) {
-                if (!sets.formable(lines[span.line].cells, span)) {
-                    continue;
-                }
-            }
-            runs.run(span);
+            LineSearch<Sink>(index, lines[job.line], job.line, rack, prefixes, options.sevenTileBonus, sink)
+                .searchAnchor(job.anchor);
         }
     }
 }

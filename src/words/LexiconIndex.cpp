@@ -1,5 +1,7 @@
 #include "words/LexiconIndex.h"
 
+#include "words/HugePageAllocator.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -41,10 +43,17 @@ lexicontree::Header shippedHeader() {
 
 LexiconIndex::LexiconIndex() : LexiconIndex(std::vector<lexicontree::Node>(2), 1, 0) {}
 
-LexiconIndex::LexiconIndex(std::vector<lexicontree::Node> nodes, std::size_t wordNodes, std::size_t wordCount)
-    : m_owned(std::make_shared<const std::vector<lexicontree::Node>>(std::move(nodes))),
-      m_words(std::span<const lexicontree::Node>(*m_owned).first(wordNodes)),
-      m_letterSets(std::span<const lexicontree::Node>(*m_owned).subspan(wordNodes)), m_wordCount(wordCount) {}
+LexiconIndex::LexiconIndex(std::span<const lexicontree::Node> nodes, std::size_t wordNodes,
+                           std::size_t wordCount)
+    : m_wordCount(wordCount) {
+    void* block = hugepage::allocate(nodes.size_bytes());
+    std::memcpy(block, nodes.data(), nodes.size_bytes());
+    m_block =
+        std::shared_ptr<const void>(block, [](const void* p) { hugepage::release(const_cast<void*>(p)); });
+    const std::span<const lexicontree::Node> copy(static_cast<const lexicontree::Node*>(block), nodes.size());
+    m_words = Tree(copy.first(wordNodes));
+    m_letterSets = Tree(copy.subspan(wordNodes));
+}
 
 LexiconIndex::LexiconIndex(const WordList& words) {
     const std::vector<std::string_view> sorted = sortedWords(words);
@@ -52,7 +61,7 @@ LexiconIndex::LexiconIndex(const WordList& words) {
     const std::size_t wordNodes = nodes.size();
     const std::vector<lexicontree::Node> sets = lexicontree::buildLetterSets(sorted);
     nodes.insert(nodes.end(), sets.begin(), sets.end());
-    *this = LexiconIndex(std::move(nodes), wordNodes, sorted.size());
+    *this = LexiconIndex(nodes, wordNodes, sorted.size());
 }
 
 LexiconIndex LexiconIndex::shipped() {
@@ -62,15 +71,13 @@ LexiconIndex LexiconIndex::shipped() {
         bytes != sizeof header + (header.nodeCount + header.letterSetNodeCount) * sizeof(lexicontree::Node)) {
         return LexiconIndex(); // never with a program built as it should be
     }
-    LexiconIndex index;
-    index.m_owned = nullptr;
     // The build aligns the data on 8 bytes; a node is two 32-bit numbers.
     const std::span<const lexicontree::Node> nodes(
         reinterpret_cast<const lexicontree::Node*>(lettrix_lexicon_begin + sizeof header),
         static_cast<std::size_t>(header.nodeCount + header.letterSetNodeCount));
-    index.m_words = Tree(nodes.first(static_cast<std::size_t>(header.nodeCount)));
-    index.m_letterSets = Tree(nodes.subspan(static_cast<std::size_t>(header.nodeCount)));
-    index.m_wordCount = static_cast<std::size_t>(header.wordCount);
+    LexiconIndex index(nodes, static_cast<std::size_t>(header.nodeCount),
+                       static_cast<std::size_t>(header.wordCount));
+    index.m_shipped = true;
     return index;
 }
 

@@ -38,13 +38,13 @@ public:
     // The index of a loaded list, for a program to make once and share: when the
     // list holds exactly the words of the list shipped with the program, the
     // tree written into the program at build time (ready in well under a
-    // millisecond); otherwise (another Odmdic.ret, a failed load) one built from
-    // the list itself.
+    // millisecond: a copy of it); otherwise (another Odmdic.ret, a failed load)
+    // one built from the list itself.
     static LexiconIndex ofList(const WordList& words);
     // The index of the list shipped with the program, written into it at build time.
     static LexiconIndex shipped();
     // Whether this index is the one written into the program.
-    bool isShipped() const { return m_owned == nullptr; }
+    bool isShipped() const { return m_shipped; }
     // The check number of the shipped list (see lexicontree::fingerprint).
     static std::uint64_t shippedFingerprint();
     // The check number of a loaded list; 0 when a band is missing.
@@ -122,10 +122,14 @@ public:
     }
 
 private:
-    // The word tree's nodes, then the letter-set tree's.
-    LexiconIndex(std::vector<lexicontree::Node> nodes, std::size_t wordNodes, std::size_t wordCount);
+    // A copy of the nodes of both trees (the word tree's, then the letter-set
+    // tree's) in a block of its own, offered to the system for huge pages: the
+    // search reads nodes all over the trees, and with small pages the lookups of
+    // the page tables would cost as much as the nodes themselves.
+    LexiconIndex(std::span<const lexicontree::Node> nodes, std::size_t wordNodes, std::size_t wordCount);
 
-    std::shared_ptr<const std::vector<lexicontree::Node>> m_owned; // null for the shipped trees
+    std::shared_ptr<const void> m_block;
+    bool m_shipped = false;
     Tree m_words;
     Tree m_letterSets;
     std::size_t m_wordCount = 0;
