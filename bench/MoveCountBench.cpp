@@ -1,11 +1,11 @@
 // One "Compter les points" on a busy board: validation, scoring and the lookup of
 // every row and column string in a full-size word list.
 
-#include "game/MoveCount.h"
-#include "game/Places.h"
-#include "game/StandaloneGame.h"
-#include "game/Table.h"
-#include "words/WordList.h"
+#include "engine/game/MoveCount.h"
+#include "engine/game/Places.h"
+#include "engine/game/StandaloneGame.h"
+#include "engine/game/Table.h"
+#include "engine/words/WordList.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

@@ -2,14 +2,14 @@
 // that tries every way to lay the rack along every row and column, looks the
 // words up and counts the placements that pass with the game's own count.
 
-#include "game/MoveCount.h"
-#include "game/MoveGenerator.h"
-#include "game/Places.h"
-#include "game/StandaloneGame.h"
-#include "game/Table.h"
-#include "game/Tiles.h"
-#include "words/LexiconIndex.h"
-#include "words/WordList.h"
+#include "engine/game/MoveCount.h"
+#include "engine/game/Places.h"
+#include "engine/game/StandaloneGame.h"
+#include "engine/game/Table.h"
+#include "engine/game/Tiles.h"
+#include "engine/players/LexiconIndex.h"
+#include "engine/players/MoveGenerator.h"
+#include "engine/words/WordList.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

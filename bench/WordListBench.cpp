@@ -5,8 +5,8 @@
 //
 // Run by hand:  build/bench/WordListBench --benchmark_counters_tabular=true
 
-#include "words/WordList.h"
-#include "words/WordListData.h"
+#include "engine/words/WordList.h"
+#include "engine/words/WordListData.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -5,8 +5,8 @@
 //
 // Run by hand:  build/bench/WordSearchBench --benchmark_counters_tabular=true
 
-#include "words/WordList.h"
-#include "words/WordSearch.h"
+#include "engine/words/WordList.h"
+#include "engine/words/WordSearch.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

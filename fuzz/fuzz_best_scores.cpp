@@ -1,9 +1,9 @@
 // Score files: any bytes give lines that rank, show and cut back soundly, and a
 // score added to any file comes back as one whole line of its own after the old ones.
 #include "FuzzCheck.h"
-#include "records/BestScores.h"
-#include "records/Text.h"
-#include "records/TextFile.h"
+#include "engine/records/BestScores.h"
+#include "engine/records/Text.h"
+#include "engine/records/TextFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The field reader under any bytes: each field read as text, number, whole number
 // or leading digit, as the input's first bytes choose, until the end or a failure.
 #include "FuzzCheck.h"
-#include "records/FieldReader.h"
-#include "records/RuntimeError.h"
+#include "engine/records/FieldReader.h"
+#include "engine/records/RuntimeError.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // option.ret: whatever opens saves into a file that opens again to the same options.
 #include "FuzzCheck.h"
-#include "records/Options.h"
+#include "engine/records/Options.h"
 
 #include <cstddef>
 #include <cstdint>

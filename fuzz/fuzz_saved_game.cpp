@@ -1,10 +1,10 @@
 // Saved games (.par): a file that opens saves into a file that opens again to the
 // same game, and opening it into a game window's state is sound.
 #include "FuzzCheck.h"
-#include "game/SavedGameState.h"
-#include "game/StandaloneGame.h"
-#include "records/RuntimeError.h"
-#include "records/SavedGame.h"
+#include "engine/game/SavedGameState.h"
+#include "engine/game/StandaloneGame.h"
+#include "engine/records/RuntimeError.h"
+#include "engine/records/SavedGame.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The text helpers every file and column goes through: Windows-1252 and UTF-8
 // both ways, character counts, cuts and padding, the French average, numbers.
 #include "FuzzCheck.h"
-#include "records/Text.h"
+#include "engine/records/Text.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,13 +3,13 @@
 // tools' letters and pattern. The input's first byte picks the event; the rest is
 // the text.
 #include "FuzzCheck.h"
-#include "game/Exchange.h"
-#include "game/ManualDraw.h"
-#include "game/MoveClock.h"
-#include "game/Placing.h"
-#include "game/StandaloneGame.h"
-#include "records/OptionChoices.h"
-#include "words/WordSearch.h"
+#include "engine/game/Exchange.h"
+#include "engine/game/ManualDraw.h"
+#include "engine/game/MoveClock.h"
+#include "engine/game/Placing.h"
+#include "engine/game/StandaloneGame.h"
+#include "engine/records/OptionChoices.h"
+#include "engine/words/WordSearch.h"
 
 #include <array>
 #include <cstddef>

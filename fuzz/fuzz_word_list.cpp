@@ -2,8 +2,8 @@
 // CMakeLists.txt): a load either fails with a report and leaves the short words,
 // or every entry is a word the list then finds.
 #include "FuzzCheck.h"
-#include "words/WordList.h"
-#include "words/WordSearch.h"
+#include "engine/words/WordList.h"
+#include "engine/words/WordSearch.h"
 
 #include <algorithm>
 #include <cstddef>

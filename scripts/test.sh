@@ -88,12 +88,17 @@ cmake --build build-clang -j "$jobs"
 ctest --test-dir build-clang --output-on-failure -j "$jobs"
 
 # --- Window tests under AddressSanitizer and UBSan ----------------------------------
-# A Debug build with the windows on, only the window test program, run headless.
+# A Debug build with the windows on, only the window test programs, run headless.
 cmake -S . -B build-sanitize-ui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLETTRIX_BUILD_UI=ON -DLETTRIX_BUILD_BENCH=OFF \
     -DLETTRIX_SANITIZE=ON
-cmake --build build-sanitize-ui -j "$jobs" --target ui_tests
-# One process for every window test: a sanitized Qt start-up per test would cost minutes.
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build-sanitize-ui/tests/ui_tests
+window_tests=(base pictures words records game)
+window_targets=()
+for library in "${window_tests[@]}"; do window_targets+=("windows_${library}_tests"); done
+cmake --build build-sanitize-ui -j "$jobs" --target "${window_targets[@]}"
+# One process for each window library's tests: a sanitized Qt start-up per test would cost minutes.
+for library in "${window_tests[@]}"; do
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build-sanitize-ui/tests/windows_"$library"_tests
+done
 
 # --- Fuzz targets: a short run of each, fixed seed ---------------------------------
 # Every reader of outside data and every parser of typed text under libFuzzer with

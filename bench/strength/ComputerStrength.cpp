@@ -8,11 +8,11 @@
 // Each strength plays GAMES games against itself (both players counted), then
 // the expert plays GAMES games against the beginner and GAMES against the amateur.
 
-#include "game/ComputerGame.h"
-#include "game/ComputerPlayer.h"
-#include "game/StandaloneGame.h"
-#include "words/LexiconIndex.h"
-#include "words/WordList.h"
+#include "engine/game/StandaloneGame.h"
+#include "engine/players/ComputerGame.h"
+#include "engine/players/ComputerPlayer.h"
+#include "engine/players/LexiconIndex.h"
+#include "engine/words/WordList.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,13 +1,14 @@
-#include "game/Random.h"
-#include "game/ui/ProgramWindows.h"
+#include "engine/game/Random.h"
+#include "engine/records/Options.h"
 #include "lettrix/Version.h"
-#include "records/Options.h"
-#include "ui/FrenchDesktop.h"
-#include "ui/Program.h"
-#include "ui/ProgramFolder.h"
-#include "ui/ProgramState.h"
-#include "ui/QtPrompter.h"
-#include "ui/SingleInstance.h"
+#include "windows/base/FrenchDesktop.h"
+#include "windows/base/GameModel.h"
+#include "windows/base/Program.h"
+#include "windows/base/ProgramFolder.h"
+#include "windows/base/ProgramState.h"
+#include "windows/base/QtPrompter.h"
+#include "windows/base/SingleInstance.h"
+#include "windows/game/ProgramWindows.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "DesktopBrowser.h"
-#include "FrmInternet.h"
 #include "QtLauncherPrompter.h"
+#include "WebOpenWindow.h"
 #include "WebPage.h"
 
 #include <QApplication>
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     webopen::DesktopBrowser browser;
     webopen::QtLauncherPrompter prompter;
-    webopen::FrmInternet window(browser, prompter, addressToOpen());
+    webopen::WebOpenWindow window(browser, prompter, addressToOpen());
     window.show();
     return QApplication::exec();
 }

@@ -1,2 +1,2 @@
-#include "game/ui/FrmMotrel.h"
-#include "records/ui/FrmOpt.h"
+#include "windows/game/GameWindow.h"
+#include "windows/records/OptionsWindow.h"

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/game/Board.h"
+#include "engine/game/Tiles.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace lettrix {
+
+// The points and averages shown in the score table.
+struct ScoreBoard {
+    int total1 = 0;                // LblTotJ1
+    int total2 = 0;                // LblTotJ2
+    int total = 0;                 // LblTotal: both players together
+    std::string average1 = "0,00"; // LblMoyJ1
+    std::string average2 = "0,00"; // LblMoyJ2
+    std::string average = "0,00";  // LblMoyenne
+
+    bool operator==(const ScoreBoard&) const = default;
+};
+
+// Which command buttons the rules allow.
+struct Controls {
+    bool countEnabled = false;    // "Compter les points"
+    bool tidyEnabled = false;     // "Ranger les jetons"
+    bool exchangeEnabled = true;  // "Echanger lettres"
+    bool passEnabled = true;      // "Passer son tour"
+    bool saveEnabled = false;     // save button
+    bool remainingEnabled = true; // "Lettres restantes": of no use once the game has ended
+
+    bool operator==(const Controls&) const = default;
+};
+
+// Everything a game window shows: the tiles, the two grids, the racks, the
+// scores and the texts. Built anew for every game; the rules change it and the
+// window redraws from it.
+struct Table {
+    TileSet tiles;
+    ValueGrid lv{};
+    MarkGrid lp;
+    bool rack1Shown = false; // the slots of player 1's rack
+    bool rack2Shown = false;
+    ScoreBoard scores;
+    // LblTirage while an exchange has set the draw number aside: the number it
+    // showed when the exchange began. Otherwise LblTirage shows the draw number.
+    std::optional<std::int16_t> drawShownDuringExchange;
+    Controls controls;
+    std::string caption = "Motrellographe";
+    std::string info;
+    bool player2Shown = false;          // name, points and average of player 2
+    bool combinedShown = true;          // combined total and average with their headings
+    int secondRowGap = 585;             // twips between the two lines of the score table
+    bool timingShown = true;            // the seconds-left countdown and its heading
+    std::string secondsLeft = "000";    // LblDecTps
+    std::string moveClock = "00:00:00"; // lblCommunication
+    std::string moveTime = "00:00";     // LblTps1
+    std::string gameTime = "00:00:00";  // LblTps2
+    std::string rackLetters1;           // LblLJ1: letters drawn onto rack 1
+    std::string rackLetters2;           // LblLJ2
+    bool visible = false;               // the window shows itself after the first draw
+    // The time of the move being credited, taken from LblTps1 when the move is
+    // validated, before the move clock goes back to zero: its history line shows
+    // it even when the Duplicate credit is asked while the clock shows 00:00.
+    std::string validatedMoveTime = "00:00";
+};
+
+} // namespace lettrix

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/game/GameContext.h"
+#include "engine/game/Table.h"
+#include "engine/players/ComputerPlayer.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lettrix {
+
+// One turn of a game between computer players.
+struct ComputerGameTurn {
+    int player = 0;    // 1 or 2
+    ComputerMove move; // what it decided (with the top score of its rack)
+    int credited = 0;  // the points the count credited
+};
+
+struct ComputerGameResult {
+    std::vector<ComputerGameTurn> turns;
+    int endCause = 0;     // 21 or 22 when a rack was emptied
+    bool blocked = false; // stopped: four passes in a row (no one could play) or too many turns
+};
+
+// A whole Classic game between two computer players, played through the game's
+// own operations in the order the game window runs them: the game-type window's
+// start, the set-up, the draw step, then turn after turn the computer's choice,
+// its move (drops, count, credit; exchange; pass) and the next draw step, until
+// the draw step ends the game. The state must hold the word list and options;
+// the seed gives the draws and the choices. Player 1 and player 2 play under
+// the given names (different, at most 10 characters); who begins is drawn.
+ComputerGameResult playComputerGame(GameContext state, Table& table, const ComputerPlayer& player1,
+                                    const ComputerPlayer& player2, const std::string& name1,
+                                    const std::string& name2, std::uint64_t seed);
+
+// The same with any way of choosing a move (a player of no strength, a timed
+// player): given the view and the seed of the turn, the move.
+using ComputerChooser = std::function<ComputerMove(const ComputerView&, std::uint64_t)>;
+ComputerGameResult playComputerGame(GameContext state, Table& table, const ComputerChooser& player1,
+                                    const ComputerChooser& player2, const std::string& name1,
+                                    const std::string& name2, std::uint64_t seed);
+
+} // namespace lettrix

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/game/Game.h"
+
+#include <QObject>
+#include <utility>
+
+namespace lettrix {
+
+// The game as the windows see it. Every change goes through change(), which runs
+// one operation of the game and then tells the observers which parts of what they
+// show have changed; each window repaints its own part. Reading is free.
+class GameModel : public QObject {
+    Q_OBJECT
+public:
+    explicit GameModel(Game& game);
+
+    const Game& game() const { return m_game; }
+    const Table& table() const { return m_game.table(); }
+    const GameState& state() const { return m_game.state(); }
+    const GameWindowState& turn() const { return m_game.turn(); }
+    const History& history() const { return m_game.history(); }
+
+    // Runs op(game) and publishes what it changed, also when it throws.
+    template <class Operation> decltype(auto) change(Operation&& op) {
+        const Publisher publisher{*this};
+        return std::forward<Operation>(op)(m_game);
+    }
+
+    // What the options change in the look of the game window.
+    enum class Look {
+        Tiles,       // the tiles' aspect, bold values, the rack's pattern
+        BoardColour, // the window's and the board's background
+        Squares,     // the colours of the squares
+    };
+    // The player changed an option of the game window's look.
+    void lookChanged(Look what);
+
+Q_SIGNALS:
+    void tilesChanged();    // a tile moved, was drawn, got its letter or its mark
+    void racksChanged();    // which rack shows
+    void scoresChanged();   // points, averages, names, draw number, Info
+    void clockChanged();    // the move clock, the time left, the game's duration
+    void controlsChanged(); // which game commands the rules allow
+    void captionChanged();  // the game window's title
+    void historyChanged();  // a line was added, or the history was emptied
+    void appearanceChanged(GameModel::Look what);
+    // A validated move was credited to a player with these points (after the
+    // confirmation, and in Duplicate once the player is named); a cancelled move
+    // sends nothing.
+    void moveCredited(int points);
+
+private:
+    struct Publisher {
+        explicit Publisher(GameModel& shown) : model(shown) {}
+        Publisher(const Publisher&) = delete;
+        Publisher& operator=(const Publisher&) = delete;
+        GameModel& model;
+        ~Publisher() { model.publish(); }
+    };
+    // What was last published, to tell what an operation changed.
+    struct Shown {
+        Table table;
+        GameState state;
+        int historyCount = 0;
+    };
+    void publish();
+
+    Game& m_game;
+    Shown m_shown;
+};
+
+} // namespace lettrix

@@ -1,0 +1,369 @@
+#include "windows/game/BestPlacementsWindow.h"
+
+#include "engine/game/Placing.h"
+#include "engine/words/WordList.h"
+#include "windows/base/GameModel.h"
+#include "windows/base/GameView.h"
+#include "windows/base/Guarded.h"
+#include "windows/base/Program.h"
+#include "windows/base/Twips.h"
+#include "windows/words/WordToolParts.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace lettrix {
+namespace {
+
+// Where a failure of the window is reported from.
+constexpr const char* kTopPlacementsCode = "140";
+
+// Narrow enough to stand beside a centred game window on a screen 1280 pixels wide.
+constexpr int kWidth = 3450;
+constexpr int kHeight = 7020;
+constexpr int kMargin = 60;
+// The two top lines, each of up to two lines of text, under the list.
+constexpr int kLineHeight = 420;
+constexpr int kLinesTop = 6090;
+constexpr const char* kWindowName = "FrmTop";
+const char* const kNothing = "Aucun placement possible avec ces lettres.";
+
+// The share of the top in per cent, rounded.
+QString shareOf(int points, int top) {
+    if (top <= 0) {
+        return QString();
+    }
+    return QStringLiteral(" (%1 %)").arg(qRound(100.0 * points / top));
+}
+
+// Every tile of `before` is still on `after`: the move only added tiles.
+bool onlyAdded(const BoardLetters& before, const BoardLetters& after) {
+    for (int n = 1; n <= kSquareCount; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        if (before.letters[i] != 0 &&
+            (before.letters[i] != after.letters[i] || before.values[i] != after.values[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool sameBoard(const BoardLetters& a, const BoardLetters& b) {
+    return a.letters == b.letters && a.values == b.values;
+}
+
+// The tiles of a placement laid from the rack of the player to move, as drags
+// would lay them; a blank gets its letter without being asked. False (with the
+// tiles back on the rack) when the rack does not hold them or a square is taken.
+bool layPlacement(Game& game, const Placement& placement) {
+    game.tidyRack();
+    const int player = rackOfPlayerToMove(game.state());
+    const TileSet& tiles = game.table().tiles;
+    for (const PlacedTile& placed : placement.tiles) {
+        int tile = 0;
+        for (int k = 1; k <= kRackSize && tile == 0; ++k) {
+            const int t = tiles.tileOnSlot(player, k);
+            if (t != 0 && (placed.blank ? isBlank(t) : !isBlank(t) && tiles[t].letter == placed.letter)) {
+                tile = t;
+            }
+        }
+        const Drop drop = tile != 0 ? game.dropOnSquare(tile, placed.square) : Drop::Ignored;
+        if (drop == Drop::Ignored) {
+            game.tidyRack();
+            return false;
+        }
+        if (drop == Drop::NeedsBlankLetter) {
+            game.giveBlankLetter(tile, placed.letter);
+        }
+        game.finishDrop(tile, placed.square);
+    }
+    return true;
+}
+
+} // namespace
+
+bool BestPlacementsWindow::Search::samePosition(const Search& other) const {
+    return sameBoard(board, other.board) && rack == other.rack && sevenTileBonus == other.sevenTileBonus;
+}
+
+BestPlacementsWindow::BestPlacementsWindow(Program& program) : QWidget(nullptr), m_program(program) {
+    const wordtools::WaitCursor hourglass;
+    wordtools::setUpToolWindow(this, kWindowName, QStringLiteral("Meilleurs placements"), kWidth, kHeight);
+    m_index = LexiconIndex(program.state().words);
+
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("LstTop"));
+    m_list->setColumnCount(3);
+    m_list->setHeaderLabels({QStringLiteral("Points"), QStringLiteral("Mot"), QStringLiteral("Position")});
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setToolTip(
+        QStringLiteral("Double-cliquez sur un placement (ou appuyez sur Entrée) pour poser ses "
+                       "jetons sur la grille"));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* header = m_list->header();
+    header->setSectionsMovable(false);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    header->setSectionResizeMode(2, QHeaderView::Fixed);
+    m_list->setColumnWidth(0, twips::px(750));
+    m_list->setColumnWidth(2, twips::px(900));
+    m_list->installEventFilter(this);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { placeSuggestion(m_list->indexOfTopLevelItem(item)); });
+
+    m_topLine = new QLabel(this);
+    m_topLine->setObjectName(QStringLiteral("LblTop"));
+    m_topLine->setGeometry(twips::rect(kMargin, kLinesTop, kWidth - 2 * kMargin, kLineHeight));
+    m_totalLine = new QLabel(this);
+    m_totalLine->setObjectName(QStringLiteral("LblTotal"));
+    m_totalLine->setGeometry(
+        twips::rect(kMargin, kLinesTop + kLineHeight, kWidth - 2 * kMargin, kLineHeight));
+    for (QLabel* line : {m_topLine, m_totalLine}) {
+        line->setWordWrap(true);
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    QFont bold = m_topLine->font();
+    bold.setBold(true);
+    m_topLine->setFont(bold);
+
+    GameModel& model = program.model();
+    connect(&model, &GameModel::tilesChanged, this, &BestPlacementsWindow::followGame);
+    connect(&model, &GameModel::racksChanged, this, &BestPlacementsWindow::followGame);
+    connect(&model, &GameModel::moveCredited, this, &BestPlacementsWindow::moveCredited);
+    // The history is emptied when a game begins or a saved game is opened.
+    connect(&model, &GameModel::historyChanged, this, [this] {
+        if (m_program.model().history().count() == 0) {
+            startAgain();
+        }
+    });
+    showTopLines();
+}
+
+BestPlacementsWindow::~BestPlacementsWindow() = default;
+
+void BestPlacementsWindow::setGameWindow(GameView& game) {
+    QWidget* window = &game.widget();
+    if (m_game == window) {
+        return;
+    }
+    if (m_game) {
+        disconnect(m_game, nullptr, this, nullptr);
+    }
+    m_game = window;
+    // A new game closes the game window, and this window with it.
+    connect(window, &QObject::destroyed, this, [this] {
+        close();
+        startAgain();
+    });
+}
+
+const std::vector<Placement>& BestPlacementsWindow::placements() const {
+    static const std::vector<Placement> none;
+    return m_last ? m_last->found : none;
+}
+
+BestPlacementsWindow::Search BestPlacementsWindow::currentPosition() const {
+    const GameModel& model = m_program.model();
+    Search search;
+    search.board = BoardLetters::fixedTiles(model.table());
+    // Only the rack on screen: a rack the table hides (the opponent's) is never searched,
+    // nor the computer's, whose letters the player never sees.
+    const int player = rackOfPlayerToMove(model.state());
+    if ((player == 1 ? model.table().rack1Shown : model.table().rack2Shown) &&
+        !model.game().computerToMove()) {
+        search.rack = playableRack(model.table(), player);
+    }
+    std::sort(search.rack.begin(), search.rack.end());
+    search.sevenTileBonus = m_program.state().options.sevenTileBonus;
+    return search;
+}
+
+void BestPlacementsWindow::followGame() {
+    if (!isVisible()) {
+        return;
+    }
+    Search now = currentPosition();
+    if (m_last && m_last->samePosition(now)) {
+        return;
+    }
+    guarded(m_program, kTopPlacementsCode, [this, &now] {
+        now.found =
+            MoveGenerator(m_index).top(now.board, now.rack, kListed, GeneratorOptions{now.sevenTileBonus});
+    });
+    if (m_last && !sameBoard(m_last->board, now.board)) {
+        m_beforeBoardChanged = std::move(m_last);
+    }
+    m_last = std::move(now);
+    showList();
+}
+
+void BestPlacementsWindow::showList() {
+    m_list->clear();
+    if (placements().empty()) {
+        auto* item = new QTreeWidgetItem(m_list);
+        item->setText(0, QString::fromUtf8(kNothing));
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setFirstColumnSpanned(true);
+        return;
+    }
+    QList<QTreeWidgetItem*> items;
+    for (const Placement& p : placements()) {
+        auto* item = new QTreeWidgetItem;
+        item->setText(0, QString::number(p.points));
+        item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        item->setText(1, QString::fromStdString(p.shownWord()));
+        item->setText(2, QString::fromStdString(p.position()));
+        items << item;
+    }
+    m_list->addTopLevelItems(items);
+    m_list->setCurrentItem(items.front());
+}
+
+bool BestPlacementsWindow::placeSuggestion(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= placements().size()) {
+        return false;
+    }
+    // The game window takes no tile while it waits for an answer elsewhere.
+    if (!m_game || !m_game->isEnabled()) {
+        return false;
+    }
+    // A copy: laying the tiles searches the list again.
+    const Placement placement = placements()[static_cast<std::size_t>(row)];
+    bool laid = false;
+    guarded(m_program, kTopPlacementsCode, [this, &placement, &laid] {
+        laid = m_program.model().change([&placement](Game& game) { return layPlacement(game, placement); });
+    });
+    return laid;
+}
+
+void BestPlacementsWindow::moveCredited(int points) {
+    if (!isVisible() || m_program.model().state().gameMode == GameMode::Classic) {
+        return;
+    }
+    // The position the draw began with: the last search made before the move's
+    // tiles were fixed (a search after that sees them on the board).
+    const BoardLetters now = BoardLetters::fixedTiles(m_program.model().table());
+    const Search* drawn = nullptr;
+    if (m_last && !sameBoard(m_last->board, now)) {
+        drawn = &*m_last;
+    } else if (m_beforeBoardChanged) {
+        drawn = &*m_beforeBoardChanged;
+    }
+    if (!drawn || sameBoard(drawn->board, now) || !onlyAdded(drawn->board, now)) {
+        m_lastMoveLine = QStringLiteral("Top inconnu pour ce coup — vous : %1").arg(points);
+        showTopLines();
+        return;
+    }
+    const int top = drawn->found.empty() ? 0 : drawn->found.front().points;
+    m_lastMoveLine = QStringLiteral("Top : %1 — vous : %2%3").arg(top).arg(points).arg(shareOf(points, top));
+    ++m_moves;
+    m_topsTotal += top;
+    m_pointsTotal += points;
+    showTopLines();
+}
+
+void BestPlacementsWindow::startAgain() {
+    m_lastMoveLine.clear();
+    m_moves = 0;
+    m_topsTotal = 0;
+    m_pointsTotal = 0;
+    m_beforeBoardChanged.reset();
+    showTopLines();
+}
+
+void BestPlacementsWindow::showTopLines() {
+    const bool shown = m_program.model().state().gameMode != GameMode::Classic;
+    m_topLine->setVisible(shown);
+    m_totalLine->setVisible(shown);
+    const int listBottom = shown ? kLinesTop - kMargin : kHeight - kMargin;
+    m_list->setGeometry(twips::rect(kMargin, kMargin, kWidth - 2 * kMargin, listBottom - kMargin));
+    m_topLine->setText(m_lastMoveLine.isEmpty() ? QStringLiteral("Le top s'affiche après chaque coup validé.")
+                                                : m_lastMoveLine);
+    if (m_moves == 0) {
+        m_totalLine->clear();
+        return;
+    }
+    m_totalLine->setText(QStringLiteral("Total sur %1 %2 : tops %3 — vous %4%5")
+                             .arg(m_moves)
+                             .arg(m_moves == 1 ? QStringLiteral("coup") : QStringLiteral("coups"))
+                             .arg(m_topsTotal)
+                             .arg(m_pointsTotal)
+                             .arg(shareOf(m_pointsTotal, m_topsTotal)));
+}
+
+void BestPlacementsWindow::placeBesideGame() {
+    if (!m_game) {
+        return;
+    }
+    const QScreen* screen = m_game->screen() ? m_game->screen() : QGuiApplication::primaryScreen();
+    const QRect game = m_game->frameGeometry();
+    const QRect area = screen ? screen->availableGeometry() : game;
+    const int width = frameGeometry().width();
+    // On the right of the game window, else on its left, else against the screen's right edge.
+    int left = game.right() + 1;
+    if (left + width > area.right() + 1) {
+        left = game.left() - width;
+        if (left < area.left()) {
+            left = area.right() + 1 - width;
+        }
+    }
+    move(left, std::max(area.top(), game.top()));
+}
+
+void BestPlacementsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showTopLines();
+    followGame();
+}
+
+bool BestPlacementsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            placeSuggestion(m_list->indexOfTopLevelItem(m_list->currentItem()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString topPlacementsUnavailable(const WordList& words) {
+    if (words.dictionaryUnavailable()) {
+        return QStringLiteral(
+            "Meilleurs placements indisponibles : la liste de mots (Odmdic.ret) est introuvable.");
+    }
+    for (int length = WordList::kMinLength; length <= WordList::kMaxLength; ++length) {
+        if (words.band(length).first != 0) {
+            return QString();
+        }
+    }
+    return QStringLiteral("Meilleurs placements indisponibles : la liste de mots n'a pas pu être chargée.");
+}
+
+void showTopPlacements(Program& program, GameView& game) {
+    QPointer<QWidget>& kept = program.kept().bestPlacements;
+    const bool made = !kept;
+    if (made) {
+        kept = new BestPlacementsWindow(program);
+    }
+    auto* window = qobject_cast<BestPlacementsWindow*>(kept.data());
+    window->setGameWindow(game);
+    if (made || !window->isVisible()) {
+        window->placeBesideGame();
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace lettrix

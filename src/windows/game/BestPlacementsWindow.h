@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/players/LexiconIndex.h"
+#include "engine/players/MoveGenerator.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QEvent;
+class QLabel;
+class QShowEvent;
+class QTreeWidget;
+
+namespace lettrix {
+
+class GameView;
+class Program;
+class WordList;
+
+// "Meilleurs placements": the best placements of the tiles of the player to move
+// while his rack is on screen (the tiles on the rack and those of the move not
+// yet counted, which are his as much as the others), with their points,
+// the word (a blank's letter in lower case) and where it goes ("H4" across, "4H"
+// down). The list follows the game while the window is shown. A double-click or
+// Enter on a line lays its tiles on the board as drags would; the player then
+// counts and confirms as usual.
+//
+// In Training and Duplicate it also measures each validated move against the top
+// of its draw: the best points the rack could make on the board as it was when
+// the draw began, and the running total over the moves seen while it was open.
+class BestPlacementsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // How many placements the list shows.
+    static constexpr std::size_t kListed = 20;
+
+    // Builds the placement index from the program's word list (a few tens of ms).
+    explicit BestPlacementsWindow(Program& program);
+    ~BestPlacementsWindow() override;
+
+    // The game window whose moves it follows: the window closes with it.
+    void setGameWindow(GameView& game);
+    // Beside the game window: on its right when the screen has room, else on its left.
+    void placeBesideGame();
+
+    // The placements of the last search, best first.
+    const std::vector<Placement>& placements() const;
+    // Looks for the placements again when the board or the playable tiles have
+    // changed since the last search; nothing while the window is hidden.
+    void followGame();
+    // Lays the tiles of line `row` (0 = the best) on the board: the tiles of the
+    // move already on the board go back to the rack first. False when the line is
+    // no placement or the game window does not take tiles now.
+    bool placeSuggestion(int row);
+    // A validated move was credited with `points`: the top line of its draw.
+    void moveCredited(int points);
+    // A new game, or a saved game opened: the totals start again.
+    void startAgain();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What one search was made for, and what it found.
+    struct Search {
+        BoardLetters board;
+        std::string rack; // the playable letters, sorted
+        int sevenTileBonus = 0;
+        std::vector<Placement> found;
+        bool samePosition(const Search& other) const;
+    };
+    Search currentPosition() const;
+    void showList();
+    void showTopLines();
+
+    Program& m_program;
+    LexiconIndex m_index;
+    QTreeWidget* m_list = nullptr;
+    QLabel* m_topLine = nullptr;
+    QLabel* m_totalLine = nullptr;
+    QPointer<QWidget> m_game;
+    // The last search, and the last one made on a different board: once a move has
+    // fixed its tiles, the latter is the position its draw began with.
+    std::optional<Search> m_last;
+    std::optional<Search> m_beforeBoardChanged;
+    // The top lines: the last move, and the running totals.
+    QString m_lastMoveLine;
+    int m_moves = 0;
+    int m_topsTotal = 0;
+    int m_pointsTotal = 0;
+};
+
+// Why the best placements cannot be searched with this word list (French, for
+// the button's tooltip); empty when they can.
+QString topPlacementsUnavailable(const WordList& words);
+
+// The picture button "Meilleurs placements pour les lettres du chevalet": the
+// window, kept by the program as "FrmTop", made when first needed and shown.
+void showTopPlacements(Program& program, GameView& game);
+
+} // namespace lettrix

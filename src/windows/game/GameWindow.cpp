@@ -1,0 +1,626 @@
+#include "windows/game/GameWindow.h"
+
+#include "engine/game/DrawStep.h"
+#include "engine/game/GameSetup.h"
+#include "engine/game/Placing.h"
+#include "engine/records/Options.h"
+#include "engine/records/RuntimeError.h"
+#include "engine/records/Text.h"
+#include "windows/base/Colours.h"
+#include "windows/base/GameModel.h"
+#include "windows/base/Guarded.h"
+#include "windows/base/Program.h"
+#include "windows/base/StillPicture.h"
+#include "windows/base/Twips.h"
+#include "windows/base/WindowParts.h"
+#include "windows/base/WindowPlacement.h"
+#include "windows/game/BestPlacementsWindow.h"
+#include "windows/game/BoardWidget.h"
+#include "windows/game/ComputerOpponent.h"
+#include "windows/game/DisplaySizeControls.h"
+#include "windows/game/GameTurns.h"
+#include "windows/game/KeyboardPlay.h"
+#include "windows/game/OpenManualDraw.h"
+#include "windows/game/RemainingLettersWindow.h"
+#include "windows/game/RunEndOfGame.h"
+#include "windows/game/ScorePanel.h"
+#include "windows/game/TileWidget.h"
+#include "windows/pictures/CommandIcons.h"
+#include "windows/pictures/Pictures.h"
+#include "windows/records/SavedGames.h"
+#include "windows/records/ShowBestScores.h"
+#include "windows/records/ShowOptionsWindow.h"
+#include "windows/records/ShowPrintPreview.h"
+#include "windows/words/WordTools.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace lettrix {
+namespace {
+
+constexpr int kWindowWidth = place::kGameWindowWidth;
+constexpr int kWindowHeight = place::kGameWindowHeight;
+constexpr int kRightLeft = 8010;
+constexpr int kRightWidth = 3720;
+
+const QString kLeaveQuestion = QStringLiteral("Voulez-vous enregistrer la partie avant de quitter ?      ");
+
+QColor boardColourOf(int boardColour, bool frame) {
+    switch (boardColour) {
+    case 1:
+        return bgr(0x808000);
+    case 2:
+        return bgr(0x808080);
+    case 3:
+        return bgr(0x008000);
+    case 4:
+        return bgr(0xC00000);
+    default:
+        return frame ? bgr(0x008000) : bgr(0x808000);
+    }
+}
+
+} // namespace
+
+GameWindow::GameWindow(Program& program)
+    // Minimise and close only: without CustomizeWindowHint the desktop would add a
+    // maximise button to this fixed-size window.
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_program(program), m_model(program.model()) {
+    setObjectName(QStringLiteral("FrmMotrel"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Motrellographe"));
+    guarded(m_program, location::kBuildGameWindow,
+            [this] { m_model.change([](Game& game) { game.build(); }); });
+    guarded(m_program, location::kBuildGameWindow, [this] { buildWindow(); });
+    guarded(m_program, location::kBuildGameWindow, [this] { applyBoardColour(); });
+    guarded(m_program, location::kBuildGameWindow, [this] { loadSquares(); });
+    guarded(m_program, location::kBuildGameWindow, [this] { loadPictures(); });
+    refresh();
+    addDisplaySizeControls(*this, *m_board, m_program);
+    connect(&m_program, &Program::displayScaleChanged, this, [this] {
+        loadPictures();
+        refresh();
+    });
+    connect(&m_model, &GameModel::tilesChanged, this, &GameWindow::refreshTiles);
+    connect(&m_model, &GameModel::racksChanged, this, &GameWindow::refreshRacks);
+    connect(&m_model, &GameModel::scoresChanged, this, &GameWindow::refreshScores);
+    connect(&m_model, &GameModel::clockChanged, this, &GameWindow::refreshScores);
+    connect(&m_model, &GameModel::controlsChanged, this, &GameWindow::refreshControls);
+    connect(&m_model, &GameModel::captionChanged, this, &GameWindow::refreshCaption);
+    connect(&m_model, &GameModel::appearanceChanged, this, [this](GameModel::Look what) {
+        switch (what) {
+        case GameModel::Look::Tiles:
+            loadTiles();
+            break;
+        case GameModel::Look::BoardColour:
+            applyBoardColour();
+            break;
+        case GameModel::Look::Squares:
+            loadSquares();
+            break;
+        }
+    });
+
+    m_turns = new GameTurns(*this, m_program);
+    connect(command(Command::Count), &QPushButton::clicked, m_turns, &GameTurns::countPoints);
+    connect(command(Command::Pass), &QPushButton::clicked, m_turns, &GameTurns::pass);
+    connect(command(Command::Exchange), &QPushButton::clicked, m_turns, &GameTurns::exchange);
+    m_computer = new ComputerOpponent(*this, m_program);
+
+    m_secondTimer.setObjectName(QStringLiteral("TimerEpie"));
+    m_secondTimer.setInterval(1000);
+    connect(&m_secondTimer, &QTimer::timeout, m_turns, &GameTurns::everySecond);
+    m_secondTimer.start();
+
+    m_drawTimer.setObjectName(QStringLiteral("TimJeton"));
+    m_drawTimer.setSingleShot(true);
+    connect(&m_drawTimer, &QTimer::timeout, this, &GameWindow::drawStep);
+
+    m_startTimer.setObjectName(QStringLiteral("TimDeb"));
+    m_startTimer.setSingleShot(true);
+    connect(&m_startTimer, &QTimer::timeout, this, &GameWindow::setUpStep);
+    m_startTimer.start(500);
+
+    new KeyboardPlay(*this, m_model);
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::buildWindow() {
+    setFixedSize(twips::size(kWindowWidth, kWindowHeight));
+    centreOnScreen(this);
+    setAutoFillBackground(true);
+
+    m_board = new BoardWidget(this);
+
+    auto* logo = new QLabel(QStringLiteral("Motrellographe"), this);
+    logo->setObjectName(QStringLiteral("LblLogo"));
+    QFont logoFont = logo->font();
+    logoFont.setPointSizeF(twips::points(18));
+    logoFont.setBold(true);
+    logoFont.setItalic(true);
+    logo->setFont(logoFont);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setStyleSheet(QStringLiteral("color: white;"));
+    logo->setGeometry(twips::rect(kRightLeft, 90, kRightWidth, 540));
+
+    m_info = new QLabel(this);
+    m_info->setObjectName(QStringLiteral("Info"));
+    m_info->setAlignment(Qt::AlignCenter);
+    m_info->setWordWrap(true);
+    m_info->setAttribute(Qt::WA_TranslucentBackground);
+    m_info->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_info->setGeometry(twips::rect(kRightLeft + (kRightWidth - 3435) / 2, 720, 3435, 975));
+
+    for (int player = 1; player <= 2; ++player) {
+        for (int k = 1; k <= kRackSize; ++k) {
+            auto* slot = new StillPicture(this);
+            slot->setObjectName(QStringLiteral("Boite%1(%2)").arg(player).arg(k));
+            const Place at = place::slot(player, k);
+            slot->setGeometry(twips::rect(at.left, at.top, place::kTileSize, place::kTileSize));
+            slot->hide();
+            m_slots[static_cast<std::size_t>(player)][static_cast<std::size_t>(k)] = slot;
+        }
+    }
+
+    m_scores = new ScorePanel(this);
+    m_scores->move(twips::point(kRightLeft, 2450));
+
+    buildCommands();
+
+    for (int t = 1; t <= kTileCount; ++t) {
+        auto* tile = new TileWidget(t, this);
+        tile->hide();
+        connect(tile, &TileWidget::dragStarted, this, [this](int number) {
+            m_model.change(
+                [number](Game& game) { game.turn().dragTile = static_cast<std::int16_t>(number); });
+        });
+        connect(tile, &TileWidget::dropped, this, &GameWindow::dropTile);
+        m_tiles[static_cast<std::size_t>(t)] = tile;
+    }
+
+    // The focus sink, out of sight, so that no button keeps a focus frame.
+    m_focusSink = new QPushButton(QStringLiteral("Focus"), this);
+    m_focusSink->setObjectName(QStringLiteral("Foc"));
+    m_focusSink->setGeometry(twips::rect(-3000, -3000, 300, 300));
+
+    // Working values kept out of sight: the move clock and the letters drawn onto each rack.
+    for (const char* name : {"lblCommunication", "LblLJ1", "LblLJ2"}) {
+        auto* hidden = new QLabel(this);
+        hidden->setObjectName(QString::fromLatin1(name));
+        hidden->setGeometry(twips::rect(-3000, -3000, 900, 300));
+        m_hidden.push_back(hidden);
+    }
+}
+
+QPushButton* GameWindow::textButton(Command command, const char* name, const QString& caption,
+                                    const QString& tip, int left, int top, int width) {
+    auto* button = new QPushButton(caption, this);
+    m_commands.at(static_cast<std::size_t>(command)) = button;
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tip);
+    button->setGeometry(twips::rect(left, top, width, 390));
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QPushButton* GameWindow::pictureButton(Command command, const char* name, const QString& tip, QWidget* group,
+                                       int index) {
+    auto* button = new QPushButton(group);
+    m_commands.at(static_cast<std::size_t>(command)) = button;
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tip);
+    button->setIcon(commandIcon(button->objectName()));
+    button->setIconSize(QSize(twips::pixels(22), twips::pixels(22)));
+    button->setGeometry(twips::rect(90 + index * 480, 300, 450, 450));
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+void GameWindow::buildCommands() {
+    const int half = (kRightWidth - 60) / 2;
+    const int right = kRightLeft + half + 60;
+    QPushButton* point =
+        textButton(Command::Count, "CmdPoint", QStringLiteral("Compter les points"),
+                   QStringLiteral("Compter les points du mot réalisé"), kRightLeft, 4020, kRightWidth);
+    QFont bold = point->font();
+    bold.setBold(true);
+    point->setFont(bold);
+    textButton(Command::Tidy, "CmdRange", QStringLiteral("Ranger les jetons"),
+               QStringLiteral("Ranger les jetons déplacés dans le chevalet"), kRightLeft, 4470, half);
+    textButton(Command::Remaining, "CmdReste", QStringLiteral("Lettres restantes"),
+               QStringLiteral("Lettres non encore tirées"), right, 4470, half);
+    textButton(Command::Exchange, "CmdEchange", QStringLiteral("Echanger lettres"),
+               QStringLiteral("Echanger une ou plusieurs lettres"), kRightLeft, 4920, half);
+    textButton(Command::Pass, "CmdPasse", QStringLiteral("Passer son tour"),
+               QStringLiteral("Le joueur passe son tour"), right, 4920, half);
+    textButton(Command::History, "CmdRecap1", QStringLiteral("Historique"),
+               QStringLiteral("Historique de la partie"), kRightLeft, 5370, half);
+    QPushButton* newGame = textButton(Command::NewGame, "CmdNew", QStringLiteral("Nouvelle partie"),
+                                      QStringLiteral("Débuter une nouvelle partie"), right, 5370, half);
+    connect(newGame, &QPushButton::clicked, this, &GameWindow::newGame);
+    connect(command(Command::Tidy), &QPushButton::clicked, this, &GameWindow::tidyRack);
+    connect(command(Command::Remaining), &QPushButton::clicked, this, &GameWindow::remainingLetters);
+    connect(command(Command::History), &QPushButton::clicked, this, [this] {
+        m_focusSink->setFocus();
+        m_program.showHistory();
+    });
+
+    struct Group {
+        const char* title;
+        int left, top, count;
+    };
+    struct Picture {
+        Command command;
+        const char* name;
+        const char* tip;
+        int group;
+    };
+    const Group groups[] = {{"Utilitaires", kRightLeft, 5940, 4},
+                            {"Parties", kRightLeft + 2070, 5940, 3},
+                            {"Aide-Impression", kRightLeft, 6990, 3},
+                            {"Programme", kRightLeft + 2070, 6990, 3}};
+    const Picture pictures[] = {
+        {Command::AllWords, "CmdCherche", "Tous les mots possibles", 0},
+        {Command::Dictionary, "CmdDico", "Dictionnaire", 0},
+        {Command::PatternSearch, "CmdUtilit", "Utilitaire de recherche de mots", 0},
+        {Command::HardWords, "CmdDures", "Les \"dures\" du motrelle", 0},
+        {Command::Open, "CmdOuvre", "Ouvrir une partie enregistrée", 1},
+        {Command::Save, "CmdEnreg", "Enregistrer une partie", 1},
+        {Command::Delete, "CmdSupp", "Supprimer une partie enregistrée", 1},
+        {Command::Help, "CmdAide", "Aide du programme", 2},
+        {Command::About, "CmdAp", "A propos de Motrellographe", 2},
+        {Command::Print, "CmdPrint", "Imprimer la grille", 2},
+        {Command::BestScores, "CmdMeilleur", "Meilleurs scores", 3},
+        {Command::Options, "CmdOp", "Options du programme", 3},
+        {Command::Quit, "CmdQuitte", "Quitter le programme", 3},
+    };
+    QGroupBox* boxes[4]{};
+    for (int g = 0; g < 4; ++g) {
+        boxes[g] = new QGroupBox(QString::fromUtf8(groups[g].title), this);
+        boxes[g]->setObjectName(QStringLiteral("Grp%1").arg(g + 1));
+        boxes[g]->setGeometry(twips::rect(groups[g].left, groups[g].top, 180 + groups[g].count * 480, 870));
+        boxes[g]->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"));
+    }
+    int index[4] = {0, 0, 0, 0};
+    for (const Picture& p : pictures) {
+        pictureButton(p.command, p.name, QString::fromUtf8(p.tip), boxes[p.group], index[p.group]++);
+    }
+    // "Meilleurs placements" belongs with the utilities, but their group is full: its picture
+    // button stands under the groups, where the window shows nothing else, with its name beside it.
+    auto* top = new QPushButton(this);
+    m_commands.at(static_cast<std::size_t>(Command::TopPlacements)) = top;
+    top->setObjectName(QStringLiteral("CmdTop"));
+    top->setToolTip(QStringLiteral("Meilleurs placements pour les lettres du chevalet"));
+    top->setIcon(commandIcon(top->objectName()));
+    top->setIconSize(QSize(twips::pixels(22), twips::pixels(22)));
+    top->setGeometry(twips::rect(kRightLeft + 90, 7950, 450, 450));
+    top->setFocusPolicy(Qt::TabFocus);
+    auto* topCaption = new QLabel(QStringLiteral("Meilleurs placements"), this);
+    topCaption->setObjectName(QStringLiteral("LblCmdTop"));
+    topCaption->setStyleSheet(QStringLiteral("color: white;"));
+    topCaption->setGeometry(twips::rect(kRightLeft + 630, 7950, 2400, 450));
+    if (const QString unavailable = topPlacementsUnavailable(m_program.state().words);
+        !unavailable.isEmpty()) {
+        top->setEnabled(false);
+        top->setToolTip(unavailable);
+    }
+    auto* sco = new QPushButton(QStringLiteral("Fin de partie"), this);
+    m_commands.at(static_cast<std::size_t>(Command::EndOfGame)) = sco;
+    sco->setObjectName(QStringLiteral("CmdSco"));
+    sco->hide();
+
+    connect(command(Command::Quit), &QPushButton::clicked, this, &GameWindow::quit);
+    // The picture buttons: each gives the focus to the sink first, then opens its tool.
+    const auto opens = [this](Command c, auto open) {
+        connect(command(c), &QPushButton::clicked, this, [this, open] {
+            m_focusSink->setFocus();
+            open();
+        });
+    };
+    opens(Command::Help, [this] { m_program.showHelp(); });
+    opens(Command::About, [this] { m_program.showAbout(); });
+    opens(Command::AllWords, [this] { showAllWords(m_program, *this); });
+    opens(Command::Dictionary, [this] { showWordLookup(m_program, this); });
+    opens(Command::PatternSearch, [this] { showPatternSearch(m_program, this); });
+    opens(Command::HardWords, [this] { showHardWords(m_program, this); });
+    opens(Command::TopPlacements, [this] { showTopPlacements(m_program, *this); });
+    opens(Command::Open, [this] { openSavedGame(m_program, *this); });
+    opens(Command::Save, [this] { saveGame(m_program, *this); });
+    opens(Command::Delete, [this] { deleteSavedGame(m_program, *this); });
+    opens(Command::Print, [this] { showPrintPreview(m_program, *this); });
+    opens(Command::BestScores, [this] { showBestScores(m_program, this); });
+    opens(Command::Options, [this] { showOptionsWindow(m_program, *this); });
+    connect(sco, &QPushButton::clicked, this, [this] { runEndOfGame(m_program, *this); });
+}
+
+void GameWindow::applyBoardColour() {
+    const int colour = m_program.state().options.boardColour;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, boardColourOf(colour, false));
+    setPalette(palette);
+    m_board->setBackground(boardColourOf(colour, true));
+}
+
+void GameWindow::loadSquares() {
+    m_board->loadSquares(m_program.state().options.squareColour);
+}
+
+void GameWindow::loadTiles() {
+    const Options& o = m_program.state().options;
+    const int pattern = o.rackPattern >= 1 && o.rackPattern <= 3 ? o.rackPattern : 1;
+    const QPixmap rack =
+        Pictures::named(QStringLiteral("10%1CHEVALET").arg(pattern), twips::px(place::kTileSize));
+    for (int player = 1; player <= 2; ++player) {
+        for (int k = 1; k <= kRackSize; ++k) {
+            m_slots[static_cast<std::size_t>(player)][static_cast<std::size_t>(k)]->setPixmap(rack);
+        }
+    }
+    refreshTiles();
+}
+
+void GameWindow::loadPictures() {
+    // The square tags are fixed by the board's layout; only the pictures remain to load.
+    loadTiles();
+}
+
+void GameWindow::refresh() {
+    refreshCaption();
+    refreshScores();
+    refreshRacks();
+    refreshTiles();
+    refreshControls();
+}
+
+void GameWindow::refreshCaption() {
+    setWindowTitle(QString::fromStdString(m_model.table().caption));
+}
+
+void GameWindow::refreshScores() {
+    const GameState& g = m_model.state();
+    const Table& table = m_model.table();
+    m_info->setText(withLineFeeds(QString::fromStdString(table.info)));
+    m_scores->showScores(table, QString::fromStdString(g.playerName1), QString::fromStdString(g.playerName2),
+                         table.drawShownDuringExchange.value_or(g.drawNumber));
+    const std::string* values[] = {&table.moveClock, &table.rackLetters1, &table.rackLetters2};
+    for (std::size_t i = 0; i < m_hidden.size(); ++i) {
+        m_hidden[i]->setText(QString::fromStdString(*values[i]));
+    }
+}
+
+void GameWindow::startDraw() {
+    m_drawTimer.start(100);
+}
+
+void GameWindow::focusSink() {
+    m_focusSink->setFocus();
+}
+
+void GameWindow::restartMoveClockSoon() {
+    m_turns->restartClockSoon();
+}
+
+void GameWindow::refreshTiles() {
+    const Options& o = m_program.state().options;
+    const int aspect = o.tileAspect >= 1 && o.tileAspect <= 3 ? o.tileAspect : 1;
+    for (int t = 1; t <= kTileCount; ++t) {
+        if (TileWidget* tile = m_tiles[static_cast<std::size_t>(t)]) {
+            tile->showTile(m_model.table().tiles[t], aspect, o.boldValues == 1);
+            if (m_computer != nullptr && m_computer->hidesTile(t)) {
+                tile->hide(); // the computer's letters stay out of sight
+            }
+        }
+    }
+}
+
+void GameWindow::refreshRacks() {
+    for (int k = 1; k <= kRackSize; ++k) {
+        m_slots[1][static_cast<std::size_t>(k)]->setVisible(m_model.table().rack1Shown);
+        m_slots[2][static_cast<std::size_t>(k)]->setVisible(m_model.table().rack2Shown);
+    }
+}
+
+void GameWindow::refreshControls() {
+    const Controls& c = m_model.table().controls;
+    command(Command::Count)->setEnabled(c.countEnabled);
+    command(Command::Tidy)->setEnabled(c.tidyEnabled);
+    command(Command::Exchange)->setEnabled(c.exchangeEnabled);
+    command(Command::Pass)->setEnabled(c.passEnabled);
+    command(Command::Save)->setEnabled(c.saveEnabled);
+    command(Command::Remaining)->setEnabled(c.remainingEnabled);
+    if (m_computer != nullptr) {
+        m_computer->keepCommandsLocked();
+    }
+}
+
+void GameWindow::setUpStep() {
+    m_startTimer.stop();
+    std::optional<Message> announcement;
+    guarded(m_program, location::kGameStartTimer, [this, &announcement] {
+        announcement = m_model.change([](Game& game) { return game.setUp(); });
+    });
+    if (announcement) {
+        m_program.prompter().message(nullptr, *announcement);
+    }
+    // The move clock starts only once the announcement is closed.
+    guarded(m_program, location::kGameStartTimer,
+            [this] { m_model.change([](Game& game) { game.finishSetUp(); }); });
+    m_drawTimer.start(100);
+}
+
+void GameWindow::drawStep() {
+    m_drawTimer.stop();
+    DrawOutcome outcome;
+    guarded(m_program, location::kDrawTiles,
+            [this, &outcome] { outcome = m_model.change([](Game& game) { return game.draw(); }); });
+    if (outcome.showWindow) {
+        show();
+    }
+    if (outcome.remainingLettersStep) {
+        runRemainingLettersStep();
+    }
+    if (outcome.endOfGame) {
+        endOfGame();
+    }
+    if (outcome.openSavedGame) {
+        openSavedGame(m_program, *this);
+    }
+}
+
+void GameWindow::endOfGame() {
+    runEndOfGame(m_program, *this);
+}
+
+void GameWindow::dropTile(int tile, QPoint windowPoint) {
+    const int x = twips::fromPx(windowPoint.x());
+    const int y = twips::fromPx(windowPoint.y());
+    if (const int square = place::squareUnder(x, y); square != 0) {
+        const Drop drop =
+            m_model.change([tile, square](Game& game) { return game.dropOnSquare(tile, square); });
+        if (drop != Drop::Ignored) {
+            if (drop == Drop::NeedsBlankLetter) {
+                askBlankLetter(tile);
+            }
+            m_model.change([tile, square](Game& game) { game.finishDrop(tile, square); });
+        }
+        refreshTiles();
+        return;
+    }
+    // Only the slots of the rack of the player to move are shown, so only they take a tile.
+    const Table& table = m_model.table();
+    const int player = table.rack1Shown ? 1 : (table.rack2Shown ? 2 : 0);
+    if (const int k = player != 0 ? place::slotUnder(player, x, y) : 0; k != 0) {
+        m_model.change([tile, player, k](Game& game) { game.dropOnSlot(tile, player, k); });
+    }
+    // A refused drop leaves the game as it was: the tile goes back where it lies.
+    refreshTiles();
+}
+
+void GameWindow::askBlankLetter(int tile) {
+    // There is no way out but giving a letter.
+    for (;;) {
+        const std::optional<QString> answer =
+            m_program.prompter().input(this, QString::fromUtf8(kBlankLetterPrompt),
+                                       QString::fromUtf8(kProgramTitle), QString(), std::nullopt);
+        const BlankLetterAnswer checked = checkBlankLetter(answer.value_or(QString()).toStdString());
+        if (checked.letter) {
+            m_model.change(
+                [tile, letter = *checked.letter](Game& game) { game.giveBlankLetter(tile, letter); });
+            return;
+        }
+        m_program.prompter().message(this, *checked.error);
+    }
+}
+
+void GameWindow::tidyRack() {
+    m_focusSink->setFocus();
+    guarded(m_program, location::kTidyRack, [this] { m_model.change([](Game& game) { game.tidyRack(); }); });
+}
+
+void GameWindow::remainingLetters() {
+    m_focusSink->setFocus();
+    runRemainingLettersStep(true);
+}
+
+void GameWindow::runRemainingLettersStep(bool asked) {
+    const RemainingOutcome outcome =
+        m_model.change([asked](Game& game) { return game.remainingLetters(asked); });
+    if (outcome.allDrawn) {
+        m_program.prompter().message(this, *outcome.allDrawn);
+        return;
+    }
+    if (outcome.openLettersWindow) {
+        new RemainingLettersWindow(outcome.letters, this);
+    }
+    if (outcome.openManualDraw) {
+        openManualDraw(m_program, *this, outcome);
+    }
+}
+
+void GameWindow::newGame() {
+    if (m_model.state().unsavedChanges) {
+        m_focusSink->setFocus();
+        const MessageAnswer answer =
+            m_program.prompter().message(this, Message{kLeaveQuestion.toStdString(), kProgramTitle,
+                                                       MessageIcon::Question, MessageButtons::YesNo});
+        if (answer == MessageAnswer::Yes) {
+            // A save that could not be written was reported: the game stays rather than being lost.
+            if (!saveBeforeLeaving() && !m_model.turn().saveCancelled) {
+                return;
+            }
+            m_model.change([](Game& game) { game.state().unsavedChanges = false; });
+        }
+    }
+    m_program.showGameTypeWindow();
+    m_model.change([](Game& game) { game.state().newGameRequested = true; });
+    closeWordTools(m_program);
+    m_program.closeKeptWindow(m_program.kept().bestScores);
+    close();
+}
+
+void GameWindow::quit() {
+    m_focusSink->setFocus();
+    close();
+}
+
+void GameWindow::writeOptions() {
+    try {
+        lettrix::writeOptions(m_program.appFile(QString::fromLatin1(kOptionsFileName)).toStdString(),
+                              m_program.state().options);
+    } catch (const RuntimeError& failure) {
+        m_program.prompter().message(this,
+                                     Message{std::string("Impossible d'enregistrer le fichier Option.ret.") +
+                                                 text::kCrLf + failure.what(),
+                                             kProgramTitle, MessageIcon::Critical, MessageButtons::Ok});
+    }
+}
+
+bool GameWindow::saveBeforeLeaving() {
+    return saveGame(m_program, *this);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    writeOptions();
+    if (m_model.state().newGameRequested) {
+        m_program.closeHistory();
+        m_model.change([](Game& game) { game.state().drawNumber = 0; });
+        event->accept();
+        return;
+    }
+    Prompter& prompter = m_program.prompter();
+    if (m_model.state().unsavedChanges) {
+        const MessageAnswer answer =
+            prompter.message(this, Message{kLeaveQuestion.toStdString(), kProgramTitle, MessageIcon::Question,
+                                           MessageButtons::YesNoCancel});
+        if (answer == MessageAnswer::Cancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == MessageAnswer::Yes && !saveBeforeLeaving()) {
+            m_model.change([](Game& game) {
+                game.turn().saveCancelled = false;
+                game.state().unsavedChanges = true;
+            });
+            event->ignore();
+            return;
+        }
+        event->ignore();
+        m_program.endProgram();
+        return;
+    }
+    const MessageAnswer answer =
+        prompter.message(this, Message{"Quitter le programme ?            ", "", MessageIcon::Question,
+                                       MessageButtons::OkCancel});
+    event->ignore();
+    if (answer == MessageAnswer::Ok) {
+        m_program.endProgram();
+    }
+}
+
+} // namespace lettrix

@@ -1,0 +1,106 @@
+#include "windows/game/ProgramWindows.h"
+
+#include "windows/game/GameTypeWindow.h"
+#include "windows/game/GameWindow.h"
+#include "windows/game/StartUpWindow.h"
+#include "windows/records/AboutWindow.h"
+#include "windows/records/ErrorWindow.h"
+#include "windows/records/HistoryWindow.h"
+
+namespace lettrix {
+
+ProgramWindows::~ProgramWindows() {
+    // The game window first: closing it may still reach the others.
+    delete m_gameWindow.data();
+    delete m_gameType.data();
+    delete m_error.data();
+    delete m_about.data();
+    delete m_history.data();
+    closeKeptWindows();
+}
+
+GameTypeWindow* ProgramWindows::gameTypeWindow() const {
+    return m_gameType;
+}
+
+GameWindow* ProgramWindows::gameWindow() const {
+    return m_gameWindow;
+}
+
+ErrorWindow* ProgramWindows::errorWindow() const {
+    return m_error;
+}
+
+HistoryWindow* ProgramWindows::historyWindow() const {
+    return m_history;
+}
+
+void ProgramWindows::start() {
+    auto* splash = new StartUpWindow(*this);
+    splash->show();
+}
+
+void ProgramWindows::showGameTypeWindow() {
+    if (!m_gameType) {
+        m_gameType = new GameTypeWindow(*this);
+    }
+    m_gameType->show();
+}
+
+void ProgramWindows::hideGameTypeWindow() {
+    if (m_gameType) {
+        m_gameType->hide();
+    }
+}
+
+void ProgramWindows::openGameWindow() {
+    m_gameWindow = new GameWindow(*this);
+}
+
+QWidget* ProgramWindows::anchorWindow() const {
+    if (m_gameWindow) {
+        return m_gameWindow;
+    }
+    return m_gameType;
+}
+
+void ProgramWindows::showErrorWindow() {
+    if (m_error) {
+        m_error->raise();
+        return;
+    }
+    m_error = new ErrorWindow(*this);
+    m_error->show();
+}
+
+void ProgramWindows::showHistory() {
+    if (!m_history) {
+        m_history = new HistoryWindow(*this);
+    }
+    m_history->refreshLines();
+    m_history->show();
+    m_history->raise();
+}
+
+void ProgramWindows::closeHistory() {
+    model().change([](Game& game) {
+        game.history().clear();
+        game.state().historyCount = 0;
+    });
+    if (m_history) {
+        delete m_history.data();
+        noteWindowClosed();
+    }
+}
+
+void ProgramWindows::showAbout() {
+    if (m_about) {
+        m_about->raise();
+        return;
+    }
+    // The game window waits while it is open.
+    m_about = new AboutWindow(*this, m_gameWindow.data());
+    m_about->show();
+}
+
+} // namespace lettrix

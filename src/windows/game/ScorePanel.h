@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/game/Table.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace lettrix {
+
+// The two small score tables of the game window: names, points, averages and the
+// countdown, then the draw number, the clocks and the totals of both players.
+class ScorePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScorePanel(QWidget* parent);
+
+    // Redraws from the game's table and the players' names.
+    void showScores(const Table& table, const QString& name1, const QString& name2, int drawNumber);
+
+private:
+    QLabel* add(const char* name, const QString& text, const QString& tip, int column, int top);
+
+    QLabel* m_name[2]{};
+    QLabel* m_total[2]{};
+    QLabel* m_average[2]{};
+    QLabel* m_chronoHeading = nullptr;
+    QLabel* m_secondsLeft = nullptr;
+    QLabel* m_headings2[4]{};
+    QLabel* m_tirage = nullptr;
+    QLabel* m_tps1 = nullptr;
+    QLabel* m_tps2 = nullptr;
+    QLabel* m_moyenne = nullptr;
+    QLabel* m_grandTotal = nullptr;
+};
+
+} // namespace lettrix

@@ -1,0 +1,108 @@
+#include "windows/game/TileWidget.h"
+
+#include "windows/base/Colours.h"
+#include "windows/base/Twips.h"
+#include "windows/pictures/Pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace lettrix {
+
+TileWidget::TileWidget(int number, QWidget* parent) : QWidget(parent), m_number(number) {
+    setObjectName(QStringLiteral("Jet(%1)").arg(number));
+    resize(twips::size(place::kTileSize, place::kTileSize));
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TileWidget::showTile(const Tile& tile, int aspect, bool boldValue) {
+    m_tile = tile;
+    m_aspect = aspect;
+    m_boldValue = boldValue;
+    if (!m_dragging) {
+        move(twips::point(tile.place.left, tile.place.top));
+    }
+    setVisible(tile.shown);
+    setCursor(tile.movable ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    setToolTip(isBlank(m_number) ? QStringLiteral("Joker") : QString());
+    update();
+}
+
+void TileWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const int side = width();
+    const char face = isBlank(m_number) ? '?' : m_tile.letter;
+    p.drawPixmap(0, 0, Pictures::named(Pictures::tileName(m_aspect, face), side));
+
+    if (isBlank(m_number)) {
+        // The blank's large letter: "?" until a letter is given to it.
+        QFont big = font();
+        big.setPointSizeF(twips::points(15));
+        big.setBold(true);
+        p.setFont(big);
+        const QColor ink = m_aspect == 3 ? QColor(70, 70, 75) : QColor(40, 30, 20);
+        p.setPen(m_tile.blankLabelEnabled ? ink : QColor(150, 150, 150));
+        p.drawText(QRect(0, 0, side - twips::pixels(3), side - twips::pixels(2)), Qt::AlignCenter,
+                   QString(QLatin1Char(m_tile.letter)));
+    } else {
+        // The value, bottom right; the tiles worth 10 use a larger figure set a little lower.
+        QFont small = font();
+        const bool ten = m_tile.value >= 10;
+        small.setPointSizeF(twips::points(ten ? 6.75 : 6.0));
+        small.setBold(m_boldValue);
+        p.setFont(small);
+        QColor valueColour = m_aspect == 3 ? QColor(Qt::white) : bgr(0x0000FF);
+        if (!m_tile.valueEnabled) {
+            valueColour = QColor(140, 140, 140);
+        }
+        p.setPen(valueColour);
+        const int drop = ten ? twips::px(30) : 0;
+        p.drawText(QRect(0, 0, side - twips::pixels(3), side - twips::pixels(3) + drop),
+                   Qt::AlignRight | Qt::AlignBottom, QString::number(m_tile.value));
+    }
+
+    if (m_tile.mark) {
+        QFont markFont = font();
+        markFont.setPointSizeF(twips::points(5.25));
+        markFont.setBold(true);
+        p.setFont(markFont);
+        p.setPen(bgr(premiumMarkColour(*m_tile.mark)));
+        p.drawText(QRect(twips::pixels(3), twips::pixels(2), side / 2, side / 2),
+                   Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"));
+    }
+}
+
+void TileWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !m_tile.movable) {
+        event->ignore();
+        return;
+    }
+    m_dragging = true;
+    m_grab = event->position().toPoint();
+    raise();
+    setCursor(Qt::ClosedHandCursor);
+    Q_EMIT dragStarted(m_number);
+}
+
+void TileWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_dragging) {
+        return;
+    }
+    const QPoint mouse = mapToParent(event->position().toPoint());
+    move(mouse - m_grab);
+    Q_EMIT dragMoved(m_number, mouse);
+}
+
+void TileWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_dragging || event->button() != Qt::LeftButton) {
+        return;
+    }
+    m_dragging = false;
+    setCursor(Qt::OpenHandCursor);
+    Q_EMIT dragEnded(m_number);
+    Q_EMIT dropped(m_number, mapToParent(event->position().toPoint()));
+}
+
+} // namespace lettrix

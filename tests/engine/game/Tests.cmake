@@ -1,0 +1,22 @@
+set(test_sources
+  BoardTest.cpp
+  DrawStepTest.cpp
+  EndOfGameTest.cpp
+  ExchangeTest.cpp
+  GameSetupTest.cpp
+  GameTest.cpp
+  HistoryLineTest.cpp
+  KeyboardPlacementTest.cpp
+  LaidBoard.h
+  LetterValueTest.cpp
+  ManualDrawTest.cpp
+  MoveClockTest.cpp
+  MoveCountTest.cpp
+  PlacingTest.cpp
+  RandomGameTest.cpp
+  SavedGameStateTest.cpp
+  ScenarioTest.cpp
+  StrengthSettingTest.cpp
+  TurnsTest.cpp)
+# The seeded whole games take seconds: the quick loop leaves them out.
+set(slow_tests "Kinds/RandomGames*")

@@ -1,0 +1,3 @@
+set(test_sources
+  WordListTest.cpp
+  WordSearchTest.cpp)

@@ -1,0 +1,4 @@
+set(test_sources
+  DisplayScaleTest.cpp
+  GameModelTest.cpp
+  TwipsTest.cpp)

@@ -1,0 +1,170 @@
+#include "windows/game/RunEndOfGame.h"
+
+#include "engine/records/BestScores.h"
+#include "windows/game/GameWindow.h"
+#include "windows/game/GameWindowFixture.h"
+
+#include <QLabel>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace lettrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kB = 10, kE = 17;
+
+class EndOfGameWindowTest : public GameWindowFixture {
+protected:
+    void SetUp() override {
+        GameWindowFixture::SetUp();
+        program.setClock(clock);
+    }
+
+    // Ends the game at the next draw step: the bag and rack 1 are emptied onto the
+    // board; rack 2 keeps only the given tiles.
+    void emptyBagAndRacks(GameWindow* /*window*/, std::initializer_list<int> leftOnRack2 = {}) {
+        Table& table = game.table();
+        int square = 1;
+        for (int t = 1; t <= kTileCount; ++t) {
+            table.tiles[t].place = place::onSquare(square++);
+            table.tiles[t].movable = false;
+            game.state().inBag[t] = 0;
+        }
+        int k = 1;
+        for (const int t : leftOnRack2) {
+            table.tiles[t].place = place::slot(2, k++);
+        }
+        game.turn().wordOnBoard = true;
+    }
+    void setScores(GameWindow* /*window*/, int total1, const char* average1, int total2,
+                   const char* average2) {
+        ScoreBoard& s = game.table().scores;
+        s.total1 = total1;
+        s.average1 = average1;
+        s.total2 = total2;
+        s.average2 = average2;
+        game.table().gameTime = "01:02:03";
+    }
+    std::string scoreFile(int kind) const {
+        std::ifstream in(fs::path(folder().toStdString()) / scoreFileName(static_cast<ScoreKind>(kind)),
+                         std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    bool scoreFileExists(int kind) const {
+        return fs::exists(fs::path(folder().toStdString()) / scoreFileName(static_cast<ScoreKind>(kind)));
+    }
+    static QString info(GameWindow* w) { return part<QLabel>(w, QStringLiteral("Info"))->text(); }
+
+    FixedClock clock{LocalTime{2026, 12, 11, 22, 38, 41}};
+};
+
+TEST_F(EndOfGameWindowTest, ATrainingGameEndsWithItsScoreRecorded) {
+    GameWindow* w = startGame(GameMode::Training);
+    ASSERT_NE(w, nullptr);
+    setScores(w, 312, "13,00", 0, "0,00");
+    emptyBagAndRacks(w);
+    prompter.clearRecords();
+    prompter.answerMessage(MessageAnswer::Yes);
+    QString infoDuringQuestion;
+    prompter.setOnPrompt([&](const PromptRecord&) { infoDuringQuestion = info(w); });
+
+    w->drawStep();
+
+    ASSERT_EQ(prompter.count(PromptKind::Message), 1);
+    const PromptRecord question = prompter.lastMessage();
+    EXPECT_EQ(question.title, "Fin de la partie");
+    EXPECT_EQ(question.icon, MessageIcon::Warning);
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(question.text.contains("La partie se termine sur un score de 312 points."));
+    EXPECT_EQ(infoDuringQuestion, "Fin de la partie.");
+    EXPECT_EQ(scoreFile(1),
+              "312  11/12/26  22:38   Ilvan        312   13.00   01:02 Entra\xEEnement(auto).\r\n");
+    EXPECT_TRUE(game.state().gameOver);
+    EXPECT_TRUE(game.state().unsavedChanges);
+    EXPECT_FALSE(button(w, "CmdReste")->isEnabled());
+    EXPECT_EQ(prompter.pendingAnswers(), 0);
+}
+
+TEST_F(EndOfGameWindowTest, AClassicGameTellsTheLeftoversThenRecordsTheWinnerAfterThem) {
+    GameWindow* w = startGame(GameMode::Classic);
+    ASSERT_NE(w, nullptr);
+    setScores(w, 200, "20,00", 180, "18,00");
+    emptyBagAndRacks(w, {kB, kE});
+    prompter.clearRecords();
+    prompter.answerMessages({MessageAnswer::Ok, MessageAnswer::Yes});
+
+    w->drawStep();
+
+    const std::vector<PromptRecord> shown = prompter.messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text,
+              QString::fromUtf8("\r\nFin de la partie.\r\n\r\nOrla ajoute à son score 4 points, total "
+                                "de la valeur des lettres restant dans le chevalet de Piet. Piet "
+                                "retranche ce même total de son score."));
+    EXPECT_EQ(shown[0].icon, MessageIcon::Information);
+    EXPECT_EQ(shown[0].title, "");
+    EXPECT_TRUE(shown[1].text.startsWith(
+        QString::fromUtf8("Avec un score de 204 à 176, Orla est le gagnant(te) de la partie.\r\n\r\n")));
+    EXPECT_EQ(info(w),
+              QString::fromUtf8("Avec un score de 204 à 176, Orla est le gagnant(te) de la partie."));
+    EXPECT_EQ(scoreFile(2), "204  11/12/26  22:38   Orla         204   20.00   01:02 Classique (auto).\r\n");
+    EXPECT_TRUE(game.state().gameOver);
+}
+
+TEST_F(EndOfGameWindowTest, NoWritesNothingButTheGameIsOver) {
+    GameWindow* w = startGame(GameMode::Duplicate);
+    ASSERT_NE(w, nullptr);
+    setScores(w, 290, "14,50", 320, "16,00");
+    emptyBagAndRacks(w);
+    prompter.clearRecords();
+    prompter.answerMessage(MessageAnswer::No);
+
+    w->drawStep();
+
+    ASSERT_EQ(prompter.count(PromptKind::Message), 1);
+    EXPECT_TRUE(prompter.lastMessage().text.contains(QString::fromUtf8(
+        "Soline est le gagnant(te) de cette partie qui se termine sur un score de 320 à 290.")));
+    EXPECT_EQ(info(w), "Fin de la partie");
+    EXPECT_FALSE(scoreFileExists(3));
+    EXPECT_TRUE(game.state().gameOver);
+}
+
+TEST_F(EndOfGameWindowTest, ADuplicateTieIsRecordedForBothPlayers) {
+    GameWindow* w = startGame(GameMode::Duplicate);
+    ASSERT_NE(w, nullptr);
+    setScores(w, 300, "15,00", 300, "15,00");
+    emptyBagAndRacks(w);
+    prompter.clearRecords();
+    prompter.answerMessage(MessageAnswer::Yes);
+
+    w->drawStep();
+
+    EXPECT_TRUE(prompter.lastMessage().text.startsWith(
+        QString::fromUtf8("Avec un score de 300 à 300, il y a égalité entre les joueurs.      \r\n\r\n")));
+    EXPECT_EQ(info(w), QString::fromUtf8("Avec un score de 300 à 300, il y a égalité entre les joueurs."));
+    EXPECT_EQ(scoreFile(3), "300  11/12/26  22:38   Marc Soli    300   15.00   01:02 Duplicate (auto).\r\n");
+}
+
+TEST_F(EndOfGameWindowTest, AFailedWriteIsReportedAndTheGameStillEnds) {
+    GameWindow* w = startGame(GameMode::Training);
+    ASSERT_NE(w, nullptr);
+    setScores(w, 100, "10,00", 0, "0,00");
+    fs::create_directories(fs::path(folder().toStdString()) / "motrsco1.ret");
+    game.turn().endCause = 11;
+    prompter.clearRecords();
+    prompter.answerMessage(MessageAnswer::Yes);
+
+    runEndOfGame(program, *w);
+
+    EXPECT_EQ(state.error.locationCode, "107");
+    EXPECT_EQ(state.error.errorNumber, 75);
+    EXPECT_TRUE(game.state().gameOver);
+}
+
+} // namespace
+} // namespace lettrix

@@ -1,0 +1,15 @@
+set(test_sources
+  BestPlacementsWindowTest.cpp
+  ComputerOpponentTest.cpp
+  DesktopTest.cpp
+  DialogsTest.cpp
+  DisplaySizeTest.cpp
+  GameTurnsTest.cpp
+  GameTypeWindowTest.cpp
+  GameWindowFixture.h
+  GameWindowTest.cpp
+  KeyboardPlayTest.cpp
+  ManualDrawWindowTest.cpp
+  ProgramFolderTest.cpp
+  RunEndOfGameTest.cpp
+  StartUpTest.cpp)

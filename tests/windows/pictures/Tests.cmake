@@ -1,0 +1,3 @@
+set(test_sources
+  CommandIconsTest.cpp
+  PicturesTest.cpp)

@@ -1,0 +1,9 @@
+set(test_sources
+  AboutWindowTest.cpp
+  BestScoresWindowTest.cpp
+  ErrorWindowTest.cpp
+  HistoryWindowTest.cpp
+  OptionsWindowTest.cpp
+  PrintPreviewWindowTest.cpp
+  PrintSheetTest.cpp
+  SavedGamesTest.cpp)

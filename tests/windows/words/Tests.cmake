@@ -1,0 +1,7 @@
+set(test_sources
+  AllWordsWindowTest.cpp
+  DictionaryWindowTest.cpp
+  HardWordsWindowTest.cpp
+  PatternSearchWindowTest.cpp
+  WordToolEnterTest.cpp
+  WordToolFixture.h)

@@ -1,4 +1,0 @@
-set(test_sources
-  LexiconIndexTest.cpp
-  WordListTest.cpp
-  WordSearchTest.cpp)
