@@ -359,6 +359,21 @@ void BM_BuildIndex(benchmark::State& st) {
 }
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The index of the loaded list as a program asks for it once the list is loaded:
+// the check that the list is the shipped one, then the index written into the
+// program at build time.
+void BM_IndexOfLoadedList(benchmark::State& st) {
+    const WordList& list = words();
+    bool shipped = false;
+    for (auto _ : st) {
+        const LexiconIndex ready = LexiconIndex::ofList(list);
+        shipped = ready.isShipped();
+        benchmark::DoNotOptimize(ready);
+    }
+    st.counters["shipped"] = shipped ? 1 : 0;
+}
+BENCHMARK(BM_IndexOfLoadedList)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // Resident memory that building and keeping one index adds to the process.
 void BM_IndexResidentMemory(benchmark::State& st) {
     const WordList& list = words();

@@ -1,7 +1,14 @@
 #include "engine/players/LexiconIndex.h"
 
+#include "engine/words/HugePageAllocator.h"
+
 #include <algorithm>
-#include <deque>
+#include <cstring>
+
+// The tree of the shipped list, written into the program by the build
+// (LexiconData.cpp): a lexicontree::Header, then the nodes.
+extern "C" const unsigned char lettrix_lexicon_begin[];
+extern "C" const unsigned char lettrix_lexicon_end[];
 
 namespace lettrix {
 namespace {
@@ -26,53 +33,78 @@ std::vector<std::string_view> sortedWords(const WordList& words) {
     return sorted;
 }
 
+lexicontree::Header shippedHeader() {
+    lexicontree::Header header;
+    std::memcpy(&header, lettrix_lexicon_begin, sizeof header);
+    return header;
+}
+
 } // namespace
 
-LexiconIndex::LexiconIndex() : m_nodes(1) {}
+LexiconIndex::LexiconIndex() : LexiconIndex(std::vector<lexicontree::Node>(2), 1, 0) {}
+
+LexiconIndex::LexiconIndex(std::span<const lexicontree::Node> nodes, std::size_t wordNodes,
+                           std::size_t wordCount)
+    : m_wordCount(wordCount) {
+    void* block = hugepage::allocate(nodes.size_bytes());
+    std::memcpy(block, nodes.data(), nodes.size_bytes());
+    m_block =
+        std::shared_ptr<const void>(block, [](const void* p) { hugepage::release(const_cast<void*>(p)); });
+    const std::span<const lexicontree::Node> copy(static_cast<const lexicontree::Node*>(block), nodes.size());
+    m_words = Tree(copy.first(wordNodes));
+    m_letterSets = Tree(copy.subspan(wordNodes));
+}
 
 LexiconIndex::LexiconIndex(const WordList& words) {
     const std::vector<std::string_view> sorted = sortedWords(words);
-    m_wordCount = sorted.size();
+    std::vector<lexicontree::Node> nodes = lexicontree::build(sorted);
+    const std::size_t wordNodes = nodes.size();
+    const std::vector<lexicontree::Node> sets = lexicontree::buildLetterSets(sorted);
+    nodes.insert(nodes.end(), sets.begin(), sets.end());
+    *this = LexiconIndex(nodes, wordNodes, sorted.size());
+}
 
-    // Breadth first: a node is the range of sorted words that share its prefix;
-    // its children are laid out together when the node is reached.
-    struct Pending {
-        Node node;
-        std::size_t first;
-        std::size_t last; // one past
-        std::size_t depth;
-    };
-    m_nodes.reserve(sorted.size() * 3);
-    m_nodes.emplace_back();
-    std::deque<Pending> queue;
-    queue.push_back({kRoot, 0, sorted.size(), 0});
-    while (!queue.empty()) {
-        const Pending p = queue.front();
-        queue.pop_front();
-        std::size_t i = p.first;
-        // A word that ends here sorts before every longer word of the prefix.
-        if (i < p.last && sorted[i].size() == p.depth) {
-            m_nodes[p.node].mask |= kWordBit;
-            ++i;
-        }
-        const Node firstChild = static_cast<Node>(m_nodes.size());
-        std::uint32_t mask = 0;
-        while (i < p.last) {
-            const char c = sorted[i][p.depth];
-            std::size_t j = i + 1;
-            while (j < p.last && sorted[j][p.depth] == c) {
-                ++j;
-            }
-            mask |= 1u << (c - 'A');
-            const Node child = static_cast<Node>(m_nodes.size());
-            m_nodes.emplace_back();
-            queue.push_back({child, i, j, p.depth + 1});
-            i = j;
-        }
-        m_nodes[p.node].mask |= mask;
-        m_nodes[p.node].firstChild = firstChild;
+LexiconIndex LexiconIndex::shipped() {
+    const lexicontree::Header header = shippedHeader();
+    const std::size_t bytes = static_cast<std::size_t>(lettrix_lexicon_end - lettrix_lexicon_begin);
+    if (header.magic != lexicontree::kMagic || header.nodeCount == 0 || header.letterSetNodeCount == 0 ||
+        bytes != sizeof header + (header.nodeCount + header.letterSetNodeCount) * sizeof(lexicontree::Node)) {
+        return LexiconIndex(); // never with a program built as it should be
     }
-    m_nodes.shrink_to_fit();
+    // The build aligns the data on 8 bytes; a node is two 32-bit numbers.
+    const std::span<const lexicontree::Node> nodes(
+        reinterpret_cast<const lexicontree::Node*>(lettrix_lexicon_begin + sizeof header),
+        static_cast<std::size_t>(header.nodeCount + header.letterSetNodeCount));
+    LexiconIndex index(nodes, static_cast<std::size_t>(header.nodeCount),
+                       static_cast<std::size_t>(header.wordCount));
+    index.m_shipped = true;
+    return index;
+}
+
+std::uint64_t LexiconIndex::shippedFingerprint() {
+    return shippedHeader().fingerprint;
+}
+
+std::uint64_t LexiconIndex::fingerprintOf(const WordList& words) {
+    std::array<std::string_view, 10> bands{};
+    for (int length = WordList::kMinLength; length <= WordList::kMaxLength; ++length) {
+        bands[static_cast<std::size_t>(length)] = words.bandLetters(length);
+        if (bands[static_cast<std::size_t>(length)].empty()) {
+            return 0;
+        }
+    }
+    return lexicontree::fingerprint(bands);
+}
+
+LexiconIndex LexiconIndex::ofList(const WordList& words) {
+    const std::uint64_t fingerprint = fingerprintOf(words);
+    if (fingerprint != 0 && fingerprint == shippedFingerprint()) {
+        LexiconIndex index = shipped();
+        if (index.isShipped()) {
+            return index;
+        }
+    }
+    return LexiconIndex(words);
 }
 
 bool LexiconIndex::contains(std::string_view word) const {

@@ -342,6 +342,17 @@ std::vector<AnchorRoom> anchorsOf(const std::array<Cell, kBoardSize>& cells) {
 // their best letter premiums, all their word premiums, the best crossing words
 // and the seven-tile bonus when seven squares are free.
 class AnchorBound {
+    static void sortDown(std::array<int, kLongestWord>& numbers, std::size_t count) {
+        for (std::size_t k = 1; k < count; ++k) {
+            const int x = numbers[k];
+            std::size_t u = k;
+            for (; u > 0 && numbers[u - 1] < x; --u) {
+                numbers[u] = numbers[u - 1];
+            }
+            numbers[u] = x;
+        }
+    }
+
 public:
     AnchorBound(const RackState& rack, int bonus) : m_bonus(bonus) {
         for (int c = 0; c < 26; ++c) {
@@ -382,10 +393,9 @@ public:
                 ++free;
             }
             const std::size_t tiles = std::min(free, m_values.size());
-            std::sort(letterFactors.begin(), letterFactors.begin() + static_cast<std::ptrdiff_t>(free),
-                      std::greater<>());
-            std::sort(crossing.begin(), crossing.begin() + static_cast<std::ptrdiff_t>(free),
-                      std::greater<>());
+            // At most nine numbers each: sorted in place, highest first.
+            sortDown(letterFactors, free);
+            sortDown(crossing, free);
             int letters = 0;
             int cross = 0;
             for (std::size_t k = 0; k < tiles; ++k) {

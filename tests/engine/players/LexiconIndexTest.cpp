@@ -1,8 +1,12 @@
 #include "engine/players/LexiconIndex.h"
 
+#include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace lettrix {
@@ -79,6 +83,90 @@ TEST(LexiconIndex, FollowsAListWhoseFileIsMissing) {
     EXPECT_EQ(index.wordCount(), static_cast<std::size_t>(words.shortWordCount()));
     EXPECT_TRUE(index.contains(words.entry(1)));
     EXPECT_FALSE(index.contains("ABRICOTS"));
+}
+
+// From each node, the lengths of the words that go on from it; the letter-set
+// tree holds each word's letters in A-Z order.
+TEST(LexiconIndex, KnowsTheLengthsAheadAndTheLetterSets) {
+    const WordList words = WordList::fromWords({"MOT", "MOTS", "MOTTE", "TOME", "ZOO", "ZOOLOGIES"});
+    const LexiconIndex index(words);
+    struct Case {
+        const char* prefix;
+        std::uint32_t lengths;
+    };
+    for (const Case& c :
+         {Case{"", 0b1000111000u}, Case{"M", 0b11100u}, Case{"MOT", 0b111u}, Case{"MOTT", 0b10u},
+          Case{"MOTTE", 0b1u}, Case{"T", 0b1000u}, Case{"ZO", 0b10000010u}, Case{"ZOOLOG", 0b1000u}}) {
+        LexiconIndex::Node node = LexiconIndex::kRoot;
+        ASSERT_TRUE(index.walk(node, c.prefix)) << c.prefix;
+        EXPECT_EQ(index.lengthsAhead(node), c.lengths) << c.prefix;
+    }
+    const LexiconIndex::Tree& sets = index.letterSets();
+    struct SetCase {
+        const char* letters;
+        bool path;
+        bool whole;
+    };
+    // MOT, MOST, EMOTT, EMOT, OOZ, EGILOOOSZ
+    for (const SetCase& c :
+         {SetCase{"MOT", true, true}, SetCase{"MOST", true, true}, SetCase{"EMOT", true, true},
+          SetCase{"EMOTT", true, true}, SetCase{"EMO", true, false}, SetCase{"OOZ", true, true},
+          SetCase{"EGILOOOSZ", true, true}, SetCase{"TOM", false, false}, SetCase{"MOTS", false, false},
+          SetCase{"OZ", false, false}}) {
+        LexiconIndex::Node node = LexiconIndex::kRoot;
+        bool path = true;
+        for (const char* p = c.letters; *p != 0 && path; ++p) {
+            path = (sets.followers(node) >> (*p - 'A')) & 1u;
+            if (path) {
+                node = sets.next(node, *p - 'A');
+            }
+        }
+        EXPECT_EQ(path, c.path) << c.letters;
+        EXPECT_EQ(path && sets.isWord(node), c.whole) << c.letters;
+    }
+}
+
+// The index written into the program at build time is the one the loaded
+// shipped list would give, node for node; a list that differs in one word, or
+// a failed load, gets an index built from the list itself.
+TEST(LexiconIndex, TheShippedIndexIsUsedOnlyForTheShippedList) {
+    WordList words;
+    ASSERT_TRUE(words.load(kRealFile).ok());
+    const LexiconIndex ready = LexiconIndex::ofList(words);
+    ASSERT_TRUE(ready.isShipped());
+    const LexiconIndex built(words);
+    EXPECT_FALSE(built.isShipped());
+    EXPECT_EQ(ready.wordCount(), built.wordCount());
+    const auto same = [](const LexiconIndex::Tree& a, const LexiconIndex::Tree& b) {
+        return a.nodeCount() == b.nodeCount() &&
+               std::memcmp(a.nodes().data(), b.nodes().data(), a.nodes().size_bytes()) == 0;
+    };
+    EXPECT_TRUE(same(ready.words(), built.words()));
+    EXPECT_TRUE(same(ready.letterSets(), built.letterSets()));
+
+    // The last word of 9 letters made the last word there can be.
+    std::ifstream in(kRealFile, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t last = text.rfind("\r\n", text.size() - 3) + 2;
+    ASSERT_NE(text.substr(last, 9), "ZZZZZZZZZ");
+    text.replace(last, 9, "ZZZZZZZZZ");
+    const std::filesystem::path other = std::filesystem::path(::testing::TempDir()) /
+                                        ("lexicon-other-" + std::to_string(::getpid()) + ".ret");
+    std::ofstream(other, std::ios::binary) << text;
+    WordList changed;
+    ASSERT_TRUE(changed.load(other).ok());
+    std::filesystem::remove(other);
+    const LexiconIndex own = LexiconIndex::ofList(changed);
+    EXPECT_FALSE(own.isShipped());
+    EXPECT_TRUE(own.contains("ZZZZZZZZZ"));
+    EXPECT_FALSE(ready.contains("ZZZZZZZZZ"));
+    EXPECT_NE(LexiconIndex::fingerprintOf(changed), LexiconIndex::shippedFingerprint());
+
+    WordList failed;
+    ASSERT_FALSE(failed.load(std::filesystem::path(LETTRIX_TEST_DATA_DIR) / "no-such-file.ret").ok());
+    const LexiconIndex shortOnly = LexiconIndex::ofList(failed);
+    EXPECT_FALSE(shortOnly.isShipped());
+    EXPECT_EQ(shortOnly.wordCount(), static_cast<std::size_t>(failed.shortWordCount()));
 }
 
 } // namespace

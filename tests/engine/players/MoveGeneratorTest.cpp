@@ -284,6 +284,55 @@ TEST(MoveGenerator, BestAndTopAreTheHeadOfTheWholeListOnManyGames) {
     }
 }
 
+// The best and the n best search only the runs of squares that could beat what
+// they already hold, and skip the runs whose letters make no word at all: on
+// seeded games of every stage, with 0 to 3 blanks, short racks, with and
+// without the seven-tile bonus, they are still the head of the whole list.
+struct HeadCase {
+    unsigned firstSeed;
+    int moves;
+    int blanks;
+    std::size_t rackSize;
+    int bonus;
+};
+
+class HeadOfTheWholeList : public ::testing::TestWithParam<HeadCase> {};
+
+TEST_P(HeadOfTheWholeList, BestAndTopAgreeWithAll) {
+    const HeadCase& c = GetParam();
+    const MoveGenerator generator(shippedIndex());
+    for (unsigned seed = c.firstSeed; seed < c.firstSeed + 6; ++seed) {
+        Position position = playRandomGame(generator, seed, c.moves, c.rackSize);
+        const std::size_t lettered =
+            position.rack.size() - std::min(position.rack.size(), std::size_t(c.blanks));
+        position.rack =
+            position.rack.substr(0, lettered) + std::string(static_cast<std::size_t>(c.blanks), '?');
+        SCOPED_TRACE("seed " + std::to_string(seed) + " rack " + position.rack);
+        const GeneratorOptions options{c.bonus};
+        const std::vector<Placement> all = generator.all(position.board, position.rack, options);
+        for (const std::size_t n : {std::size_t{1}, std::size_t{7}, std::size_t{30}}) {
+            const std::size_t head = std::min(n, all.size());
+            ASSERT_EQ(generator.top(position.board, position.rack, n, options),
+                      std::vector<Placement>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(head)))
+                << n;
+        }
+        const auto best = generator.best(position.board, position.rack, options);
+        ASSERT_EQ(best.has_value(), !all.empty());
+        if (best) {
+            EXPECT_EQ(*best, all.front());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SeededGames, HeadOfTheWholeList,
+                         ::testing::Values(HeadCase{200, 0, 0, 7, 50}, HeadCase{210, 0, 2, 7, 50},
+                                           HeadCase{220, 3, 0, 7, 50}, HeadCase{230, 6, 1, 7, 50},
+                                           HeadCase{240, 10, 0, 7, 50}, HeadCase{250, 10, 1, 7, 0},
+                                           HeadCase{260, 12, 2, 7, 50}, HeadCase{270, 14, 2, 7, 120},
+                                           HeadCase{280, 16, 3, 7, 50}, HeadCase{290, 20, 0, 4, 50},
+                                           HeadCase{300, 8, 1, 3, 50}, HeadCase{310, 25, 0, 7, 50},
+                                           HeadCase{320, 18, 1, 6, 0}, HeadCase{330, 12, 0, 7, -10}));
+
 // The game window's table: the fixed tiles make the board (a fixed blank keeps
 // its letter and counts 0); the tiles of the move not yet counted go back to
 // the rack with those on the slots.
