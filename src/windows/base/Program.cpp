@@ -21,7 +21,9 @@ namespace lettrix {
 
 Program::Program(ProgramState& state, Prompter& prompter, RandomSource& random, QStringList dataFolders)
     : m_state(state), m_prompter(prompter), m_random(random), m_dataFolders(std::move(dataFolders)),
-      m_game(state.options, state.words, random) {}
+      m_placementCheck(state.words), m_game(state.options, state.words, random) {
+    m_game.setPlacementCheck(&m_placementCheck);
+}
 
 Program::~Program() {
     closeKeptWindows();

@@ -2,6 +2,7 @@
 
 #include "engine/game/Game.h"
 #include "engine/game/Random.h"
+#include "engine/players/GeneratorCheck.h"
 #include "engine/records/Clock.h"
 #include "engine/records/Settings.h"
 #include "windows/base/GameModel.h"
@@ -153,6 +154,8 @@ private:
     SystemClock m_systemClock;
     Clock* m_clock = &m_systemClock;
     QStringList m_dataFolders;
+    // Whether a rack can be laid anywhere: lets the rules end a blocked game.
+    GeneratorCheck m_placementCheck;
     Game m_game;
     GameModel m_model{m_game};
     KeptWindows m_kept;
