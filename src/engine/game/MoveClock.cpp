@@ -173,6 +173,11 @@ TimeOutOutcome afterTimeLimitNotice(Table& table, GameContext state) {
         outcome.endOfGame = endClassicIfBlocked(table, state);
     }
     outcome.remainingLettersStep = classic && state.options.manualDraw == 1 && !outcome.endOfGame;
+    if (outcome.remainingLettersStep && !outcome.passed) {
+        // The manual draw fills the empty slots of the rack: the tiles laid this turn
+        // go back to it first, or the player would hold them and a full rack besides.
+        tidyRack(table, g);
+    }
     return outcome;
 }
 

@@ -9,6 +9,18 @@ namespace lettrix {
 ComputerGameResult playComputerGame(GameContext state, Table& table, const ComputerPlayer& player1,
                                     const ComputerPlayer& player2, const std::string& name1,
                                     const std::string& name2, std::uint64_t seed) {
+    const ComputerChooser one = [&player1](const ComputerView& view, std::uint64_t s) {
+        return player1.choose(view, s);
+    };
+    const ComputerChooser two = [&player2](const ComputerView& view, std::uint64_t s) {
+        return player2.choose(view, s);
+    };
+    return playComputerGame(state, table, one, two, name1, name2, seed);
+}
+
+ComputerGameResult playComputerGame(GameContext state, Table& table, const ComputerChooser& player1,
+                                    const ComputerChooser& player2, const std::string& name1,
+                                    const std::string& name2, std::uint64_t seed) {
     ComputerGameResult result;
     SeededRandom random(seed);
     NameBoxes boxes;
@@ -31,11 +43,11 @@ ComputerGameResult playComputerGame(GameContext state, Table& table, const Compu
     int passesInARow = 0;
     for (int turnNumber = 0; turnNumber < kMaxTurns; ++turnNumber) {
         const int player = state.game.currentPlayer == 2 ? 2 : 1;
-        const ComputerPlayer& computer = player == 1 ? player1 : player2;
+        const ComputerChooser& computer = player == 1 ? player1 : player2;
         ComputerGameTurn turn;
         turn.player = player;
-        turn.move = computer.choose(computerView(table, state),
-                                    seed * 1000003u + static_cast<std::uint64_t>(turnNumber));
+        turn.move =
+            computer(computerView(table, state), seed * 1000003u + static_cast<std::uint64_t>(turnNumber));
         ComputerTurn played = playComputerMove(table, state, turn.move);
         if (!played.played) {
             // Never expected: the generator offers only what the count accepts.

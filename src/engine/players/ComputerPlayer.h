@@ -5,10 +5,12 @@
 #include "engine/game/Strength.h"
 #include "engine/game/Table.h"
 #include "engine/game/Turns.h"
+#include "engine/players/LeaveValues.h"
 #include "engine/players/LexiconIndex.h"
 #include "engine/players/MoveGenerator.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,14 +19,19 @@
 namespace lettrix {
 
 // What the computer sees of a game when its turn comes: the fixed tiles, its own
-// rack and whether the rules let it exchange. Copied out of the game on the
-// thread that owns the game, so the choice may run anywhere else.
+// rack, the letters it cannot see and whether the rules let it exchange. Copied
+// out of the game on the thread that owns the game, so the choice may run
+// anywhere else. The other player's rack is never shown apart: it is among the
+// unseen letters with the bag (and is all of them once the bag is empty).
 struct ComputerView {
     BoardLetters board;
     std::string rack;             // 'A'..'Z', '?' for a blank
     bool exchangeAllowed = false; // the "Echanger lettres" button is usable
     int bagTiles = 0;             // tiles still in the bag
     int sevenTileBonus = 50;
+    // Every tile neither on the board nor on this rack: the bag and the other
+    // rack together, 'A'..'Z' and '?' for a blank, in A-Z order (blanks last).
+    std::string unseen;
 };
 
 // The computer's view of the game for the player to move.
@@ -35,15 +42,26 @@ ComputerView computerView(const Table& table, GameContext state);
 // seed always give the same move.
 class ComputerPlayer {
 public:
-    ComputerPlayer(const LexiconIndex& index, Strength strength) : m_index(&index), m_strength(strength) {}
+    // The leave values are those in use when the player is made, unless given.
+    ComputerPlayer(const LexiconIndex& index, Strength strength,
+                   std::shared_ptr<const LeaveValues> leaves = nullptr)
+        : m_index(&index), m_strength(strength), m_leaves(leaves ? std::move(leaves) : leaveValuesInUse()) {}
 
     Strength strength() const { return m_strength; }
     ComputerMove choose(const ComputerView& view, std::uint64_t seed) const;
 
 private:
+    ComputerMove championChoice(const ComputerView& view) const;
+
     const LexiconIndex* m_index;
     Strength m_strength;
+    std::shared_ptr<const LeaveValues> m_leaves;
 };
+
+// The move of a player who always takes the highest score and thinks of nothing
+// else: the best placement; with none, every tile exchanged when the rules allow,
+// else a pass.
+ComputerMove highestScoreMove(const LexiconIndex& index, const ComputerView& view);
 
 // How much a set of letters kept on the rack is worth for the next moves, in
 // points: blanks and an S help, doubled letters, hard letters and a bad balance

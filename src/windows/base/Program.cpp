@@ -1,12 +1,15 @@
 #include "windows/base/Program.h"
 
+#include "engine/game/Game.h"
 #include "engine/game/Places.h"
+#include "engine/players/GeneratorCheck.h"
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Settings.h"
 #include "engine/records/Text.h"
 #include "engine/records/TextFile.h"
 #include "lettrix/Version.h"
 #include "windows/base/DisplayScale.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/ProgramFolder.h"
 #include "windows/base/Twips.h"
 #include "windows/base/WindowScale.h"
@@ -21,8 +24,10 @@ namespace lettrix {
 
 Program::Program(ProgramState& state, Prompter& prompter, RandomSource& random, QStringList dataFolders)
     : m_state(state), m_prompter(prompter), m_random(random), m_dataFolders(std::move(dataFolders)),
-      m_placementCheck(state.words), m_game(state.options, state.words, random) {
-    m_game.setPlacementCheck(&m_placementCheck);
+      m_placementCheck(std::make_unique<GeneratorCheck>(state.words)),
+      m_game(std::make_unique<Game>(state.options, state.words, random)),
+      m_model(std::make_unique<GameModel>(*m_game)) {
+    m_game->setPlacementCheck(m_placementCheck.get());
 }
 
 Program::~Program() {

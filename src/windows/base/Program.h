@@ -1,11 +1,8 @@
 #pragma once
 
-#include "engine/game/Game.h"
 #include "engine/game/Random.h"
-#include "engine/players/GeneratorCheck.h"
 #include "engine/records/Clock.h"
 #include "engine/records/Settings.h"
-#include "windows/base/GameModel.h"
 #include "windows/base/ProgramState.h"
 #include "windows/base/Prompter.h"
 
@@ -16,9 +13,14 @@
 #include <QUrl>
 #include <QWidget>
 #include <exception>
+#include <memory>
 #include <string>
 
 namespace lettrix {
+
+class Game;
+class GameModel;
+class GeneratorCheck;
 
 // The help document installed with the program, and its section that tells where
 // the game's files live and how to get the word list back.
@@ -56,8 +58,8 @@ public:
     ProgramState& state() { return m_state; }
     // The game being played. Windows change it through the model, which tells every
     // window what changed; the game itself is handed out to set up and inspect it.
-    Game& game() { return m_game; }
-    GameModel& model() { return m_model; }
+    Game& game() { return *m_game; }
+    GameModel& model() { return *m_model; }
     Prompter& prompter() { return m_prompter; }
     RandomSource& random() { return m_random; }
     // Today's date and the time of day (the computer's, unless a test sets its own).
@@ -155,9 +157,11 @@ private:
     Clock* m_clock = &m_systemClock;
     QStringList m_dataFolders;
     // Whether a rack can be laid anywhere: lets the rules end a blocked game.
-    GeneratorCheck m_placementCheck;
-    Game m_game;
-    GameModel m_model{m_game};
+    std::unique_ptr<GeneratorCheck> m_placementCheck;
+    // Held by pointer so that a window that does not show the game (the word tools,
+    // the record windows) does not compile against the rules' headers.
+    std::unique_ptr<Game> m_game;
+    std::unique_ptr<GameModel> m_model;
     KeptWindows m_kept;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/game/Places.h"
 #include "engine/game/StandaloneGame.h"
-#include "engine/players/ComputerPlayer.h"
+#include "engine/game/Strength.h"
 #include "engine/records/RuntimeError.h"
 
 #include <gtest/gtest.h>
