@@ -4,14 +4,26 @@
 #include "engine/game/MoveCount.h"
 #include "engine/game/Placing.h"
 #include "engine/game/Turns.h"
+#include "engine/records/Text.h"
 
 namespace lettrix {
 
+namespace {
+
+// The computer's turn is over: its time starts again from zero.
+struct TurnTimeReset {
+    int& seconds;
+    ~TurnTimeReset() { seconds = 0; }
+};
+
+} // namespace
+
 ComputerTurn playComputerMove(Table& table, GameContext state, const ComputerMove& move) {
     ComputerTurn turn;
+    const TurnTimeReset reset{state.window.computerTurnSeconds};
     switch (move.kind) {
     case ComputerMove::Kind::Pass:
-        passTurn(table, state);
+        turn.endOfGame = passTurn(table, state);
         turn.played = true;
         return turn;
     case ComputerMove::Kind::Exchange: {
@@ -61,6 +73,9 @@ ComputerTurn playComputerMove(Table& table, GameContext state, const ComputerMov
     }
     // The computer confirms its own move at once; no note about a long word is shown.
     state.game.longWord.clear();
+    // Its line holds the time of its own turn, not what the move clock last showed.
+    const int seconds = state.window.computerTurnSeconds;
+    table.moveTime = text::twoDigits(seconds / 60 % 100) + ":" + text::twoDigits(seconds % 60);
     const MoveValidation validation = confirmMove(table, state, count, 1);
     turn.played = true;
     turn.startDraw = validation.startDraw;

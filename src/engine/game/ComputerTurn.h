@@ -31,12 +31,15 @@ struct ComputerTurn {
     bool played = false;    // the move went through (false: the count refused it, the move is undone)
     bool startDraw = false; // run the draw step next, as after any move or exchange
     int points = 0;         // the points credited
+    bool endOfGame = false; // a pass blocked the game and ended it: run its end
 };
 
 // Plays a decided move for the player to move, the way the window plays a
 // person's: the tiles are dropped one by one on their squares (a blank given its
 // letter), the move counted and credited at once (the computer needs no
 // confirmation), or the exchange answered with its letters, or the turn passed.
+// Its history line holds the time of its own turn (computerTurnSeconds, counted
+// by the clock), which starts again from zero for its next turn.
 // The draw step that follows is the caller's.
 ComputerTurn playComputerMove(Table& table, GameContext state, const ComputerMove& move);
 

@@ -1,5 +1,6 @@
 #include "engine/game/DrawStep.h"
 
+#include "engine/game/EndOfGame.h"
 #include "engine/game/Turns.h"
 #include "engine/records/Text.h"
 
@@ -93,6 +94,8 @@ void transferLeftovers(Table& table, GameContext state, int emptied) {
     setAverage(table.scores.average, table.scores.total, 2LL * state.game.drawNumber);
     table.info = "Fin de la partie";
     table.controls.passEnabled = false;
+    // The letters whose value changed hands stay in sight on their rack.
+    showOnlyRackOf(table, other);
     w.endCause = emptied == 1 ? 21 : 22;
 }
 
@@ -147,7 +150,7 @@ void showRackOf(Table& table, int player) {
     }
 }
 
-DrawOutcome drawStep(Table& table, GameContext state, RandomSource& random) {
+DrawOutcome drawStep(Table& table, GameContext state, RandomSource& random, const PlacementCheck* check) {
     GameState& g = state.game;
     GameWindowState& w = state.window;
     DrawOutcome outcome;
@@ -180,6 +183,10 @@ DrawOutcome drawStep(Table& table, GameContext state, RandomSource& random) {
         }
         if (goToEndTest && endTest(table, state, scan)) {
             outcome.endOfGame = true;
+        } else if (soloBlocked(table, g, check)) {
+            endBlockedSolo(table, state);
+            outcome.endOfGame = true;
+            outcome.remainingLettersStep = false;
         }
         if (g.gameMode == GameMode::Duplicate || fewLeft) {
             table.controls.exchangeEnabled = false;

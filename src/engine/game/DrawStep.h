@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/game/GameContext.h"
+#include "engine/game/PlacementCheck.h"
 #include "engine/game/Random.h"
 #include "engine/game/Table.h"
 #include "engine/records/Message.h"
@@ -21,8 +22,11 @@ struct DrawOutcome {
 
 // The draw step that runs after the set-up of a game, after every validated move
 // and after every exchange: refills the racks (at random, or hands over to the
-// manual draw), shows the rack of the player to move and notices the end of the game.
-DrawOutcome drawStep(Table& table, GameContext state, RandomSource& random);
+// manual draw), shows the rack of the player to move and notices the end of the
+// game: an empty rack, or in Training and Duplicate an empty bag with a rack that
+// the check finds no placement for (soloBlocked; never without a check).
+DrawOutcome drawStep(Table& table, GameContext state, RandomSource& random,
+                     const PlacementCheck* check = nullptr);
 
 // The tiles still in the bag, letter by letter.
 struct RemainingLetters {

@@ -1,6 +1,7 @@
 #include "engine/game/EndOfGame.h"
 
 #include "engine/game/Strength.h"
+#include "engine/game/Turns.h"
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Text.h"
 
@@ -54,8 +55,34 @@ void announceDraw(EndOfGame& end, const Table& table, const GameState& game, std
     end.entry = sharedEntry(table, game, std::move(kind));
 }
 
+// Why a blocked game ended, shown before the result.
+Message blockedNotice(std::initializer_list<std::string> lines) {
+    return Message{joinLines(lines), "", MessageIcon::Information, MessageButtons::Ok};
+}
+
+Message soloBlockedNotice() {
+    return blockedNotice({"", "Fin de la partie.", "",
+                          "Le sac est vide et les lettres de votre chevalet ne peuvent plus former aucun mot "
+                          "sur la grille."});
+}
+
+std::string lostLine(const Table& table, const GameState& game, int player) {
+    std::string letters;
+    for (int k = 1; k <= kRackSize; ++k) {
+        if (const int t = table.tiles.tileOnSlot(player, k); t != 0) {
+            letters += isBlank(t) ? '?' : table.tiles[t].letter;
+        }
+    }
+    const int value = rackValue(table, player);
+    return playerName(game, player) + " : " + (letters.empty() ? "aucune lettre" : letters) + ", " +
+           std::to_string(value) + (value == 1 || value == 0 ? " point" : " points") + " en moins.";
+}
+
 EndOfGame trainingEnd(const Table& table, GameContext state) {
     EndOfGame end;
+    if (state.window.endCause == kTrainingBlockedEnd) {
+        end.notice = soloBlockedNotice();
+    }
     end.scoreKind = ScoreKind::Training;
     end.infoBeforeQuestion = "Fin de la partie.";
     end.question = recordQuestion(joinLines(
@@ -73,12 +100,19 @@ EndOfGame classicEnd(const Table& table, GameContext state, int emptied) {
     const std::string& loser = emptied == 1 ? g.playerName2 : g.playerName1;
     EndOfGame end;
     end.scoreKind = ScoreKind::Classic;
-    end.notice =
-        Message{joinLines({"", "Fin de la partie.", "",
-                           gainer + " ajoute à son score " + std::to_string(state.window.leftoverPoints) +
-                               " points, total de la valeur des lettres restant dans le chevalet de " +
-                               loser + ". " + loser + " retranche ce même total de son score."}),
-                "", MessageIcon::Information, MessageButtons::Ok};
+    if (emptied == 0) {
+        end.notice = blockedNotice({"", "Fin de la partie.", "",
+                                    "Plus aucun des deux joueurs ne peut placer de mot : chacun retranche de "
+                                    "son score la valeur des lettres restant sur son chevalet.",
+                                    "", lostLine(table, g, 1), lostLine(table, g, 2)});
+    } else {
+        end.notice =
+            Message{joinLines({"", "Fin de la partie.", "",
+                               gainer + " ajoute à son score " + std::to_string(state.window.leftoverPoints) +
+                                   " points, total de la valeur des lettres restant dans le chevalet de " +
+                                   loser + ". " + loser + " retranche ce même total de son score."}),
+                    "", MessageIcon::Information, MessageButtons::Ok};
+    }
     std::string kind = scoreKindText(ScoreKind::Classic, state.options.manualDraw == 1);
     if (g.computerPlayer != 0) {
         // The name column holds ten characters: the computer's strength goes with the
@@ -108,6 +142,9 @@ EndOfGame duplicateEnd(const Table& table, GameContext state) {
     const GameState& g = state.game;
     EndOfGame end;
     end.scoreKind = ScoreKind::Duplicate;
+    if (state.window.endCause == kDuplicateBlockedEnd) {
+        end.notice = soloBlockedNotice();
+    }
     std::string kind = scoreKindText(ScoreKind::Duplicate, state.window.manualDrawGame == 1);
     const int p1 = table.scores.total1;
     const int p2 = table.scores.total2;
@@ -134,15 +171,104 @@ EndOfGame duplicateEnd(const Table& table, GameContext state) {
 
 } // namespace
 
+int rackValue(const Table& table, int player) {
+    int value = 0;
+    for (int k = 1; k <= kRackSize; ++k) {
+        if (const int t = table.tiles.tileOnSlot(player, k); t != 0) {
+            value += table.tiles[t].value;
+        }
+    }
+    return value;
+}
+
+bool laidNoWord(const std::string& historyLine) {
+    std::string line = historyLine;
+    while (!line.empty() && line.back() == ' ') {
+        line.pop_back();
+    }
+    return line.ends_with(" : passe son tour.") || line.ends_with(" a dépassé son temps de réflexion.");
+}
+
+namespace {
+
+bool bagEmpty(const GameState& game) {
+    for (int t = 1; t <= kTileCount; ++t) {
+        if (game.inBag[static_cast<std::size_t>(t)] == 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool classicBlocked(const GameState& game, const History& history) {
+    const std::vector<std::string>& lines = history.lines();
+    return game.gameMode == GameMode::Classic && !game.gameOver && bagEmpty(game) && lines.size() >= 2 &&
+           laidNoWord(lines[lines.size() - 1]) && laidNoWord(lines[lines.size() - 2]);
+}
+
+void endBlockedClassic(Table& table, GameContext state) {
+    GameWindowState& w = state.window;
+    ScoreBoard& s = table.scores;
+    w.leftoverLetters.clear();
+    w.leftoverPoints = 0;
+    for (int player = 1; player <= 2; ++player) {
+        for (int k = 1; k <= kRackSize; ++k) {
+            if (const int t = table.tiles.tileOnSlot(player, k); t != 0) {
+                Tile& tile = table.tiles[t];
+                tile.movable = false;
+                tile.valueEnabled = false;
+            }
+        }
+    }
+    s.total1 -= rackValue(table, 1);
+    s.total2 -= rackValue(table, 2);
+    s.total = s.total1 + s.total2;
+    setAverage(s.average, s.total, 2LL * state.game.drawNumber);
+    table.info = "Fin de la partie";
+    table.controls.passEnabled = false;
+    table.controls.exchangeEnabled = false;
+    state.game.unsavedChanges = false;
+    w.endCause = kClassicBlockedEnd;
+}
+
+bool endClassicIfBlocked(Table& table, GameContext state) {
+    if (!classicBlocked(state.game, state.history)) {
+        return false;
+    }
+    endBlockedClassic(table, state);
+    return true;
+}
+
+bool soloBlocked(const Table& table, const GameState& game, const PlacementCheck* check) {
+    return check != nullptr &&
+           (game.gameMode == GameMode::Training || game.gameMode == GameMode::Duplicate) && !game.gameOver &&
+           bagEmpty(game) && !check->canLay(BoardLetters::fixedTiles(table), playableRack(table, 1));
+}
+
+void endBlockedSolo(Table& table, GameContext state) {
+    table.info = "Fin de la partie";
+    table.controls.passEnabled = false;
+    table.controls.exchangeEnabled = false;
+    state.game.unsavedChanges = false;
+    state.window.endCause =
+        state.game.gameMode == GameMode::Training ? kTrainingBlockedEnd : kDuplicateBlockedEnd;
+}
+
 EndOfGame endOfGame(const Table& table, GameContext state) {
     switch (state.window.endCause) {
-    case 11:
+    case kTrainingEnd:
+    case kTrainingBlockedEnd:
         return trainingEnd(table, state);
-    case 21:
+    case kClassicEnd1:
         return classicEnd(table, state, 1);
-    case 22:
+    case kClassicEnd2:
         return classicEnd(table, state, 2);
-    case 31:
+    case kClassicBlockedEnd:
+        return classicEnd(table, state, 0);
+    case kDuplicateEnd:
+    case kDuplicateBlockedEnd:
         return duplicateEnd(table, state);
     default:
         throw RuntimeError(errnum::kInvalidCall);

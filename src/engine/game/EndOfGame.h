@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/game/GameContext.h"
+#include "engine/game/PlacementCheck.h"
 #include "engine/game/Table.h"
 #include "engine/records/BestScores.h"
 #include "engine/records/Message.h"
@@ -24,9 +25,44 @@ struct EndOfGame {
 
 inline constexpr const char* kEndOfGameTitle = "Fin de la partie";
 
-// The announcement of a finished game, from its end cause (11 Training, 21 or 22
-// Classic, 31 Duplicate), the scores and the names. Reads the state, changes
-// nothing. Throws RuntimeError for an end cause it does not know.
+// Why a game ended (GameWindowState::endCause).
+inline constexpr int kTrainingEnd = 11;         // Training: the rack emptied
+inline constexpr int kTrainingBlockedEnd = 12;  // Training: the bag empty, the rack laid nowhere
+inline constexpr int kClassicEnd1 = 21;         // Classic: player 1 emptied his rack
+inline constexpr int kClassicEnd2 = 22;         // Classic: player 2 emptied his rack
+inline constexpr int kClassicBlockedEnd = 23;   // Classic: the bag empty, two turns without a word
+inline constexpr int kDuplicateEnd = 31;        // Duplicate: the rack emptied
+inline constexpr int kDuplicateBlockedEnd = 32; // Duplicate: the bag empty, the rack laid nowhere
+
+// Every game ends, even when nobody can lay a word any more.
+//
+// A turn that laid no word, as its history line says: a pass or a time-out.
+bool laidNoWord(const std::string& historyLine);
+// Classic: the bag is empty and the last two turns laid no word (one turn of each
+// player). Read from the history and the bag alone, so that a game saved between
+// the two turns and opened again ends the same way: the bag only empties in the
+// draw that follows a move, so passes after the last move came with the bag as it is.
+bool classicBlocked(const GameState& game, const History& history);
+// Classic, once blocked: each player loses the value of the letters left on his own
+// rack (they stay there, fixed; the notice names them), the totals and the average are
+// recomputed as at any end, and the game ends (kClassicBlockedEnd).
+void endBlockedClassic(Table& table, GameContext state);
+// After a pass or a time-out in Classic: ends the game when it is blocked. Returns
+// whether it ended; the window then runs the end of the game.
+bool endClassicIfBlocked(Table& table, GameContext state);
+
+// Training and Duplicate: the bag is empty and the rack cannot be laid anywhere on
+// the board as it is. Never without a check.
+bool soloBlocked(const Table& table, const GameState& game, const PlacementCheck* check);
+// Ends such a game (kTrainingBlockedEnd or kDuplicateBlockedEnd).
+void endBlockedSolo(Table& table, GameContext state);
+
+// The value of the letters on a player's rack (a blank is worth 0).
+int rackValue(const Table& table, int player);
+
+// The announcement of a finished game, from its end cause, the scores and the
+// names. Reads the state, changes nothing. Throws RuntimeError for an end cause it
+// does not know.
 EndOfGame endOfGame(const Table& table, GameContext state);
 
 // The first step of the end: the finished game may be saved.

@@ -44,7 +44,7 @@ void Game::finishSetUp() {
 }
 
 DrawOutcome Game::draw() {
-    return drawStep(m_table, context(), m_random);
+    return drawStep(m_table, context(), m_random, m_placementCheck);
 }
 
 RemainingOutcome Game::remainingLetters(bool asked) {
@@ -115,8 +115,16 @@ void Game::finishCount() {
     m_table.controls.countEnabled = false;
 }
 
-void Game::pass() {
-    passTurn(m_table, context());
+bool Game::pass() {
+    return passTurn(m_table, context());
+}
+
+bool Game::endIfBlockedWhenOpened() {
+    if (!soloBlocked(m_table, m_state, m_placementCheck)) {
+        return false;
+    }
+    endBlockedSolo(m_table, context());
+    return true;
 }
 
 ExchangeStart Game::beginExchange() {

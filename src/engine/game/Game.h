@@ -71,6 +71,10 @@ public:
     std::optional<Message> setUp();
     void finishSetUp();
 
+    // Whether a rack can be laid anywhere, given by the program once it has a word
+    // list to search (none: a blocked rack is never noticed). It must outlive the game.
+    void setPlacementCheck(const PlacementCheck* check) { m_placementCheck = check; }
+
     // The draw step: tiles from the bag onto the rack of the player to move.
     DrawOutcome draw();
     // "Lettres restantes" (asked: the player pressed the button).
@@ -100,8 +104,13 @@ public:
     // a tile moves.
     void finishCount();
 
-    // "Passer son tour".
-    void pass();
+    // "Passer son tour". True when the pass blocked the game and ended it: the
+    // end of the game follows.
+    bool pass();
+    // A game just opened from a file: a Training or Duplicate game whose bag is
+    // empty and whose rack can be laid nowhere ends, as the draw step would have
+    // ended it. True when it ended: the end of the game follows.
+    bool endIfBlockedWhenOpened();
     // "Echanger lettres": the confirmation, the letters asked, the end.
     ExchangeStart beginExchange();
     void endExchangeUnchanged(const ExchangeStart& start);
@@ -141,6 +150,7 @@ private:
     Options& m_options;
     const WordList& m_words;
     RandomSource& m_random;
+    const PlacementCheck* m_placementCheck = nullptr;
     GameState m_state;
     GameWindowState m_turn;
     History m_history;

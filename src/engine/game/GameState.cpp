@@ -14,6 +14,7 @@ void GameWindowState::resetForNewWindow() {
     movesPlayer1 = 0;
     movesPlayer2 = 0;
     missingWordNotices = 0;
+    computerTurnSeconds = 0;
 }
 
 } // namespace lettrix

@@ -1,5 +1,6 @@
 #include "engine/game/MoveClock.h"
 
+#include "engine/game/EndOfGame.h"
 #include "engine/game/HistoryLine.h"
 #include "engine/game/Placing.h"
 #include "engine/game/Turns.h"
@@ -90,16 +91,28 @@ std::string nextSecond(const std::string& hhmmss) {
     return clockText(next / 3600, next / 60 % 60, next % 60);
 }
 
+bool computersTurn(const Table& table, const GameState& game) {
+    return game.gameMode == GameMode::Classic && game.computerPlayer != 0 &&
+           game.currentPlayer == game.computerPlayer && !game.gameOver && !game.manualDrawOpen &&
+           table.visible;
+}
+
+bool gameClockRuns(const Table& table, GameContext state) {
+    // A finished game keeps the duration it showed when it ended, also in the saved file.
+    return !state.game.gameOver && (state.window.clockRunning || computersTurn(table, state.game));
+}
+
 void clockTick(Table& table, GameContext state) {
     GameWindowState& w = state.window;
-    if (!w.clockRunning) {
-        return;
+    if (w.clockRunning) {
+        showSecondsLeft(table, state);
+        advanceMoveClock(table, w);
     }
-    showSecondsLeft(table, state);
-    advanceMoveClock(table, w);
-    // A finished game keeps the duration it showed when it ended, also in the saved file.
-    if (!state.game.gameOver) {
+    if (gameClockRuns(table, state)) {
         w.gameDuration = nextSecond(w.gameDuration);
+    }
+    if (computersTurn(table, state.game)) {
+        ++w.computerTurnSeconds;
     }
 }
 
@@ -157,8 +170,9 @@ TimeOutOutcome afterTimeLimitNotice(Table& table, GameContext state) {
         appendHistoryLine(state, HistoryLine::timeOut(g.drawNumber, playerName(g, g.currentPlayer)));
         giveTurnAfterPass(table, state);
         outcome.passed = true;
+        outcome.endOfGame = endClassicIfBlocked(table, state);
     }
-    outcome.remainingLettersStep = classic && state.options.manualDraw == 1;
+    outcome.remainingLettersStep = classic && state.options.manualDraw == 1 && !outcome.endOfGame;
     if (outcome.remainingLettersStep && !outcome.passed) {
         // The manual draw fills the empty slots of the rack: the tiles laid this turn
         // go back to it first, or the player would hold them and a full rack besides.

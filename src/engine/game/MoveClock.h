@@ -30,10 +30,19 @@ struct SecondTick {
 // alarm's own changes when it holds), then the clock displays.
 SecondTick everySecond(Table& table, GameContext state);
 
-// clockTick: when the move clock runs, the seconds left (LblDecTps), then one
-// second more on the move clock and, until the game is over, on the game
-// duration.
+// clockTick: when the move clock runs, the seconds left (LblDecTps) and one
+// second more on the move clock; then one second more on the game duration when
+// the game clock runs (gameClockRuns); one second more on the computer's turn
+// while it is the computer's.
 void clockTick(Table& table, GameContext state);
+
+// The computer is to move in a Classic game against it that is on screen and not
+// over: its turn, during which the move clock (the human's) stands still.
+bool computersTurn(const Table& table, const GameState& game);
+// The game duration counts the whole game until it is over: while the move clock
+// runs, and during the computer's whole turn. Only the move clock and the time
+// limit are the human's.
+bool gameClockRuns(const Table& table, GameContext state);
 
 // The time-limit test: the minutes and seconds of the move clock equal the limit
 // (the hours take no part), the options window is closed, timing is on and the
@@ -52,11 +61,13 @@ struct TimeOutOutcome {
     bool passed = false;               // Classic: the player out of time passed his turn
     bool remainingLettersStep = false; // Classic manual draw: run remainingLettersStep()
     bool enableWindow = true;          // the game window is enabled again
+    bool endOfGame = false;            // Classic: the game is blocked and ended; run its end
 };
 
 // TimDepasseTps, 1.1 s after the notice closes: in Classic with timeLimitPass 1
 // the player who ran out of time passes (tiles back to the rack, the time-out
-// line, the turn to the other player).
+// line, the turn to the other player); when that blocks the game, it ends
+// (endClassicIfBlocked).
 TimeOutOutcome afterTimeLimitNotice(Table& table, GameContext state);
 
 // "hh:mm:ss" one second later, counted as a time of day ("23:59:59" gives

@@ -5,6 +5,7 @@
 #include "engine/game/Placing.h"
 #include "engine/records/Text.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 #include <utility>
@@ -46,6 +47,10 @@ Message refusalMessage(Refusal refusal) {
         return box({"Une des lettres de la proposition de mot n'est pas en alignement avec les autres.      ",
                     "Modifiez votre placement."},
                    kAttention, MessageIcon::Critical);
+    case Refusal::Gap:
+        return box({"Les lettres de votre mot doivent se suivre, sans case vide entre elles.      ",
+                    "Modifiez votre placement."},
+                   kAttention, MessageIcon::Critical);
     case Refusal::NothingCounted:
         return box({"Impossible de compter les points, aucune proposition valide n'a été faite.      "},
                    kProgramTitle, MessageIcon::Information);
@@ -65,6 +70,7 @@ const char* refusalInfo(Refusal refusal) {
     case Refusal::NothingCounted:
         return "Vous devez former un mot, de deux lettres minimum, lisible horizontalement ou verticalement.";
     case Refusal::Alignment:
+    case Refusal::Gap:
     case Refusal::Isolated:
     case Refusal::None:
         break;
@@ -106,9 +112,8 @@ Message missingWordNotice(const std::vector<std::string>& missing, bool withRule
     return message;
 }
 
-// The letter of the tile lying on each square, read once from the tile places
-// (a blank carries the letter given to it); 0 on an empty square.
-using Letters = std::array<char, kSquareCount + 1>;
+// The letter of the tile lying on each square, read once from the tile places.
+using Letters = SquareLetters;
 
 // The new tiles: those in the board area that no validated move has fixed, in
 // tile-number order. Marks their squares 1 and returns their places.
@@ -265,8 +270,18 @@ MoveCount countMoveBeforeMessages(Table& table, GameContext state) {
     if (!state.window.wordOnBoard && !centreCovered) {
         return refuse(std::move(count), Refusal::Centre);
     }
-    if (!aligned(markNewTiles(table.tiles, lp))) {
+    const std::vector<Place> newPlaces = markNewTiles(table.tiles, lp);
+    if (!aligned(newPlaces)) {
         return refuse(std::move(count), Refusal::Alignment);
+    }
+    std::vector<int> newSquares;
+    for (const Place& p : newPlaces) {
+        if (const int n = place::squareOf(p); n != 0) {
+            newSquares.push_back(n);
+        }
+    }
+    if (!formsOneRun(std::move(newSquares), letters)) {
+        return refuse(std::move(count), Refusal::Gap);
     }
 
     joinFixedTiles(lp, 1);
@@ -319,6 +334,32 @@ MoveCount countMoveBeforeMessages(Table& table, GameContext state) {
         }
     }
     return count;
+}
+
+bool formsOneRun(std::vector<int> newSquares, const SquareLetters& letters) {
+    if (newSquares.size() <= 1) {
+        return true;
+    }
+    std::sort(newSquares.begin(), newSquares.end());
+    const int first = newSquares.front();
+    const int last = newSquares.back();
+    int step = 0;
+    if (squareRow(first) == squareRow(last)) {
+        step = 1;
+    } else if (squareColumn(first) == squareColumn(last)) {
+        step = kBoardSize;
+    }
+    const bool oneLine = step != 0 && std::all_of(newSquares.begin(), newSquares.end(),
+                                                  [&](int n) { return (n - first) % step == 0; });
+    if (!oneLine) {
+        return false; // neither one row nor one column: not one run either
+    }
+    for (int n = first; n <= last; n += step) {
+        if (letters[static_cast<std::size_t>(n)] == 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void restoreMarks(MarkGrid& lp) {

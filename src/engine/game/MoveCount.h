@@ -16,6 +16,7 @@ enum class Refusal {
     None,
     Centre,         // the first word of the game does not cover the centre square
     Alignment,      // the new tiles are not all in one row or one column
+    Gap,            // the new tiles are in separate pieces, an empty square between them
     NothingCounted, // the move forms no string of two letters or more
     Isolated,       // the move touches no tile of an earlier move
 };
@@ -67,6 +68,17 @@ MoveCount countMoveBeforeMessages(Table& table, GameContext state);
 // After the refusal's message: Info, Lp restored, the move clock runs again from
 // where it stopped. Does nothing for an accepted move.
 void finishRefusal(Table& table, GameContext state, const MoveCount& count);
+
+// The letter lying on each square (a blank carries the letter given to it); 0 on
+// an empty square. Squares 1..225.
+using SquareLetters = std::array<char, kSquareCount + 1>;
+
+// A move is one word: the squares of the new tiles, all in one row or one column,
+// form together with the tiles already lying between them one unbroken run. Two
+// groups of new tiles with an empty square between them are two pieces, refused
+// even when the letters of the line run together spell a word. No tile, or one
+// tile, is one run.
+bool formsOneRun(std::vector<int> newSquares, const SquareLetters& letters);
 
 // After a refusal or a cancelled confirmation: marks 1 go back to 0, marks 2 and
 // 3 back to 9.

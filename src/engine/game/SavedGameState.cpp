@@ -321,7 +321,8 @@ Message restoreSavedGame(const SavedGame& saved, const std::string& gameName,
     w.wordOnBoard = onBoard > 0 ? 1 : 0;
 
     table.controls.exchangeEnabled = exchangeAllowed(g.gameMode, onBoard, state.options.manualDraw);
-    table.controls.passEnabled = false;
+    // The player to move in a Classic game may always pass, a blocked end included.
+    table.controls.passEnabled = g.gameMode == GameMode::Classic && !g.gameOver;
     w.manualDrawGame = state.options.manualDraw;
     const std::string drawText =
         nl + (state.options.manualDraw == 1 ? "Tirage des jetons: MANUEL" : "Tirage des jetons: AUTOMATIQUE");

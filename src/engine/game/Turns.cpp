@@ -1,5 +1,6 @@
 #include "engine/game/Turns.h"
 
+#include "engine/game/EndOfGame.h"
 #include "engine/game/HistoryLine.h"
 #include "engine/game/Placing.h"
 #include "engine/records/Text.h"
@@ -248,12 +249,13 @@ Message passQuestion() {
     return question;
 }
 
-void passTurn(Table& table, GameContext state) {
+bool passTurn(Table& table, GameContext state) {
     GameState& g = state.game;
     resetMoveClock(table, state.window);
     tidyRack(table, g);
     appendHistoryLine(state, HistoryLine::pass(g.drawNumber, playerName(g, g.currentPlayer)));
     giveTurnAfterPass(table, state);
+    return endClassicIfBlocked(table, state);
 }
 
 void giveTurnAfterPass(Table& table, GameContext state) {

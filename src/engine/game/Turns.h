@@ -66,8 +66,10 @@ void fixMoveTiles(Table& table);
 Message passQuestion();
 // The pass of a Classic game once the player answered OK: the move clock is
 // reset, the tiles laid on the board go back to the rack, the history line is
-// written and the turn goes to the other player. No draw follows.
-void passTurn(Table& table, GameContext state);
+// written and the turn goes to the other player. No draw follows. When the bag is
+// empty and the turn before laid no word either, the game ends instead
+// (endClassicIfBlocked): returns true, and the window runs the end of the game.
+bool passTurn(Table& table, GameContext state);
 
 // The turn goes to the other player after a pass or a time-out: a new draw when
 // that player began the game; Info, the player to move and the rack shown follow

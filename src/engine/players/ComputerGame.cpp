@@ -56,6 +56,11 @@ ComputerGameResult playComputerGame(GameContext state, Table& table, const Compu
         }
         turn.credited = played.points;
         result.turns.push_back(turn);
+        if (played.endOfGame) {
+            // Two turns without a word once the bag is empty: the game is over.
+            result.endCause = state.window.endCause;
+            return result;
+        }
         passesInARow = turn.move.kind == ComputerMove::Kind::Pass ? passesInARow + 1 : 0;
         if (passesInARow >= 4) {
             result.blocked = true;

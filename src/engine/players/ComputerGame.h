@@ -20,8 +20,8 @@ struct ComputerGameTurn {
 
 struct ComputerGameResult {
     std::vector<ComputerGameTurn> turns;
-    int endCause = 0;     // 21 or 22 when a rack was emptied
-    bool blocked = false; // stopped: four passes in a row (no one could play) or too many turns
+    int endCause = 0;     // 21 or 22 when a rack was emptied, 23 after two turns without a word
+    bool blocked = false; // stopped without an end: four passes in a row or too many turns
 };
 
 // A whole Classic game between two computer players, played through the game's

@@ -15,6 +15,8 @@ public:
     // A window that stopped the game (the options, the manual draw) has closed: the
     // move clock starts again from zero a moment later.
     virtual void restartMoveClockSoon() = 0;
+    // The game has ended: its end (the notice, the result, the best-score question) runs.
+    virtual void endOfGame() = 0;
 
 protected:
     ~GameView() = default;

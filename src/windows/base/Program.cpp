@@ -2,6 +2,7 @@
 
 #include "engine/game/Game.h"
 #include "engine/game/Places.h"
+#include "engine/players/GeneratorCheck.h"
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Settings.h"
 #include "engine/records/Text.h"
@@ -23,8 +24,11 @@ namespace lettrix {
 
 Program::Program(ProgramState& state, Prompter& prompter, RandomSource& random, QStringList dataFolders)
     : m_state(state), m_prompter(prompter), m_random(random), m_dataFolders(std::move(dataFolders)),
+      m_placementCheck(std::make_unique<GeneratorCheck>(state.words)),
       m_game(std::make_unique<Game>(state.options, state.words, random)),
-      m_model(std::make_unique<GameModel>(*m_game)) {}
+      m_model(std::make_unique<GameModel>(*m_game)) {
+    m_game->setPlacementCheck(m_placementCheck.get());
+}
 
 Program::~Program() {
     closeKeptWindows();

@@ -21,6 +21,7 @@ namespace lettrix {
 
 class Game;
 class GameModel;
+class GeneratorCheck;
 
 // The help document installed with the program, and its section that tells where
 // the game's files live and how to get the word list back.
@@ -170,6 +171,8 @@ private:
     SystemClock m_systemClock;
     Clock* m_clock = &m_systemClock;
     QStringList m_dataFolders;
+    // Whether a rack can be laid anywhere: lets the rules end a blocked game.
+    std::unique_ptr<GeneratorCheck> m_placementCheck;
     // Held by pointer so that a window that does not show the game (the word tools,
     // the record windows) does not compile against the rules' headers.
     std::unique_ptr<Game> m_game;

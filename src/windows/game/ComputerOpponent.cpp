@@ -247,6 +247,7 @@ void ComputerOpponent::play(const ComputerMove& move) {
         m_window.refresh();
         return;
     }
+    bool ended = false;
     guarded(m_program, location::kCountMove, [&] {
         ComputerTurn turn = model.change([&move](Game& game) { return game.playComputerMove(move); });
         ComputerMove played = move;
@@ -270,12 +271,18 @@ void ComputerOpponent::play(const ComputerMove& move) {
         if (turn.startDraw) {
             m_window.startDraw();
         }
+        ended = turn.endOfGame;
     });
     m_phase = Phase::Idle;
     landFlights();
     lockCommands(false);
     m_window.refresh();
     Q_EMIT turnPlayed();
+    if (ended) {
+        // Its pass was the second turn in a row without a word, the bag empty.
+        m_window.endOfGame();
+        return;
+    }
     checkSoon();
 }
 

@@ -53,8 +53,12 @@ void addShortcut(QWidget& window, const QList<QKeySequence>& keys, Program& prog
     for (const QKeySequence& key : keys) {
         auto* shortcut = new QShortcut(key, &window);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, &window,
-                         [&program, step] { program.setDisplayScale(step(program.displayScale())); });
+        const auto act = [&program, step] { program.setDisplayScale(step(program.displayScale())); };
+        QObject::connect(shortcut, &QShortcut::activated, &window, act);
+        // On X11 Ctrl + Shift + = (Ctrl + plus on the main keyboard, US or French)
+        // matches several of these keys at once: Qt then calls the press ambiguous.
+        // All of them do the same, so an ambiguous press does it too.
+        QObject::connect(shortcut, &QShortcut::activatedAmbiguously, &window, act);
     }
 }
 

@@ -102,8 +102,12 @@ void GameTurns::pass() {
     if (m_program.prompter().message(&m_window, passQuestion()) != MessageAnswer::Ok) {
         return;
     }
+    bool ended = false;
     guarded(m_program, location::kPass,
-            [this] { m_program.model().change([](Game& game) { game.pass(); }); });
+            [this, &ended] { ended = m_program.model().change([](Game& game) { return game.pass(); }); });
+    if (ended) {
+        m_window.endOfGame();
+    }
 }
 
 void GameTurns::exchange() {
@@ -188,6 +192,9 @@ void GameTurns::afterNotice() {
     }
     if (outcome.enableWindow) {
         m_window.setEnabled(true);
+    }
+    if (outcome.endOfGame) {
+        m_window.endOfGame();
     }
 }
 

@@ -92,6 +92,7 @@ public:
     // Gives the focus to the out-of-sight focus sink.
     void focusSink() override;
     void restartMoveClockSoon() override;
+    void endOfGame() override;
     // The remaining-letters step; asked: the player pressed "Lettres restantes".
     void runRemainingLettersStep(bool asked = false);
     GameTurns* turns() const { return m_turns; }
@@ -116,7 +117,6 @@ private:
     void refreshControls();
     void refreshCaption();
     void askBlankLetter(int tile);
-    void endOfGame();
     void writeOptions();
     // Saves the game when the player asks to before leaving; false when the save was cancelled.
     bool saveBeforeLeaving();

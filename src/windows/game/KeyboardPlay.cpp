@@ -12,14 +12,6 @@
 #include <QPushButton>
 
 namespace lettrix {
-namespace {
-
-bool isEnter(const QKeyEvent& key) {
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
-} // namespace
-
 KeyboardPlay::KeyboardPlay(GameWindow& window, GameModel& model)
     : QObject(&window), m_window(window), m_model(model) {
     m_focusSink = window.findChild<QPushButton*>(QStringLiteral("Foc"));
@@ -99,14 +91,8 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
     if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier) {
         return false;
     }
-    if (watched == &m_window && isEnter(key)) {
-        // Enter rising from a command button reached with Tab presses that button.
-        auto* focused = qobject_cast<QPushButton*>(m_window.focusWidget());
-        if (focused && focused != m_focusSink.data() && focused->isVisibleTo(&m_window)) {
-            focused->click();
-            return true;
-        }
-    }
+    // Enter counts wherever the focus is, also on a command button that a click left
+    // it on (Space presses that button).
     return keyPressed(key);
 }
 

@@ -7,6 +7,7 @@
 #include "windows/base/Twips.h"
 #include "windows/base/WindowParts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -236,8 +237,16 @@ void ErrorWindow::openDownloadPage() {
 }
 
 void ErrorWindow::closeEvent(QCloseEvent* event) {
-    // The player is still choosing a kind of game: give that window back.
-    if (m_program.model().state().beforeGameWindow == 1) {
+    // The player is still choosing a kind of game, or a game window built to open a
+    // saved game went away with the failure: give the game-type window back, so that
+    // a window is always on screen.
+    bool otherWindowShown = false;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = top->windowType();
+        otherWindowShown = otherWindowShown ||
+                           (top != this && top->isVisible() && (type == Qt::Window || type == Qt::Dialog));
+    }
+    if (m_program.model().state().beforeGameWindow == 1 || !otherWindowShown) {
         ignoringFailure([this] { m_program.showGameTypeWindow(); });
     }
     event->accept();

@@ -224,6 +224,10 @@ void openSavedGame(Program& program, GameView& view) {
     window.setEnabled(true);
     prompter.message(&window, presented);
     view.focusSink();
+    // A game saved with its rack laid nowhere and the bag empty ends as it would have in play.
+    if (model.change([](Game& game) { return game.endIfBlockedWhenOpened(); })) {
+        view.endOfGame();
+    }
 }
 
 void deleteSavedGame(Program& program, GameView& view) {

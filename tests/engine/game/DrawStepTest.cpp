@@ -1,10 +1,14 @@
 #include "engine/game/DrawStep.h"
 
+#include "engine/game/EndOfGame.h"
 #include "engine/game/GameSetup.h"
 #include "engine/game/StandaloneGame.h"
 
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace lettrix {
 namespace {
@@ -128,6 +132,76 @@ TEST(DrawStep, AnEmptyRackWithAnEmptyBagEndsTheGame) {
     }
 }
 
+// The check's answer, whatever the board and the rack.
+class FixedCheck : public PlacementCheck {
+public:
+    explicit FixedCheck(bool answer) : m_answer(answer) {}
+    bool canLay(const BoardLetters&, std::string_view rack) const override {
+        racks.emplace_back(rack);
+        return m_answer;
+    }
+    mutable std::vector<std::string> racks;
+
+private:
+    bool m_answer;
+};
+
+// Training and Duplicate: once the bag is empty, a rack that can be laid nowhere
+// ends the game at the draw step. Without a check (no word list) the game goes on.
+struct BlockedCase {
+    const char* name;
+    GameMode mode;
+    int leftInBag; // before the draw
+    int check;     // 0 none, 1 a placement exists, 2 none exists
+    bool manualDraw;
+    int endCause; // 0: the game goes on
+};
+
+class BlockedDrawTest : public ::testing::TestWithParam<BlockedCase> {};
+
+TEST_P(BlockedDrawTest, ARackLaidNowhereEndsTheGame) {
+    const BlockedCase& c = GetParam();
+    Game g(c.mode);
+    g.state.options.manualDraw = c.manualDraw ? 1 : 0;
+    g.state.window.wordOnBoard = true;
+    // Tiles 1..7 (AAAAAAA... as numbered) on the rack, the bag as asked.
+    for (int k = 1; k <= kRackSize; ++k) {
+        g.table.tiles[k].place = place::slot(1, k);
+        g.state.game.inBag[k] = 0;
+        if (c.mode == GameMode::Classic) {
+            g.table.tiles[20 + k].place = place::slot(2, k);
+            g.state.game.inBag[20 + k] = 0;
+        }
+    }
+    g.leaveInBag(c.leftInBag);
+    const FixedCheck yes(true);
+    const FixedCheck no(false);
+    const PlacementCheck* check = c.check == 0 ? nullptr : c.check == 1 ? &yes : &no;
+    g.state.game.unsavedChanges = true;
+    const DrawOutcome outcome = drawStep(g.table, g.state, g.random, check);
+    EXPECT_EQ(outcome.endOfGame, c.endCause != 0);
+    EXPECT_EQ(g.state.window.endCause, c.endCause);
+    if (c.endCause != 0) {
+        EXPECT_FALSE(outcome.remainingLettersStep);
+        EXPECT_EQ(g.table.info, "Fin de la partie");
+        EXPECT_FALSE(g.state.game.unsavedChanges);
+        EXPECT_EQ(no.racks, std::vector<std::string>{"AAAAAAA"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BlockedDrawTest,
+    ::testing::Values(BlockedCase{"TrainingBlocked", GameMode::Training, 0, 2, false, kTrainingBlockedEnd},
+                      BlockedCase{"DuplicateBlocked", GameMode::Duplicate, 0, 2, false, kDuplicateBlockedEnd},
+                      BlockedCase{"TrainingManualBlocked", GameMode::Training, 0, 2, true,
+                                  kTrainingBlockedEnd},
+                      BlockedCase{"TrainingCanPlay", GameMode::Training, 0, 1, false, 0},
+                      BlockedCase{"DuplicateNoWordList", GameMode::Duplicate, 0, 0, false, 0},
+                      BlockedCase{"TilesLeftInTheBag", GameMode::Training, 5, 2, false, 0},
+                      // Classic ends by two turns without a word, never at the draw.
+                      BlockedCase{"ClassicIsNotEndedByTheDraw", GameMode::Classic, 0, 2, false, 0}),
+    [](const ::testing::TestParamInfo<BlockedCase>& info) { return std::string(info.param.name); });
+
 TEST(DrawStep, ClassicEndGivesTheLeftoversToThePlayerWhoFinished) {
     Game g(GameMode::Classic);
     g.leaveInBag(0);
@@ -148,6 +222,11 @@ TEST(DrawStep, ClassicEndGivesTheLeftoversToThePlayerWhoFinished) {
     EXPECT_FALSE(g.table.tiles[10].movable);
     EXPECT_FALSE(g.table.tiles[10].valueEnabled);
     EXPECT_FALSE(g.table.controls.passEnabled);
+    // Piet's leftover letters are shown on his rack.
+    EXPECT_TRUE(g.table.rack2Shown);
+    EXPECT_FALSE(g.table.rack1Shown);
+    EXPECT_TRUE(g.table.tiles[10].shown);
+    EXPECT_TRUE(g.table.tiles[17].shown);
 }
 
 TEST(DrawStep, EveryDrawClearsThePremiumMarks) {

@@ -1,5 +1,6 @@
 #include "engine/game/EndOfGame.h"
 
+#include "engine/game/Places.h"
 #include "engine/game/StandaloneGame.h"
 #include "engine/game/Strength.h"
 #include "engine/records/RuntimeError.h"
@@ -196,6 +197,49 @@ TEST(EndOfGame, AGameAgainstTheComputerRecordsItsStrengthWithTheKind) {
         const EndOfGame end = f.end();
         EXPECT_EQ(end.entry, c.entry) << c.total1 << "-" << c.total2;
         EXPECT_EQ(end.scoreKind, ScoreKind::Classic);
+    }
+}
+
+// A blocked game says why it ended before the usual result.
+TEST(EndOfGame, ABlockedClassicGameSaysWhyAndWhatEachPlayerLost) {
+    Finished f(kClassicBlockedEnd, 140, 152);
+    f.table.tiles[1].place = place::slot(1, 1);   // A, 1 point
+    f.table.tiles[100].place = place::slot(1, 3); // Z, 10 points
+    f.table.tiles[101].place = place::slot(2, 2); // a blank, 0
+    const EndOfGame end = f.end();
+    ASSERT_TRUE(end.notice);
+    EXPECT_EQ(end.notice->text,
+              "\r\nFin de la partie.\r\n\r\nPlus aucun des deux joueurs ne peut placer de mot : chacun "
+              "retranche de son score la valeur des lettres restant sur son chevalet.\r\n\r\n"
+              "Orla : AZ, 11 points en moins.\r\nPiet : ?, 0 point en moins.");
+    EXPECT_EQ(end.notice->icon, MessageIcon::Information);
+    const std::string result = "Avec un score de 140 à 152, Piet est le gagnant(te) de la partie.";
+    EXPECT_EQ(end.infoBeforeQuestion, result);
+    EXPECT_EQ(end.question.text, result + "\r\n\r\n" + kRecord);
+    EXPECT_EQ(end.scoreKind, ScoreKind::Classic);
+    EXPECT_EQ(end.entry.name, "Piet");
+}
+
+TEST(EndOfGame, ABlockedTrainingOrDuplicateGameSaysWhyThenEndsAsUsual) {
+    const std::string why =
+        "\r\nFin de la partie.\r\n\r\nLe sac est vide et les lettres de votre chevalet ne "
+        "peuvent plus former aucun mot sur la grille.";
+    const struct {
+        int blocked;
+        int usual;
+    } cases[] = {{kTrainingBlockedEnd, kTrainingEnd}, {kDuplicateBlockedEnd, kDuplicateEnd}};
+    for (const auto& c : cases) {
+        Finished blocked(c.blocked, 200, 150);
+        Finished usual(c.usual, 200, 150);
+        const EndOfGame a = blocked.end();
+        const EndOfGame b = usual.end();
+        ASSERT_TRUE(a.notice);
+        EXPECT_EQ(a.notice->text, why);
+        EXPECT_FALSE(b.notice);
+        EXPECT_EQ(a.question, b.question);
+        EXPECT_EQ(a.entry, b.entry);
+        EXPECT_EQ(a.infoBeforeQuestion, b.infoBeforeQuestion);
+        EXPECT_EQ(a.infoAfterQuestion, b.infoAfterQuestion);
     }
 }
 

@@ -177,6 +177,59 @@ TEST_F(MoveClockTest, GameDurationRunsWithTheMoveClock) {
     EXPECT_EQ(table.gameTime, "00:00:00");
 }
 
+// The game duration counts the whole game, the computer's turns included; the
+// move clock is the human's alone.
+struct GameClockCase {
+    const char* name;
+    GameMode mode;
+    int computer;       // the player the computer plays (0: none)
+    int toMove;         // the player to move
+    bool moveClock;     // the move clock runs
+    bool over;          // the game is over
+    bool manualDraw;    // the manual draw window is open
+    bool gameRuns;      // the game duration goes on
+    bool moveClockRuns; // the move clock goes on
+};
+
+class GameClockTest : public ::testing::TestWithParam<GameClockCase> {};
+
+TEST_P(GameClockTest, TheGameDurationCountsTheComputersTurnsToo) {
+    const GameClockCase& c = GetParam();
+    Table table;
+    table.visible = true;
+    StandaloneGame state;
+    state.game.gameMode = c.mode;
+    state.game.computerPlayer = static_cast<std::uint8_t>(c.computer);
+    state.game.currentPlayer = static_cast<std::uint8_t>(c.toMove);
+    state.game.gameOver = c.over;
+    state.game.manualDrawOpen = c.manualDraw;
+    state.window.clockRunning = c.moveClock;
+    state.window.gameDuration = "00:41:59";
+    state.options.timingOn = 1;
+    state.options.timeLimit = "03:00";
+    everySecond(table, state);
+    EXPECT_EQ(state.window.gameDuration, c.gameRuns ? "00:42:00" : "00:41:59");
+    EXPECT_EQ(table.moveClock, c.moveClockRuns ? "00:00:01" : "00:00:00");
+    // The computer's own turn is timed for its history line.
+    const bool computers = c.computer != 0 && c.toMove == c.computer && !c.over && !c.manualDraw;
+    EXPECT_EQ(state.window.computerTurnSeconds, computers ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, GameClockTest,
+    ::testing::Values(
+        GameClockCase{"HumansTurn", GameMode::Classic, 2, 1, true, false, false, true, true},
+        // The computer thinks: the move clock stands still at zero, the game goes on.
+        GameClockCase{"ComputersTurn", GameMode::Classic, 2, 2, false, false, false, true, false},
+        GameClockCase{"ComputerAsPlayerOne", GameMode::Classic, 1, 1, false, false, false, true, false},
+        // Between people a stopped move clock (a count, a question) stops both.
+        GameClockCase{"TwoPeopleClockStopped", GameMode::Classic, 0, 2, false, false, false, false, false},
+        GameClockCase{"HumanClockStopped", GameMode::Classic, 2, 1, false, false, false, false, false},
+        GameClockCase{"TrainingClockStopped", GameMode::Training, 0, 1, false, false, false, false, false},
+        GameClockCase{"ComputersTurnGameOver", GameMode::Classic, 2, 2, false, true, false, false, false},
+        GameClockCase{"ComputersTurnManualDraw", GameMode::Classic, 2, 2, false, false, true, false, false}),
+    [](const ::testing::TestParamInfo<GameClockCase>& info) { return std::string(info.param.name); });
+
 // Once the game is over its duration stays as shown: a save made a minute later
 // writes the same duration (a finished game opened again keeps its own too).
 TEST_F(MoveClockTest, AFinishedGameKeepsItsDuration) {

@@ -204,9 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
         // S on 15 ends row 1; square 16, joined in row 2, is not its neighbour.
         ScoreCase{
             "NoNeighbourAcrossTheEdge", {{"EEEEEEEEEEEEEE", 16, 1}}, {{"SA", 15, 15}}, 14 + 1, (1 + 1) * 3},
-        // Two groups in one row with a gap: both counted, the centre doubles the
-        // whole row, and the row string runs both together.
-        ScoreCase{"GapRunsGroupsTogether", {}, {{"LE", 112, 1}, {"SA", 115, 1}}, 4 * 2, 0, "LESA", 7}),
+        // New tiles on both sides of a fixed word are one run with it: D + MOT + S.
+        ScoreCase{"RunThroughAFixedWord",
+                  {{"MOT", 112, 1}},
+                  {{"D", 111, 1}, {"S", 115, 1}},
+                  2 + 2 + 1 + 1 + 1,
+                  0,
+                  "DMOTS",
+                  7}),
     [](const ::testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
 
 // Words made only of blanks are words: counted for 0 points, not refused.
@@ -293,15 +298,6 @@ INSTANTIATE_TEST_SUITE_P(
                   18 + 50,
                   {sevenTileMessage("ABAISSE", false, 50)}},
         SevenCase{"SixNever", {{"ABAISS", 110, 1}}, 50, 16, 0, {}},
-        // The seventh tile lies apart in the row: it does not count, so no bonus.
-        SevenCase{"SevenInARowOneApart", {{"ABAISS", 110, 1}, {"E", 117, 1}}, 50, 16, 0, {}},
-        // In a column every new tile adds to the counter, counted or not.
-        SevenCase{"SevenInAColumnOneApart",
-                  {{"ABAISS", 68, 15}, {"E", 173, 15}},
-                  50,
-                  0,
-                  16 + 50,
-                  {sevenTileMessage("ABAISSE", false, 50)}},
         SevenCase{
             "NoticeEvenForNothing", {{"ABAISSE", 110, 1}}, 0, 18, 0, {sevenTileMessage("ABAISSE", true, 0)}}),
     [](const ::testing::TestParamInfo<SevenCase>& info) { return std::string(info.param.name); });
@@ -324,6 +320,10 @@ const Message kNothingRefusal{
     MessageIcon::Information, MessageButtons::Ok};
 const Message kIsolatedRefusal{
     lines({"Le mot que vous venez de proposer ne doit pas être isolé des lettres déjà placées.      ",
+           "Modifiez votre placement."}),
+    "ATTENTION", MessageIcon::Critical, MessageButtons::Ok};
+const Message kGapRefusal{
+    lines({"Les lettres de votre mot doivent se suivre, sans case vide entre elles.      ",
            "Modifiez votre placement."}),
     "ATTENTION", MessageIcon::Critical, MessageButtons::Ok};
 const std::string kCentreInfo =
@@ -382,9 +382,30 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TwoTilesWithAGap",
                     {},
                     {{"E", 113, 1}, {"T", 115, 1}},
-                    Refusal::NothingCounted,
-                    {kNothingRefusal},
-                    kNothingInfo},
+                    Refusal::Gap,
+                    {kGapRefusal},
+                    kPlacementInfo},
+        // LE and VE on the first move: two pieces, though LEVE would be a word.
+        RefusalCase{"TwoGroupsInARow",
+                    {},
+                    {{"LE", 112, 1}, {"VE", 115, 1}},
+                    Refusal::Gap,
+                    {kGapRefusal},
+                    kPlacementInfo},
+        // Down column 7 through MOT's M: the fixed M fills one gap, square 127 stays empty.
+        RefusalCase{"GapBelowAFixedTile",
+                    {{"MOT", 112, 1}},
+                    {{"A", 97, 1}, {"E", 142, 1}},
+                    Refusal::Gap,
+                    {kGapRefusal},
+                    kPlacementInfo},
+        // Beside a fixed word, one square short of it on the right.
+        RefusalCase{"GapAfterAFixedWord",
+                    {{"MOT", 112, 1}},
+                    {{"D", 111, 1}, {"S", 116, 1}},
+                    Refusal::Gap,
+                    {kGapRefusal},
+                    kPlacementInfo},
         // Square 15 ends row 1: the fixed A there does not touch L on square 16.
         RefusalCase{"NoContactAcrossTheEdge",
                     {{"A", 15, 1}},
@@ -397,6 +418,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"LA", 1, 1}},
                     Refusal::Isolated,
                     {kIsolatedRefusal},
+                    kPlacementInfo},
+        // Seven tiles in two pieces: refused before any seven-tile notice.
+        RefusalCase{"SevenTilesInTwoPieces",
+                    {},
+                    {{"ABAISS", 68, 15}, {"E", 173, 15}},
+                    Refusal::Gap,
+                    {kGapRefusal},
                     kPlacementInfo},
         // A,B,A(double letter),I,S,S,E(triple word) = 10 x 3: the notice comes first.
         RefusalCase{"SevenIsolatedTiles",
@@ -486,7 +514,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"N", 116, 1}},
                     {{116, 114}},
                     Refusal::NothingCounted},
-        RecountCase{"Isolated", {{"MOT", 112, 1}}, {{"LA", 1, 1}}, {{1, 110}, {2, 111}}, Refusal::Isolated}),
+        RecountCase{"Isolated", {{"MOT", 112, 1}}, {{"LA", 1, 1}}, {{1, 110}, {2, 111}}, Refusal::Isolated},
+        RecountCase{"Gap", {}, {{"LE", 112, 1}, {"VE", 115, 1}}, {{115, 114}, {116, 115}}, Refusal::Gap}),
     [](const ::testing::TestParamInfo<RecountCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -591,14 +620,57 @@ TEST(WordCheckBlank, TheGivenLetterIsLookedUp) {
     EXPECT_TRUE(countMove(board.table, board.state).messages.empty());
 }
 
-TEST(WordCheckGap, TheRowStringRunsTogether) {
+// The rule that a move is one run, on its own: squares in one row or column with
+// the letters lying between them.
+struct RunCase {
+    const char* name;
+    std::vector<int> squares; // the new tiles
+    std::vector<int> others;  // squares holding tiles already
+    bool oneRun;
+};
+
+class OneRunTest : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(OneRunTest, NewTilesAndTheTilesBetweenThemFormOneRun) {
+    const RunCase& c = GetParam();
+    SquareLetters letters{};
+    for (int n : c.squares) {
+        letters[static_cast<std::size_t>(n)] = 'E';
+    }
+    for (int n : c.others) {
+        letters[static_cast<std::size_t>(n)] = 'A';
+    }
+    EXPECT_EQ(formsOneRun(c.squares, letters), c.oneRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, OneRunTest,
+                         ::testing::Values(RunCase{"NoTile", {}, {}, true},
+                                           RunCase{"OneTile", {113}, {}, true},
+                                           RunCase{"SideBySide", {114, 113}, {}, true},
+                                           RunCase{"OneSquareApart", {113, 115}, {}, false},
+                                           RunCase{"FilledByAFixedTile", {113, 115}, {114}, true},
+                                           RunCase{"DownAColumn", {98, 113, 128}, {}, true},
+                                           RunCase{"DownWithAGap", {98, 128}, {}, false},
+                                           RunCase{"DownThroughFixedTiles", {83, 128}, {98, 113}, true},
+                                           RunCase{"UnorderedWithAGap", {116, 112, 113}, {}, false},
+                                           // Squares 15 and 16 follow each other but lie in two rows.
+                                           RunCase{"AcrossTheEdge", {15, 16}, {}, false},
+                                           RunCase{"NotOneLine", {1, 5, 16}, {2, 3, 4}, false}),
+                         [](const ::testing::TestParamInfo<RunCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A word of the list spelled by two pieces laid in one row is still refused:
+// the row string is never looked up.
+TEST(WordCheckGap, TwoPiecesSpellingAWordAreRefused) {
     LaidBoard board;
-    board.state.words = WordList::fromWords({"LE", "SA"});
+    board.state.words = WordList::fromWords({"LE", "SA", "LESA"});
     board.lay("LE", 112, 1);
     board.lay("SA", 115, 1);
     const MoveCount count = countMove(board.table, board.state);
-    ASSERT_TRUE(count.accepted());
-    EXPECT_EQ(count.missingWords, std::vector<std::string>{"LESA"});
+    EXPECT_EQ(count.refusal, Refusal::Gap);
+    EXPECT_TRUE(count.missingWords.empty());
+    EXPECT_EQ(count.total(), 0);
 }
 
 } // namespace

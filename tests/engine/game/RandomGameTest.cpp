@@ -7,6 +7,11 @@
 // The test command plays a few hundred games of each kind; for many more:
 //   LETTRIX_RANDOM_GAMES=20000 ./build/tests/game_tests --gtest_filter='RandomGames*'
 // (LETTRIX_RANDOM_SEED=N starts from another seed.)
+//
+// Every game ends: the "Blocked" kinds play on as if no word could be laid once
+// the bag is empty (Classic players only pass or run out of time; in Training and
+// Duplicate the placement check finds nothing), and must end within two turns of
+// that (Classic) or at the draw that empties the bag.
 
 #include "engine/game/DrawStep.h"
 #include "engine/game/EndOfGame.h"
@@ -15,6 +20,7 @@
 #include "engine/game/ManualDraw.h"
 #include "engine/game/MoveClock.h"
 #include "engine/game/MoveCount.h"
+#include "engine/game/PlacementCheck.h"
 #include "engine/game/Placing.h"
 #include "engine/game/Random.h"
 #include "engine/game/SavedGameState.h"
@@ -28,6 +34,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lettrix {
@@ -51,6 +58,13 @@ struct GameKind {
     const char* name;
     GameMode mode;
     bool manualDraw;
+    bool blockedOnceTheBagIsEmpty = false;
+};
+
+// No rack can be laid anywhere.
+class NoPlacement : public PlacementCheck {
+public:
+    bool canLay(const BoardLetters&, std::string_view) const override { return false; }
 };
 
 // How often each kind of step happened over the games of one kind: a test that
@@ -99,7 +113,9 @@ private:
     SeededRandom m_chance;
     Table m_table;
     StandaloneGame m_state;
+    NoPlacement m_noPlacement;
     bool m_ended = false;
+    int m_turnsWithoutWord = 0; // Classic, blocked: turns since the bag emptied
     int m_step = 0;
     int m_expected[3] = {0, 0, 0}; // the points credited to players 1 and 2
     int m_previousDraw = 0;
@@ -141,12 +157,17 @@ private:
 
     // The draw step and what it hands over: the manual draw window, the end.
     void startDraw() {
-        const DrawOutcome outcome = drawStep(m_table, m_state, m_random);
+        const bool blocked = m_kind.blockedOnceTheBagIsEmpty;
+        const DrawOutcome outcome = drawStep(m_table, m_state, m_random, blocked ? &m_noPlacement : nullptr);
         if (outcome.remainingLettersStep) {
             manualDraw();
         }
         if (outcome.endOfGame) {
             endGame();
+        }
+        if (blocked && m_kind.mode != GameMode::Classic && !m_ended && tilesInBag() == 0 &&
+            !outcome.remainingLettersStep) {
+            fail("the draw step found the bag empty and a rack laid nowhere, and the game went on");
         }
     }
 
@@ -194,11 +215,20 @@ private:
 
     void endGame() {
         const int cause = m_state.window.endCause;
-        if (cause == 21 || cause == 22) {
+        if (cause == kClassicEnd1 || cause == kClassicEnd2) {
             // The player who emptied his rack takes the value of the other's letters.
-            const int gainer = cause == 21 ? 1 : 2;
+            const int gainer = cause == kClassicEnd1 ? 1 : 2;
             m_expected[gainer] += m_state.window.leftoverPoints;
             m_expected[3 - gainer] -= m_state.window.leftoverPoints;
+        } else if (cause == kClassicBlockedEnd) {
+            // Two turns without a word, the bag empty: each loses his own letters.
+            const auto& lines = m_state.history.lines();
+            if (tilesInBag() != 0 || lines.size() < 2 || !laidNoWord(lines[lines.size() - 1]) ||
+                !laidNoWord(lines[lines.size() - 2])) {
+                fail("a Classic game ended blocked without two turns in a row without a word");
+            }
+            m_expected[1] -= rackValue(m_table, 1);
+            m_expected[2] -= rackValue(m_table, 2);
         }
         const EndOfGame end = endOfGame(m_table, m_state);
         if (end.question.text.empty()) {
@@ -211,12 +241,21 @@ private:
 
     void turn() {
         const int what = pick(100);
+        if (m_kind.blockedOnceTheBagIsEmpty && m_kind.mode == GameMode::Classic && tilesInBag() == 0) {
+            // Nobody can lay a word: the game must end by the second such turn.
+            if (++m_turnsWithoutWord > 2) {
+                fail("two turns without a word, the bag empty, and the game goes on");
+                return;
+            }
+            if (m_state.options.timeLimitPass == 1 && m_state.window.clockRunning && chance(0.3)) {
+                timeOut();
+            } else {
+                pass();
+            }
+            return;
+        }
         if (m_kind.mode == GameMode::Classic && what <= 4) {
-            layTiles(pick(3));
-            passTurn(m_table, m_state);
-            ++m_seen.passes;
-            expectTurnPassed(m_previousDraw);
-            manualDrawIfAsked();
+            pass();
         } else if (m_kind.mode != GameMode::Duplicate && what <= 10) {
             exchange();
         } else if (what <= 13 && m_state.window.clockRunning) {
@@ -225,6 +264,18 @@ private:
         } else {
             move();
         }
+    }
+
+    void pass() {
+        layTiles(pick(3));
+        const bool ended = passTurn(m_table, m_state);
+        ++m_seen.passes;
+        expectTurnPassed(m_previousDraw);
+        if (ended) {
+            endGame();
+            return;
+        }
+        manualDrawIfAsked();
     }
 
     // After a pass in a Classic game with the manual draw, the rack of the player
@@ -445,6 +496,10 @@ private:
         } else {
             tidyRack(m_table, game());
         }
+        if (out.endOfGame) {
+            endGame();
+            return;
+        }
         if (out.remainingLettersStep) {
             manualDraw();
         }
@@ -630,7 +685,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RandomGames,
                                            GameKind{"Classic", GameMode::Classic, false},
                                            GameKind{"ClassicManual", GameMode::Classic, true},
                                            GameKind{"Duplicate", GameMode::Duplicate, false},
-                                           GameKind{"DuplicateManual", GameMode::Duplicate, true}),
+                                           GameKind{"DuplicateManual", GameMode::Duplicate, true},
+                                           GameKind{"ClassicBlocked", GameMode::Classic, false, true},
+                                           GameKind{"ClassicManualBlocked", GameMode::Classic, true, true},
+                                           GameKind{"TrainingBlocked", GameMode::Training, false, true},
+                                           GameKind{"DuplicateManualBlocked", GameMode::Duplicate, true,
+                                                    true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

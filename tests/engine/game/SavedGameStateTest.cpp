@@ -175,7 +175,7 @@ TEST_F(SavedGameStateTest, OpeningRestoresTheGameVariablesScoresCaptionAndHistor
     EXPECT_FALSE(table.controls.countEnabled);
     EXPECT_FALSE(table.controls.tidyEnabled);
     EXPECT_FALSE(table.controls.saveEnabled);
-    EXPECT_FALSE(table.controls.passEnabled);
+    EXPECT_TRUE(table.controls.passEnabled); // the player to move may pass at once
     EXPECT_TRUE(table.controls.exchangeEnabled);
     EXPECT_FALSE(g.unsavedChanges);
     EXPECT_FALSE(g.openSavedAtStart);
@@ -226,6 +226,7 @@ TEST_F(SavedGameStateTest, AFinishedGameTellsWhenItEndedAndNoTileMoves) {
     reopen(table, state);
     EXPECT_TRUE(state.game.gameOver);
     EXPECT_EQ(table.info, "\r\nPartie finie le\r\n14/07/2024  à  21:05:09");
+    EXPECT_FALSE(table.controls.passEnabled);
     for (int t = 1; t <= kTileCount; ++t) {
         EXPECT_FALSE(table.tiles[t].movable) << "tile " << t;
     }
@@ -278,7 +279,8 @@ TEST_P(SavedGameExchangeTest, TheExchangeButtonFollowsTheKindOfGameAndTheTilesOn
     Table table;
     restoreSavedGame(saved, "X", "X", kStamp, table, state);
     EXPECT_EQ(table.controls.exchangeEnabled, c.enabled);
-    EXPECT_FALSE(table.controls.passEnabled);
+    // Only Classic has a pass, open from the start.
+    EXPECT_EQ(table.controls.passEnabled, c.mode == GameMode::Classic);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SavedGameExchangeTest,

@@ -1,5 +1,7 @@
 #include "engine/game/Turns.h"
 
+#include "engine/game/EndOfGame.h"
+#include "engine/game/HistoryLine.h"
 #include "engine/game/LaidBoard.h"
 #include "engine/game/MoveClock.h"
 #include "engine/game/Placing.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace lettrix {
 namespace {
@@ -422,6 +425,78 @@ TEST_F(PassTest, TurnBackToTheFirstPlayerIsANewDraw) {
     EXPECT_TRUE(board.table.tiles[1].shown);
     EXPECT_FALSE(board.table.tiles[10].shown);
 }
+
+// Once the bag is empty, two turns in a row without a word end a Classic game:
+// each player loses the value of the letters left on his own rack.
+struct BlockedCase {
+    const char* name;
+    std::vector<std::string> history; // the lines before this turn
+    bool bagEmpty;
+    bool timeOut; // this turn is a time-out rather than a pass
+    bool ends;
+};
+
+class BlockedClassicTest : public PassTest, public ::testing::WithParamInterface<BlockedCase> {};
+
+TEST_P(BlockedClassicTest, TwoTurnsWithoutAWordEndTheGame) {
+    const BlockedCase& c = GetParam();
+    GameState& g = board.state.game;
+    toMove(1);
+    g.drawNumber = 5;
+    if (!c.bagEmpty) {
+        g.inBag[50] = 1;
+    }
+    board.state.history.restore(c.history);
+    board.table.scores = ScoreBoard{100, 90, 190, "20,00", "18,00", "19,00"};
+    board.table.controls.passEnabled = true;
+    bool ended = false;
+    if (c.timeOut) {
+        board.state.options.timeLimitPass = 1;
+        const TimeOutOutcome outcome = afterTimeLimitNotice(board.table, board.state);
+        ASSERT_TRUE(outcome.passed);
+        EXPECT_FALSE(outcome.remainingLettersStep);
+        ended = outcome.endOfGame;
+    } else {
+        ended = passTurn(board.table, board.state);
+    }
+    EXPECT_EQ(ended, c.ends);
+    EXPECT_EQ(board.state.history.count(), static_cast<int>(c.history.size()) + 1);
+    EXPECT_TRUE(laidNoWord(board.state.history.lines().back()));
+    if (!c.ends) {
+        EXPECT_EQ(board.state.window.endCause, 0);
+        EXPECT_EQ(board.table.scores.total1, 100);
+        EXPECT_EQ(board.table.info, "\r\nPiet joue.");
+        return;
+    }
+    EXPECT_EQ(board.state.window.endCause, kClassicBlockedEnd);
+    // Orla keeps A (1) and Z (10), Piet B (3).
+    EXPECT_EQ(board.table.scores.total1, 89);
+    EXPECT_EQ(board.table.scores.total2, 87);
+    EXPECT_EQ(board.table.scores.total, 176);
+    EXPECT_EQ(board.table.scores.average, "17,60");
+    EXPECT_EQ(board.table.info, "Fin de la partie");
+    EXPECT_FALSE(board.table.controls.passEnabled);
+    for (int t : {1, 100, 10}) {
+        EXPECT_FALSE(board.table.tiles[t].movable) << t;
+    }
+}
+
+const std::string kPiet = " 05  Piet : passe son tour.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, BlockedClassicTest,
+    ::testing::Values(
+        BlockedCase{"PassAfterPass", {kPiet}, true, false, true},
+        BlockedCase{"TimeOutAfterPass", {kPiet}, true, true, true},
+        BlockedCase{"PassAfterTimeOut", {" 05  Piet a dépassé son temps de réflexion."}, true, false, true},
+        // A line read back from a saved game: no leading blank, one at the end.
+        BlockedCase{"PassAfterAPassOpenedAgain", {"05  Piet : passe son tour. "}, true, false, true},
+        BlockedCase{"TilesLeftInTheBag", {kPiet}, false, false, false},
+        BlockedCase{"FirstPassOfTheGame", {}, true, false, false},
+        BlockedCase{
+            "PassAfterAMove", {HistoryLine::move(5, "Piet", "ZOO", 12, "9,00", "00:31")}, true, false, false},
+        BlockedCase{"PassAfterAnExchange", {" 04  Piet : changement de lettre."}, true, false, false}),
+    [](const ::testing::TestParamInfo<BlockedCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace lettrix

@@ -4,12 +4,14 @@
 #include "engine/players/ComputerPlayer.h"
 
 #include "engine/game/DrawStep.h"
+#include "engine/game/EndOfGame.h"
 #include "engine/game/GameSetup.h"
 #include "engine/game/Places.h"
 #include "engine/game/Random.h"
 #include "engine/game/StandaloneGame.h"
 #include "engine/players/ComputerGame.h"
 #include "engine/players/LexiconIndex.h"
+#include "engine/players/MoveGenerator.h"
 #include "engine/words/WordList.h"
 
 #include <algorithm>
@@ -280,18 +282,21 @@ ComputerGameResult playCheckedGame(const ComputerChooser& one, const ComputerCho
     Table table;
     const ComputerGameResult result = playComputerGame(state, table, one, two, "OrdiUn", "OrdiDeux", seed);
     SCOPED_TRACE(label + " seed " + std::to_string(seed));
-    // Either a rack was emptied, or no one could play any more with the bag empty
-    // (both players passing: the rules of the game have no end for that).
-    if (result.blocked) {
-        EXPECT_GE(result.turns.size(), 4u);
-        for (std::size_t i = std::max<std::size_t>(result.turns.size(), 4) - 4; i < result.turns.size();
+    // Every game ends: either a rack was emptied, or, with the bag empty, both
+    // players passed one after the other.
+    EXPECT_FALSE(result.blocked);
+    int lost[3] = {0, 0, 0};
+    if (result.endCause == kClassicBlockedEnd) {
+        EXPECT_GE(result.turns.size(), 2u);
+        for (std::size_t i = std::max<std::size_t>(result.turns.size(), 2) - 2; i < result.turns.size();
              ++i) {
             EXPECT_EQ(result.turns[i].move.kind, ComputerMove::Kind::Pass);
         }
         for (int t = 1; t <= kTileCount; ++t) {
-            EXPECT_EQ(state.game.inBag[static_cast<std::size_t>(t)], 0) << "stuck with tiles in the bag";
+            EXPECT_EQ(state.game.inBag[static_cast<std::size_t>(t)], 0) << "ended with tiles in the bag";
         }
-        EXPECT_EQ(result.endCause, 0);
+        lost[1] = rackValue(table, 1);
+        lost[2] = rackValue(table, 2);
     } else {
         EXPECT_TRUE(result.endCause == 21 || result.endCause == 22) << result.endCause;
     }
@@ -312,8 +317,8 @@ ComputerGameResult playCheckedGame(const ComputerChooser& one, const ComputerCho
     const std::array<int, 3> history = historyPoints(state);
     const int leftover = state.window.leftoverPoints;
     const int sign = result.endCause == 21 ? 1 : result.endCause == 22 ? -1 : 0;
-    EXPECT_EQ(table.scores.total1, history[1] + sign * leftover);
-    EXPECT_EQ(table.scores.total2, history[2] - sign * leftover);
+    EXPECT_EQ(table.scores.total1, history[1] + sign * leftover - lost[1]);
+    EXPECT_EQ(table.scores.total2, history[2] - sign * leftover - lost[2]);
     EXPECT_EQ(table.scores.total, table.scores.total1 + table.scores.total2);
     totals = {table.scores.total1, table.scores.total2};
     return result;
@@ -372,6 +377,38 @@ TEST(ComputerTurnTest, ExchangeAndPassGoThroughTheGame) {
         EXPECT_EQ(left, 7);
         expectTilesConserved(table, state.game);
     }
+}
+
+// The computer's history line holds the time of its own turn, never what the
+// move clock last showed for the person before it.
+TEST(ComputerTurnTest, ItsHistoryLineHoldsTheTimeOfItsOwnTurn) {
+    StandaloneGame state;
+    ASSERT_TRUE(state.words.load(kShippedList).ok());
+    Table table;
+    SeededRandom random(5);
+    NameBoxes boxes;
+    boxes.classic1 = "Orla";
+    boxes.classic2 = "Ordinateur";
+    ASSERT_EQ(startGame(state, GameMode::Classic, boxes, random), 0);
+    buildGameWindow(state, table);
+    state.history.clear();
+    setUpGame(state, table);
+    finishSetUp(state, table);
+    ASSERT_FALSE(drawStep(table, state, random).endOfGame);
+    const ComputerView view = computerView(table, state);
+    const auto best = MoveGenerator(shippedIndex()).best(view.board, view.rack);
+    ASSERT_TRUE(best.has_value());
+    ComputerMove move;
+    move.kind = ComputerMove::Kind::Place;
+    move.tiles = best->tiles;
+    move.word = best->word;
+    move.points = best->points;
+    table.moveTime = "02:41"; // the person's last move
+    state.window.computerTurnSeconds = 75;
+    ASSERT_TRUE(playComputerMove(table, state, move).played);
+    ASSERT_EQ(state.history.count(), 1);
+    EXPECT_TRUE(state.history.lines().back().ends_with(" 01:15")) << state.history.lines().back();
+    EXPECT_EQ(state.window.computerTurnSeconds, 0);
 }
 
 class ComputerGameTest : public ::testing::TestWithParam<Strength> {};

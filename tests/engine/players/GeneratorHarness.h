@@ -97,9 +97,8 @@ private:
 // Every placement of rack tiles on empty squares of one row or column whose new
 // tiles, with the fixed tiles between them, form one unbroken run, asked of the
 // count one by one: those it accepts with all their words in the list, and
-// their points. (The count also accepts two separate groups of tiles in a line
-// when their letters run together happen to spell a word; no player would lay
-// such a move as a suggestion, so those are left out here and by the generator.)
+// their points. (Two separate groups of tiles in a line are refused by the
+// count; the two-tile test of the generator asks it about them.)
 inline std::map<PlacementKey, int> bruteForce(CountingTable& counting, const BoardLetters& board,
                                               const std::string& rack) {
     std::map<PlacementKey, int> found;

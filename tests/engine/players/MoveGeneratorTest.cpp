@@ -415,6 +415,80 @@ INSTANTIATE_TEST_SUITE_P(SeededGames, GeneratorAgainstCount,
                                            CountCase{9, 22, ""}, CountCase{10, 6, "??"}));
 
 // ---------------------------------------------------------------------------
+// Seeded random positions, two tiles at a time: a move is one word
+
+// Two tiles of the rack on two empty squares of one line, side by side or with
+// squares between them (empty or not): the count accepts, with all its words in
+// the list, exactly the two-tile placements that the generator lists, with the
+// same points. Two tiles with an empty square between them are two pieces.
+class TwoTilesAgainstCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(TwoTilesAgainstCount, TheCountAcceptsExactlyWhatTheGeneratorLists) {
+    const CountCase& c = GetParam();
+    const MoveGenerator generator(shippedIndex());
+    const Position position = playRandomGame(generator, c.seed, c.moves, 7);
+    std::string rack;
+    for (char letter : position.rack) {
+        if (letter != '?' && rack.find(letter) == std::string::npos) {
+            rack += letter;
+        }
+    }
+    SCOPED_TRACE("rack " + rack);
+    constexpr int kReach = 4; // squares from the first tile to the second
+    const auto within = [](int a, int b) {
+        return squareRow(a) == squareRow(b) ? b - a <= kReach : (b - a) / kBoardSize <= kReach;
+    };
+    std::map<PlacementKey, int> listed;
+    for (const Placement& p : generator.all(position.board, position.rack)) {
+        const PlacementKey key = keyOf(p.tiles);
+        if (key.size() == 2 && !key[0].blank && !key[1].blank && within(key[0].square, key[1].square)) {
+            listed[key] = p.points;
+        }
+    }
+    CountingTable counting(position.board, shippedWords());
+    std::map<PlacementKey, int> accepted;
+    const auto empty = [&](int n) { return position.board.letters[static_cast<std::size_t>(n)] == 0; };
+    for (int a = 1; a <= kSquareCount; ++a) {
+        if (!empty(a)) {
+            continue;
+        }
+        std::vector<int> seconds;
+        for (int k = 1; k <= kReach; ++k) {
+            if (squareColumn(a) + k <= kBoardSize) {
+                seconds.push_back(a + k);
+            }
+            if (squareRow(a) + k <= kBoardSize) {
+                seconds.push_back(a + k * kBoardSize);
+            }
+        }
+        for (int b : seconds) {
+            if (!empty(b)) {
+                continue;
+            }
+            for (std::size_t i = 0; i < position.rack.size(); ++i) {
+                for (std::size_t j = 0; j < position.rack.size(); ++j) {
+                    const char first = position.rack[i];
+                    const char second = position.rack[j];
+                    if (i == j || first == '?' || second == '?') {
+                        continue;
+                    }
+                    const std::vector<PlacedTile> tiles{{a, first, false}, {b, second, false}};
+                    const MoveCount count = counting.count(tiles);
+                    if (counting.acceptedWithWords(count)) {
+                        accepted[keyOf(tiles)] = count.total();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(accepted, listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeededGames, TwoTilesAgainstCount,
+                         ::testing::Values(CountCase{41, 0, ""}, CountCase{42, 3, ""}, CountCase{43, 8, ""},
+                                           CountCase{44, 14, ""}, CountCase{45, 20, ""}));
+
+// ---------------------------------------------------------------------------
 // Seeded random positions against the brute-force search
 
 struct BruteCase {

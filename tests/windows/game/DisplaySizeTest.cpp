@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
+#include <QShortcut>
 #include <QTest>
 
 namespace lettrix {
@@ -129,6 +130,20 @@ TEST_F(DisplaySizeTest, TheKeysAndTheMenuChangeTheSizeAndItIsRemembered) {
         QTest::keyClick(w, step.key, Qt::ControlModifier);
         EXPECT_EQ(program.displayScale(), step.expected) << step.key;
     }
+
+    // Ctrl + plus on the main keyboard: X11 offers it as Ctrl + Shift + plus, Ctrl +
+    // plus and Ctrl + Shift + = at once, and Qt calls the press ambiguous.
+    program.setDisplayScale(100);
+    for (QShortcut* shortcut : w->findChildren<QShortcut*>()) {
+        const QKeySequence key = shortcut->key();
+        if (key == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus) ||
+            key == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)) {
+            const int before = program.displayScale();
+            Q_EMIT shortcut->activatedAmbiguously();
+            EXPECT_EQ(program.displayScale(), display::nextScale(before)) << key.toString().toStdString();
+        }
+    }
+    program.setDisplayScale(100);
 
     std::unique_ptr<QMenu> menu(displaySizeMenu(program, w));
     auto* choice = menu->findChild<QAction*>(QStringLiteral("MnuTaille200"));

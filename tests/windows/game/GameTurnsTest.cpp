@@ -122,6 +122,30 @@ TEST_F(GameTurnsTest, ARefusalShowsItsMessageAndInfo) {
     EXPECT_TRUE(game.turn().clockRunning);
 }
 
+// Two pieces in one row: refused with their own message, the tiles left where they lie.
+TEST_F(GameTurnsTest, AMoveInSeparatePiecesIsRefusedWithItsOwnMessage) {
+    GameWindow* w = startGame(GameMode::Training);
+    putOnRack(w, kM, 1);
+    putOnRack(w, kE, 2);
+    drag(w, kM, 113);
+    drag(w, kE, 115);
+    prompter.clearRecords();
+    button(w, "CmdPoint")->click();
+    ASSERT_EQ(prompter.count(PromptKind::Message), 1);
+    const PromptRecord refusal = prompter.lastMessage();
+    EXPECT_EQ(refusal.title, QStringLiteral("ATTENTION"));
+    EXPECT_EQ(refusal.icon, MessageIcon::Critical);
+    EXPECT_EQ(refusal.text,
+              QString::fromUtf8("Les lettres de votre mot doivent se suivre, sans case vide entre "
+                                "elles.      \r\nModifiez votre placement."));
+    EXPECT_EQ(text(w, "Info"), QStringLiteral("Modifiez votre placement."));
+    EXPECT_EQ(prompter.count(PromptKind::Dialog), 0);
+    EXPECT_EQ(game.table().tiles[kM].place, place::onSquare(113));
+    EXPECT_EQ(game.table().tiles[kE].place, place::onSquare(115));
+    EXPECT_TRUE(game.table().tiles[kE].movable);
+    EXPECT_EQ(game.history().count(), 0);
+}
+
 TEST_F(GameTurnsTest, DuplicateAsksWhoGetsThePoints) {
     GameWindow* w = startGame(GameMode::Duplicate);
     for (int second = 0; second < 7; ++second) {

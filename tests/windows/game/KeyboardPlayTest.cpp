@@ -448,14 +448,17 @@ TEST_F(KeyboardPlayTest, KeysReachThePlayThroughTheFocusSinkAndPassCommandButton
     QTest::keyClick(sink, 'r', Qt::ControlModifier);
     EXPECT_EQ(rackLetters(), "..RSTAI");
 
-    // A command button reached with Tab: Enter presses that one, letters still play.
+    // A command button with the focus (a click leaves it there): letters still play,
+    // Enter still counts, Space presses that button.
     QPushButton* tidy = button(w, "CmdRange");
     tidy->setFocus();
     QTest::keyClick(tidy, 'r');
     EXPECT_EQ(lettersFrom(kCentreSquare, true, 3), "MER");
     QTest::keyClick(tidy, Qt::Key_Return);
+    EXPECT_EQ(prompter.count(PromptKind::Dialog), 1); // the count's confirmation, closed
+    EXPECT_EQ(lettersFrom(kCentreSquare, true, 3), "MER");
+    QTest::keyClick(tidy, Qt::Key_Space);
     EXPECT_EQ(rackLetters(), "MERSTAI");
-    EXPECT_EQ(prompter.count(PromptKind::Dialog), 0);
 }
 
 // The same Training move, played once with the mouse and once from the keyboard.

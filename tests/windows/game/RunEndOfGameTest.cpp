@@ -116,6 +116,80 @@ TEST_F(EndOfGameWindowTest, AClassicGameTellsTheLeftoversThenRecordsTheWinnerAft
     EXPECT_TRUE(game.state().gameOver);
 }
 
+// With the bag empty, a second turn in a row without a word ends a Classic game:
+// the notice says why, each player loses the letters left on his own rack.
+TEST_F(EndOfGameWindowTest, TwoPassesWithTheBagEmptyEndAClassicGame) {
+    random.push(0.1); // Orla begins
+    GameWindow* w = startGame(GameMode::Classic);
+    ASSERT_NE(w, nullptr);
+    setScores(w, 200, "20,00", 180, "18,00");
+    emptyBagAndRacks(w, {kB, kE}); // Piet keeps B and E (4 points), Orla nothing
+    prompter.clearRecords();
+    // The first pass: its question only.
+    prompter.answerMessage(MessageAnswer::Ok);
+    button(w, "CmdPasse")->click();
+    EXPECT_FALSE(game.state().gameOver);
+    EXPECT_EQ(game.state().currentPlayer, 2);
+    // The second: its question, the notice, the best-score question.
+    prompter.answerMessages({MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Yes});
+    button(w, "CmdPasse")->click();
+
+    const std::vector<PromptRecord> shown = prompter.messages();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[2].text,
+              QString::fromUtf8("\r\nFin de la partie.\r\n\r\nPlus aucun des deux joueurs ne peut placer de "
+                                "mot : chacun retranche de son score la valeur des lettres restant sur son "
+                                "chevalet.\r\n\r\nOrla : aucune lettre, 0 point en moins.\r\n"
+                                "Piet : BE, 4 points en moins."));
+    EXPECT_EQ(shown[2].icon, MessageIcon::Information);
+    EXPECT_TRUE(shown[3].text.startsWith(
+        QString::fromUtf8("Avec un score de 200 à 176, Orla est le gagnant(te) de la partie.")));
+    EXPECT_EQ(info(w),
+              QString::fromUtf8("Avec un score de 200 à 176, Orla est le gagnant(te) de la partie."));
+    EXPECT_EQ(game.history().lines().back(), " 01  Piet : passe son tour.");
+    EXPECT_EQ(scoreFile(2), "200  11/12/26  22:38   Orla         200   20.00   01:02 Classique (auto).\r\n");
+    EXPECT_TRUE(game.state().gameOver);
+    EXPECT_FALSE(button(w, "CmdPasse")->isEnabled());
+}
+
+// Training: the bag empty and no word of the list can be laid with the rack: the
+// draw step ends the game and says why.
+TEST_F(EndOfGameWindowTest, ARackLaidNowhereEndsATrainingGame) {
+    state.words = WordList::fromWords({"MER", "MERS", "ES"});
+    GameWindow* w = startGame(GameMode::Training);
+    ASSERT_NE(w, nullptr);
+    setScores(w, 150, "15,00", 0, "0,00");
+    emptyBagAndRacks(w);
+    // Rack 1 keeps K, W, X, Y and Z: no word of the list.
+    int k = 1;
+    for (int t = 1; t <= kTileCount; ++t) {
+        const char face = tileFace(t);
+        if ((face == 'K' || face == 'W' || face == 'X' || face == 'Y' || face == 'Z') &&
+            game.table().tiles.tileOnSlot(1, 5) == 0) {
+            game.table().tiles[t].place = place::slot(1, k++);
+            game.table().tiles[t].movable = true;
+        }
+    }
+    // Empty squares for the rack to look at: the board keeps only the centre's tile.
+    for (int t = 1; t <= kTileCount; ++t) {
+        if (place::squareOf(game.table().tiles[t].place) > 1) {
+            game.table().tiles[t].place = place::home(t);
+        }
+    }
+    prompter.clearRecords();
+    prompter.answerMessages({MessageAnswer::Ok, MessageAnswer::No});
+
+    w->drawStep();
+
+    const std::vector<PromptRecord> shown = prompter.messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text,
+              QString::fromUtf8("\r\nFin de la partie.\r\n\r\nLe sac est vide et les lettres de "
+                                "votre chevalet ne peuvent plus former aucun mot sur la grille."));
+    EXPECT_TRUE(shown[1].text.contains(QStringLiteral("La partie se termine sur un score de 150 points.")));
+    EXPECT_TRUE(game.state().gameOver);
+}
+
 TEST_F(EndOfGameWindowTest, NoWritesNothingButTheGameIsOver) {
     GameWindow* w = startGame(GameMode::Duplicate);
     ASSERT_NE(w, nullptr);

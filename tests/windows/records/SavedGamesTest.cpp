@@ -315,8 +315,14 @@ TEST_F(SavedGamesTest, AFileThatCannotBeOpenedAtTheStartGoesBackToTheGameTypeWin
         EXPECT_EQ(state.error.errorNumber, c.errorNumber);
         EXPECT_NE(program.errorWindow(), nullptr);
         expectBackAtGameTypeWindow();
+        // The error window's own start hides the game-type window while it is open;
+        // once it is closed the player is back at the choice of a game.
+        program.errorWindow()->startStep();
         program.errorWindow()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(program.gameTypeWindow(), nullptr);
+        EXPECT_TRUE(program.gameTypeWindow()->isVisible());
+        EXPECT_FALSE(prompter.programEnded());
         prompter.clearRecords();
     }
 

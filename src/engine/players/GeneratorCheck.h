@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/game/PlacementCheck.h"
+#include "engine/players/LexiconIndex.h"
+#include "engine/words/WordList.h"
+
+#include <optional>
+
+namespace lettrix {
+
+// The rules' question "can this rack be laid anywhere?" answered by the move
+// generator over the word list. The letter tree is built on the first question
+// and again whenever the list has been loaded anew. With no word in the list the
+// answer is always yes: the rules then never decide that a rack is blocked.
+// For one thread: the game's.
+class GeneratorCheck : public PlacementCheck {
+public:
+    explicit GeneratorCheck(const WordList& words) : m_words(words) {}
+
+    bool canLay(const BoardLetters& board, std::string_view rack) const override;
+
+private:
+    const WordList& m_words;
+    mutable std::optional<LexiconIndex> m_index;
+    mutable int m_indexedWords = -1;
+};
+
+} // namespace lettrix
