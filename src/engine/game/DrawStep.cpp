@@ -93,7 +93,7 @@ void transferLeftovers(Table& table, GameContext state, int emptied) {
     setAverage(table.scores.average, table.scores.total, 2LL * state.game.drawNumber);
     table.info = "Fin de la partie";
     table.controls.passEnabled = false;
-    w.endCause = emptied == 1 ? 21 : 22;
+    w.endCause = emptied == 1 ? EndCause::Player1EmptiedRack : EndCause::Player2EmptiedRack;
 }
 
 bool endTest(Table& table, GameContext state, const RackScan& scan) {
@@ -107,7 +107,8 @@ bool endTest(Table& table, GameContext state, const RackScan& scan) {
     case GameMode::Duplicate:
         if (scan.count[1] == 0) {
             table.info = "Fin de la partie";
-            w.endCause = g.gameMode == GameMode::Training ? 11 : 31;
+            w.endCause = g.gameMode == GameMode::Training ? EndCause::TrainingRackEmptied
+                                                          : EndCause::DuplicateRackEmptied;
             g.unsavedChanges = false;
             return true;
         }

@@ -136,17 +136,18 @@ EndOfGame duplicateEnd(const Table& table, GameContext state) {
 
 EndOfGame endOfGame(const Table& table, GameContext state) {
     switch (state.window.endCause) {
-    case 11:
+    case EndCause::TrainingRackEmptied:
         return trainingEnd(table, state);
-    case 21:
+    case EndCause::Player1EmptiedRack:
         return classicEnd(table, state, 1);
-    case 22:
+    case EndCause::Player2EmptiedRack:
         return classicEnd(table, state, 2);
-    case 31:
+    case EndCause::DuplicateRackEmptied:
         return duplicateEnd(table, state);
-    default:
-        throw RuntimeError(errnum::kInvalidCall);
+    case EndCause::None:
+        break;
     }
+    throw RuntimeError(errnum::kInvalidCall);
 }
 
 void beginEndOfGame(GameState& game) {

@@ -241,29 +241,6 @@ std::string rackAfter(std::string_view rack, const std::vector<PlacedTile>& tile
     return left;
 }
 
-ComputerView computerView(const Table& table, GameContext state) {
-    ComputerView view;
-    // The fixed tiles, each with its own value: the value grid may lag behind the
-    // tiles, the tiles never do.
-    for (int t = 1; t <= kTileCount; ++t) {
-        const Tile& tile = table.tiles[t];
-        if (tile.movable || !place::inBoardArea(tile.place)) {
-            continue;
-        }
-        if (const int n = place::squareOf(tile.place); n != 0) {
-            view.board.put(n, tile.letter, tileValue(t));
-        }
-    }
-    view.rack = playableRack(table, rackOfPlayerToMove(state.game));
-    view.exchangeAllowed = table.controls.exchangeEnabled && (state.game.gameMode == GameMode::Classic ||
-                                                              state.game.gameMode == GameMode::Training);
-    for (int t = 1; t <= kTileCount; ++t) {
-        view.bagTiles += state.game.inBag[static_cast<std::size_t>(t)] == 1;
-    }
-    view.sevenTileBonus = state.options.sevenTileBonus;
-    return view;
-}
-
 ComputerMove ComputerPlayer::choose(const ComputerView& view, std::uint64_t seed) const {
     Chance chance(seed);
     const MoveGenerator generator(*m_index);

@@ -16,20 +16,6 @@
 
 namespace lettrix {
 
-// What the computer sees of a game when its turn comes: the fixed tiles, its own
-// rack and whether the rules let it exchange. Copied out of the game on the
-// thread that owns the game, so the choice may run anywhere else.
-struct ComputerView {
-    BoardLetters board;
-    std::string rack;             // 'A'..'Z', '?' for a blank
-    bool exchangeAllowed = false; // the "Echanger lettres" button is usable
-    int bagTiles = 0;             // tiles still in the bag
-    int sevenTileBonus = 50;
-};
-
-// The computer's view of the game for the player to move.
-ComputerView computerView(const Table& table, GameContext state);
-
 // The choice of one strength. Holds nothing that changes: one player may be asked
 // from several threads at once, as long as the index lives. The same view and
 // seed always give the same move.

@@ -1,6 +1,7 @@
 #include "windows/base/Program.h"
 
 #include "engine/game/Places.h"
+#include "engine/players/LexiconIndex.h"
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Settings.h"
 #include "engine/records/Text.h"
@@ -16,12 +17,32 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <utility>
 
 namespace lettrix {
 
 Program::Program(ProgramState& state, Prompter& prompter, RandomSource& random, QStringList dataFolders)
     : m_state(state), m_prompter(prompter), m_random(random), m_dataFolders(std::move(dataFolders)),
       m_game(state.options, state.words, random) {}
+
+void Program::startIndex() {
+    if (m_index.valid()) {
+        return;
+    }
+    // The word list is loaded once, before any game, and never changes afterwards.
+    m_index = std::async(std::launch::async, [&words = std::as_const(m_state.words)] {
+                  return std::shared_ptr<const LexiconIndex>(std::make_shared<LexiconIndex>(words));
+              }).share();
+}
+
+std::shared_future<std::shared_ptr<const LexiconIndex>> Program::indexBuild() {
+    startIndex();
+    return m_index;
+}
+
+std::shared_ptr<const LexiconIndex> Program::index() {
+    return indexBuild().get();
+}
 
 Program::~Program() {
     closeKeptWindows();

@@ -15,9 +15,13 @@
 #include <QUrl>
 #include <QWidget>
 #include <exception>
+#include <future>
+#include <memory>
 #include <string>
 
 namespace lettrix {
+
+class LexiconIndex;
 
 // The help document installed with the program, and its section that tells where
 // the game's files live and how to get the word list back.
@@ -59,6 +63,14 @@ public:
     GameModel& model() { return m_model; }
     Prompter& prompter() { return m_prompter; }
     RandomSource& random() { return m_random; }
+    // The word list's letter tree, one for the whole run: built once, off the GUI
+    // thread, from the word list as loaded at start-up, and shared by every reader
+    // (the computer, the best placements). startIndex() begins the build;
+    // indexBuild() hands the build out (begun if it was not) for a thread to wait
+    // on; index() waits for it.
+    void startIndex();
+    std::shared_future<std::shared_ptr<const LexiconIndex>> indexBuild();
+    std::shared_ptr<const LexiconIndex> index();
     // Today's date and the time of day (the computer's, unless a test sets its own).
     Clock& clock() { return *m_clock; }
     void setClock(Clock& clock) { m_clock = &clock; }
@@ -155,6 +167,7 @@ private:
     QStringList m_dataFolders;
     Game m_game;
     GameModel m_model{m_game};
+    std::shared_future<std::shared_ptr<const LexiconIndex>> m_index;
     KeptWindows m_kept;
 };
 

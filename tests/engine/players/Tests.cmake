@@ -1,5 +1,6 @@
 set(test_sources
   ComputerPlayerTest.cpp
+  GameTest.cpp
   GeneratorHarness.h
   LexiconIndexTest.cpp
   MoveGeneratorTest.cpp)
