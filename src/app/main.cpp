@@ -2,6 +2,7 @@
 #include "engine/records/Options.h"
 #include "lettrix/Version.h"
 #include "windows/base/FrenchDesktop.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/Program.h"
 #include "windows/base/ProgramFolder.h"
 #include "windows/base/ProgramState.h"

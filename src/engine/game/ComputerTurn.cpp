@@ -4,6 +4,9 @@
 #include "engine/game/Placing.h"
 #include "engine/game/Tiles.h"
 
+#include <algorithm>
+#include <array>
+
 namespace lettrix {
 
 ComputerView computerView(const Table& table, const GameState& game, const Options& options) {
@@ -26,6 +29,28 @@ ComputerView computerView(const Table& table, const GameState& game, const Optio
         view.bagTiles += game.inBag[static_cast<std::size_t>(t)] == 1;
     }
     view.sevenTileBonus = options.sevenTileBonus;
+    // What it cannot see: every tile but those fixed on the board and those of its rack.
+    std::array<int, 27> count{};
+    for (int t = 1; t <= kTileCount; ++t) {
+        const char face = tileFace(t);
+        ++count[face == '?' ? 26 : static_cast<std::size_t>(face - 'A')];
+    }
+    auto remove = [&count](char c) {
+        int& n = count[c == '?' ? 26 : c >= 'A' && c <= 'Z' ? static_cast<std::size_t>(c - 'A') : 26];
+        n = std::max(0, n - 1);
+    };
+    for (int t = 1; t <= kTileCount; ++t) {
+        const Tile& tile = table.tiles[t];
+        if (!tile.movable && place::inBoardArea(tile.place) && place::squareOf(tile.place) != 0) {
+            remove(isBlank(t) ? '?' : tileFace(t));
+        }
+    }
+    for (char c : view.rack) {
+        remove(c);
+    }
+    for (std::size_t k = 0; k < count.size(); ++k) {
+        view.unseen.append(static_cast<std::size_t>(count[k]), k == 26 ? '?' : static_cast<char>('A' + k));
+    }
     return view;
 }
 

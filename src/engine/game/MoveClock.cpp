@@ -159,6 +159,11 @@ TimeOutOutcome afterTimeLimitNotice(Table& table, GameContext state) {
         outcome.passed = true;
     }
     outcome.remainingLettersStep = classic && state.options.manualDraw == 1;
+    if (outcome.remainingLettersStep && !outcome.passed) {
+        // The manual draw fills the empty slots of the rack: the tiles laid this turn
+        // go back to it first, or the player would hold them and a full rack besides.
+        tidyRack(table, g);
+    }
     return outcome;
 }
 

@@ -10,12 +10,14 @@ const char* strengthName(Strength strength) {
         return "Amateur";
     case Strength::Expert:
         return "Expert";
+    case Strength::Champion:
+        return "Champion";
     }
     return "";
 }
 
 std::optional<Strength> strengthFromName(std::string_view name) {
-    for (Strength s : {Strength::Beginner, Strength::Amateur, Strength::Expert}) {
+    for (Strength s : {Strength::Beginner, Strength::Amateur, Strength::Expert, Strength::Champion}) {
         if (name == strengthName(s)) {
             return s;
         }

@@ -8,6 +8,18 @@ namespace lettrix {
 ComputerGameResult playComputerGame(Options& options, const WordList& words, const ComputerPlayer& player1,
                                     const ComputerPlayer& player2, const std::string& name1,
                                     const std::string& name2, std::uint64_t seed) {
+    const ComputerChooser one = [&player1](const ComputerView& view, std::uint64_t s) {
+        return player1.choose(view, s);
+    };
+    const ComputerChooser two = [&player2](const ComputerView& view, std::uint64_t s) {
+        return player2.choose(view, s);
+    };
+    return playComputerGame(options, words, one, two, name1, name2, seed);
+}
+
+ComputerGameResult playComputerGame(Options& options, const WordList& words, const ComputerChooser& player1,
+                                    const ComputerChooser& player2, const std::string& name1,
+                                    const std::string& name2, std::uint64_t seed) {
     ComputerGameResult result;
     SeededRandom random(seed);
     Game game(options, words, random);
@@ -37,11 +49,10 @@ ComputerGameResult playComputerGame(Options& options, const WordList& words, con
     int passesInARow = 0;
     for (int turnNumber = 0; turnNumber < kMaxTurns; ++turnNumber) {
         const int player = game.state().currentPlayer == 2 ? 2 : 1;
-        const ComputerPlayer& computer = player == 1 ? player1 : player2;
+        const ComputerChooser& computer = player == 1 ? player1 : player2;
         ComputerGameTurn turn;
         turn.player = player;
-        turn.move =
-            computer.choose(game.computerView(), seed * 1000003u + static_cast<std::uint64_t>(turnNumber));
+        turn.move = computer(game.computerView(), seed * 1000003u + static_cast<std::uint64_t>(turnNumber));
         const ComputerTurn played = game.playComputerMove(turn.move);
         if (played.refused) {
             // Never expected: the generator offers only what the count accepts.

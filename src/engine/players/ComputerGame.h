@@ -8,6 +8,7 @@
 #include "engine/words/WordList.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ struct ComputerGameResult {
 // the given names (different, at most 10 characters); who begins is drawn.
 ComputerGameResult playComputerGame(Options& options, const WordList& words, const ComputerPlayer& player1,
                                     const ComputerPlayer& player2, const std::string& name1,
+                                    const std::string& name2, std::uint64_t seed);
+
+// The same with any way of choosing a move (a player of no strength, a timed
+// player): given the view and the seed of the turn, the move.
+using ComputerChooser = std::function<ComputerMove(const ComputerView&, std::uint64_t)>;
+ComputerGameResult playComputerGame(Options& options, const WordList& words, const ComputerChooser& player1,
+                                    const ComputerChooser& player2, const std::string& name1,
                                     const std::string& name2, std::uint64_t seed);
 
 } // namespace lettrix

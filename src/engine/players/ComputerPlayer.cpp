@@ -5,12 +5,14 @@
 #include "engine/game/Places.h"
 #include "engine/game/Placing.h"
 #include "engine/game/Tiles.h"
+#include "engine/players/EndGame.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <random>
 
 namespace lettrix {
@@ -187,6 +189,7 @@ bool poorPlacement(const ComputerView& view, const Placement& best, const std::s
         return best.points < 6;
     case Strength::Amateur:
         return best.points < 9;
+    case Strength::Champion:
     case Strength::Expert: {
         const std::string kept = rackAfter(view.rack, {});
         std::string keptAfterExchange = kept;
@@ -241,7 +244,88 @@ std::string rackAfter(std::string_view rack, const std::vector<PlacedTile>& tile
     return left;
 }
 
+// Champion: every placement and the best exchange ranked by their equity, the
+// points now plus the value of the letters kept; once the bag is empty the rest
+// of the game is searched, both racks being known.
+ComputerMove ComputerPlayer::championChoice(const ComputerView& view) const {
+    const MoveGenerator generator(*m_index);
+    const GeneratorOptions options{view.sevenTileBonus};
+    if (view.bagTiles == 0 && !view.unseen.empty() && !view.rack.empty()) {
+        EndGamePosition position;
+        position.board = view.board;
+        position.rack = view.rack;
+        position.otherRack = view.unseen;
+        position.sevenTileBonus = view.sevenTileBonus;
+        const EndGameChoice end = searchEndGame(generator, position);
+        if (!end.placement) {
+            return ComputerMove{}; // a pass
+        }
+        const std::optional<Placement> top = generator.best(view.board, view.rack, options);
+        return placeMove(*end.placement, top ? top->points : 0);
+    }
+    const std::vector<Placement> placements = generator.all(view.board, view.rack, options);
+    const LeaveValues& leaves = *m_leaves;
+    // Many placements leave the same letters: each leave is valued once.
+    std::map<std::string, double> valued;
+    auto leaveOf = [&](std::string left) {
+        std::sort(left.begin(), left.end());
+        auto [it, added] = valued.try_emplace(left, 0.0);
+        if (added) {
+            it->second = leaves.value(left);
+        }
+        return it->second;
+    };
+    // With few tiles left in the bag the letters kept count less: the end is near.
+    const double weight = view.bagTiles >= kRackSize ? 1.0 : 0.5;
+    const Placement* chosen = nullptr;
+    double chosenEquity = -1e18;
+    for (const Placement& p : placements) {
+        if (p.points == 0 && !placements.empty() && placements.front().points > 0) {
+            continue;
+        }
+        const double equity = p.points + weight * leaveOf(rackAfter(view.rack, p.tiles));
+        if (equity > chosenEquity + 1e-9) {
+            chosenEquity = equity;
+            chosen = &p;
+        }
+    }
+    const int top = placements.empty() ? 0 : placements.front().points;
+    const bool canExchange = view.exchangeAllowed && !view.rack.empty() && view.bagTiles >= kRackSize;
+    if (canExchange) {
+        // The best letters to keep by the same values; at least one tile goes back.
+        const int n = static_cast<int>(view.rack.size());
+        double bestKeep = -1e18;
+        std::string given;
+        for (unsigned kept = 0; kept < (1u << n) - 1; ++kept) {
+            std::string letters;
+            std::string back;
+            for (int i = 0; i < n; ++i) {
+                ((kept & (1u << i)) != 0 ? letters : back) += view.rack[static_cast<std::size_t>(i)];
+            }
+            const double value = leaveOf(letters);
+            if (value > bestKeep + 1e-9) {
+                bestKeep = value;
+                given = back;
+            }
+        }
+        if (chosen == nullptr || chosen->points == 0 || bestKeep > chosenEquity) {
+            ComputerMove move;
+            move.kind = ComputerMove::Kind::Exchange;
+            move.exchangeLetters = given;
+            move.topPoints = top;
+            return move;
+        }
+    }
+    if (chosen == nullptr) {
+        return ComputerMove{}; // a pass
+    }
+    return placeMove(*chosen, top);
+}
+
 ComputerMove ComputerPlayer::choose(const ComputerView& view, std::uint64_t seed) const {
+    if (m_strength == Strength::Champion) {
+        return championChoice(view);
+    }
     Chance chance(seed);
     const MoveGenerator generator(*m_index);
     const GeneratorOptions options{view.sevenTileBonus};
@@ -277,6 +361,20 @@ ComputerMove ComputerPlayer::choose(const ComputerView& view, std::uint64_t seed
         return placeMove(expertChoice(view, placements), best.points);
     }
     return placeMove(aimedChoice(view, placements, m_strength, chance), best.points);
+}
+
+ComputerMove highestScoreMove(const LexiconIndex& index, const ComputerView& view) {
+    const std::optional<Placement> best =
+        MoveGenerator(index).best(view.board, view.rack, GeneratorOptions{view.sevenTileBonus});
+    if (best) {
+        return placeMove(*best, best->points);
+    }
+    ComputerMove move;
+    if (view.exchangeAllowed && !view.rack.empty() && view.bagTiles >= kRackSize) {
+        move.kind = ComputerMove::Kind::Exchange;
+        move.exchangeLetters = view.rack;
+    }
+    return move;
 }
 
 } // namespace lettrix

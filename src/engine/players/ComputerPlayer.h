@@ -5,10 +5,12 @@
 #include "engine/game/Strength.h"
 #include "engine/game/Table.h"
 #include "engine/game/Turns.h"
+#include "engine/players/LeaveValues.h"
 #include "engine/players/LexiconIndex.h"
 #include "engine/players/MoveGenerator.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,15 +23,26 @@ namespace lettrix {
 // seed always give the same move.
 class ComputerPlayer {
 public:
-    ComputerPlayer(const LexiconIndex& index, Strength strength) : m_index(&index), m_strength(strength) {}
+    // The leave values are those in use when the player is made, unless given.
+    ComputerPlayer(const LexiconIndex& index, Strength strength,
+                   std::shared_ptr<const LeaveValues> leaves = nullptr)
+        : m_index(&index), m_strength(strength), m_leaves(leaves ? std::move(leaves) : leaveValuesInUse()) {}
 
     Strength strength() const { return m_strength; }
     ComputerMove choose(const ComputerView& view, std::uint64_t seed) const;
 
 private:
+    ComputerMove championChoice(const ComputerView& view) const;
+
     const LexiconIndex* m_index;
     Strength m_strength;
+    std::shared_ptr<const LeaveValues> m_leaves;
 };
+
+// The move of a player who always takes the highest score and thinks of nothing
+// else: the best placement; with none, every tile exchanged when the rules allow,
+// else a pass.
+ComputerMove highestScoreMove(const LexiconIndex& index, const ComputerView& view);
 
 // How much a set of letters kept on the rack is worth for the next moves, in
 // points: blanks and an S help, doubled letters, hard letters and a bad balance

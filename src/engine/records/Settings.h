@@ -12,7 +12,8 @@ namespace lettrix {
 inline constexpr std::array<int, 6> kDisplayScaleSteps = {100, 125, 150, 175, 200, 250};
 
 // The strengths of the computer opponent, by the names the player sees.
-inline constexpr std::array<std::string_view, 3> kComputerStrengthNames = {"Débutant", "Amateur", "Expert"};
+inline constexpr std::array<std::string_view, 4> kComputerStrengthNames = {"Débutant", "Amateur", "Expert",
+                                                                           "Champion"};
 
 // The strength the computer played at in a game saved against it, by the saved
 // file's full path.

@@ -1,5 +1,6 @@
 #include "windows/base/Program.h"
 
+#include "engine/game/Game.h"
 #include "engine/game/Places.h"
 #include "engine/players/LexiconIndex.h"
 #include "engine/records/RuntimeError.h"
@@ -8,6 +9,7 @@
 #include "engine/records/TextFile.h"
 #include "lettrix/Version.h"
 #include "windows/base/DisplayScale.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/ProgramFolder.h"
 #include "windows/base/Twips.h"
 #include "windows/base/WindowScale.h"
@@ -23,7 +25,8 @@ namespace lettrix {
 
 Program::Program(ProgramState& state, Prompter& prompter, RandomSource& random, QStringList dataFolders)
     : m_state(state), m_prompter(prompter), m_random(random), m_dataFolders(std::move(dataFolders)),
-      m_game(state.options, state.words, random) {}
+      m_game(std::make_unique<Game>(state.options, state.words, random)),
+      m_model(std::make_unique<GameModel>(*m_game)) {}
 
 void Program::startIndex() {
     if (m_index.valid()) {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/game/Game.h"
 #include "engine/game/Random.h"
 #include "engine/records/Clock.h"
 #include "engine/records/Settings.h"
-#include "windows/base/GameModel.h"
 #include "windows/base/ProgramState.h"
 #include "windows/base/Prompter.h"
 
@@ -21,6 +19,8 @@
 
 namespace lettrix {
 
+class Game;
+class GameModel;
 class LexiconIndex;
 
 // The help document installed with the program, and its section that tells where
@@ -59,8 +59,8 @@ public:
     ProgramState& state() { return m_state; }
     // The game being played. Windows change it through the model, which tells every
     // window what changed; the game itself is handed out to set up and inspect it.
-    Game& game() { return m_game; }
-    GameModel& model() { return m_model; }
+    Game& game() { return *m_game; }
+    GameModel& model() { return *m_model; }
     Prompter& prompter() { return m_prompter; }
     RandomSource& random() { return m_random; }
     // The word list's letter tree, one for the whole run: built once, off the GUI
@@ -165,8 +165,10 @@ private:
     SystemClock m_systemClock;
     Clock* m_clock = &m_systemClock;
     QStringList m_dataFolders;
-    Game m_game;
-    GameModel m_model{m_game};
+    // Held by pointer so that a window that does not show the game (the word tools,
+    // the record windows) does not compile against the rules' headers.
+    std::unique_ptr<Game> m_game;
+    std::unique_ptr<GameModel> m_model;
     std::shared_future<std::shared_ptr<const LexiconIndex>> m_index;
     KeptWindows m_kept;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/game/Placing.h"
 #include "engine/words/WordList.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/GameView.h"
 #include "windows/base/Guarded.h"
 #include "windows/base/Program.h"

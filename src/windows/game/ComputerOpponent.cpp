@@ -3,6 +3,7 @@
 #include "engine/game/Places.h"
 #include "engine/players/ComputerPlayer.h"
 #include "engine/players/LexiconIndex.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/Guarded.h"
 #include "windows/base/Program.h"
 #include "windows/base/Twips.h"

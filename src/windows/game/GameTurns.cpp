@@ -1,5 +1,6 @@
 #include "windows/game/GameTurns.h"
 
+#include "windows/base/GameModel.h"
 #include "windows/base/Guarded.h"
 #include "windows/base/Program.h"
 #include "windows/base/Twips.h"

@@ -3,6 +3,7 @@
 #include "engine/game/GameSetup.h"
 #include "engine/players/ComputerPlayer.h"
 #include "engine/records/Text.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/Program.h"
 #include "windows/base/Twips.h"
 #include "windows/base/WindowParts.h"
@@ -169,8 +170,9 @@ void GameTypeWindow::buildChoice() {
     m_focusSink->setGeometry(twips::rect(-3000, -3000, 300, 300));
 }
 
-QLineEdit* GameTypeWindow::nameBox(QWidget* parent, const char* name, const QString& text, int top) {
-    label(parent, "", text, twips::rect(240, top, 2400, 285));
+QLineEdit* GameTypeWindow::nameBox(QWidget* parent, const char* name, const QString& text, int top,
+                                   const char* captionName) {
+    label(parent, captionName, text, twips::rect(240, top, 2400, 285));
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(twips::rect(240, top + 285, 2600, 345));
@@ -211,8 +213,7 @@ void GameTypeWindow::buildFrames() {
         connect(playButton, &QPushButton::clicked, this, [this, mode] { play(mode); });
         m_frames[i] = frame;
     }
-    m_soloName = nameBox(m_frames[0], "TxtJSeul", QStringLiteral("Quel est votre nom ?"), 420);
-    m_frames[0]->findChild<QLabel*>(QString())->setObjectName(QStringLiteral("Lbl(2)"));
+    m_soloName = nameBox(m_frames[0], "TxtJSeul", QStringLiteral("Quel est votre nom ?"), 420, "Lbl(2)");
     m_classicName1 = nameBox(m_frames[1], "TxtJ1", QStringLiteral("Nom du 1er joueur:"), 420);
     m_classicName2 = nameBox(m_frames[1], "TxtJ2", QStringLiteral("Nom du 2eme joueur:"), 1170);
     m_duplicateName1 = nameBox(m_frames[2], "TxtJBis1", QStringLiteral("Nom du 1er joueur:"), 420);

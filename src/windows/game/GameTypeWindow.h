@@ -38,7 +38,8 @@ protected:
 private:
     void buildChoice();
     void buildFrames();
-    QLineEdit* nameBox(QWidget* parent, const char* name, const QString& text, int top);
+    QLineEdit* nameBox(QWidget* parent, const char* name, const QString& text, int top,
+                       const char* captionName = "");
     void commonStart();
     void buildComputerChoice();
     // The name box, the strength and the manual draw follow the computer box.

@@ -7,6 +7,7 @@
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Text.h"
 #include "windows/base/Colours.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/Guarded.h"
 #include "windows/base/Program.h"
 #include "windows/base/StillPicture.h"

@@ -1,6 +1,7 @@
 #include "windows/game/ManualDrawWindow.h"
 
 #include "windows/base/Colours.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/Program.h"
 #include "windows/base/Twips.h"
 #include "windows/game/GameWindow.h"

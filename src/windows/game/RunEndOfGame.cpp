@@ -1,6 +1,7 @@
 #include "windows/game/RunEndOfGame.h"
 
 #include "engine/records/ErrorReport.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/Guarded.h"
 #include "windows/base/Program.h"
 #include "windows/game/GameWindow.h"

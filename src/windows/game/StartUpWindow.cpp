@@ -2,6 +2,7 @@
 
 #include "engine/records/Options.h"
 #include "engine/records/TextFile.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/Program.h"
 #include "windows/base/Twips.h"
 #include "windows/base/WindowPlacement.h"

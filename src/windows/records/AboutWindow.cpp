@@ -83,6 +83,7 @@ AboutWindow::AboutWindow(Program& program, QWidget* gameWindow)
     web->setCursorPosition(0);
 
     auto* ferme = new QPushButton(QStringLiteral("Fermer"), this);
+    m_close = ferme;
     ferme->setObjectName(QStringLiteral("CmdFerme"));
     ferme->setFont(pointFont(this, 8.25, false));
     ferme->setGeometry(twips::rect((kWidth - 1335) / 2, 3060, 1335, 390));
@@ -97,10 +98,8 @@ AboutWindow::AboutWindow(Program& program, QWidget* gameWindow)
 void AboutWindow::keyPressEvent(QKeyEvent* event) {
     // Fermer is the default button: Enter closes the window wherever the focus is.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* ferme = findChild<QPushButton*>(QStringLiteral("CmdFerme"))) {
-            ferme->click();
-            return;
-        }
+        m_close->click();
+        return;
     }
     QWidget::keyPressEvent(event);
 }

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QPushButton;
+
 namespace lettrix {
 
 class Program;
@@ -26,6 +28,7 @@ private:
     QPointer<QWidget> m_gameWindow;
     // The game window waits while this window is open.
     WindowBlock m_gameBlock;
+    QPushButton* m_close = nullptr; // "Fermer"
 };
 
 } // namespace lettrix

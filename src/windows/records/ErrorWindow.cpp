@@ -2,6 +2,7 @@
 
 #include "lettrix/Version.h"
 #include "windows/base/Colours.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/Program.h"
 #include "windows/base/Twips.h"
 #include "windows/base/WindowParts.h"

@@ -4,6 +4,7 @@
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Text.h"
 #include "engine/records/TextFile.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/Program.h"
 #include "windows/base/Twips.h"
 #include "windows/base/WindowParts.h"
@@ -81,6 +82,7 @@ HistoryWindow::HistoryWindow(Program& program)
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 
     auto* foc = new QPushButton(QStringLiteral("Foc"), this);
+    m_focusSink = foc;
     foc->setObjectName(QStringLiteral("Foc"));
     foc->setGeometry(twips::rect(-3000, -3000, 300, 300));
     foc->setDefault(true);
@@ -101,9 +103,7 @@ void HistoryWindow::refreshLines() {
 
 void HistoryWindow::exportToText() {
     // No button keeps a focus frame: the out-of-sight Foc takes the focus first.
-    if (auto* foc = findChild<QPushButton*>(QStringLiteral("Foc"))) {
-        foc->setFocus();
-    }
+    m_focusSink->setFocus();
     const QString file = m_program.appFile(QString::fromLatin1(kHistoryFileName));
     try {
         writeFileWhole(file.toStdString(), m_program.model().history().exportBytes());

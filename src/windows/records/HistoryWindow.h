@@ -4,6 +4,8 @@
 
 class QListWidget;
 
+class QPushButton;
+
 namespace lettrix {
 
 class Program;
@@ -28,6 +30,7 @@ protected:
 private:
     Program& m_program;
     QListWidget* m_list = nullptr;
+    QPushButton* m_focusSink = nullptr; // Foc, out of sight
 };
 
 } // namespace lettrix

@@ -4,6 +4,7 @@
 #include "engine/records/Options.h"
 #include "engine/records/Text.h"
 #include "windows/base/Colours.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/GameView.h"
 #include "windows/base/Program.h"
 #include "windows/base/Twips.h"

@@ -4,6 +4,7 @@
 #include "engine/records/History.h"
 #include "engine/records/RuntimeError.h"
 #include "windows/base/Colours.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/GameView.h"
 #include "windows/base/Program.h"
 #include "windows/base/Twips.h"
@@ -186,10 +187,10 @@ void PrintPreviewWindow::buildHistoryPanel() {
 void PrintPreviewWindow::buildScorePanel() {
     m_scorePanel = panel(this, "Fra3", twips::rect(kMargin, kScoreTop, kBoardWidth, kScoreHeight));
     const int inner = kBoardWidth - 2 * kMargin;
-    label(m_scorePanel, QStringLiteral("LblType"), QString(), twips::rect(kMargin, 90, inner, 255),
-          textFont(true));
-    label(m_scorePanel, QStringLiteral("LblTirage"), QString(), twips::rect(kMargin, 345, inner, 255),
-          textFont());
+    scoreLabel(label(m_scorePanel, QStringLiteral("LblType"), QString(), twips::rect(kMargin, 90, inner, 255),
+                     textFont(true)));
+    scoreLabel(label(m_scorePanel, QStringLiteral("LblTirage"), QString(),
+                     twips::rect(kMargin, 345, inner, 255), textFont()));
 
     // Name, points, average of each player; then the two players together.
     const int left[] = {kMargin, 1560, 2340, 3180, 4110};
@@ -199,10 +200,10 @@ void PrintPreviewWindow::buildScorePanel() {
     const int headingTop = 720;
     const int headingHeight = 450;
     for (int c = 0; c < 5; ++c) {
-        QLabel* heading =
-            label(m_scorePanel, QStringLiteral("LblEntete(%1)").arg(c + 1), QString::fromUtf8(headings[c]),
-                  twips::rect(left[c], headingTop, width[c], headingHeight), textFont(true),
-                  Qt::AlignHCenter | Qt::AlignBottom);
+        QLabel* heading = scoreLabel(label(m_scorePanel, QStringLiteral("LblEntete(%1)").arg(c + 1),
+                                           QString::fromUtf8(headings[c]),
+                                           twips::rect(left[c], headingTop, width[c], headingHeight),
+                                           textFont(true), Qt::AlignHCenter | Qt::AlignBottom));
         heading->setWordWrap(true);
     }
     const int row1 = headingTop + headingHeight + 60;
@@ -210,16 +211,29 @@ void PrintPreviewWindow::buildScorePanel() {
     const char* rows[2][3] = {{"LblNJ11", "LblTotJ1", "LblMoyJ1"}, {"LblNJ22", "LblTotJ2", "LblMoyJ2"}};
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 3; ++c) {
-            label(m_scorePanel, QString::fromLatin1(rows[r][c]), QString(),
-                  twips::rect(left[c], row1 + r * rowHeight, width[c], rowHeight), textFont(c == 0),
-                  Qt::AlignCenter);
+            scoreLabel(label(m_scorePanel, QString::fromLatin1(rows[r][c]), QString(),
+                             twips::rect(left[c], row1 + r * rowHeight, width[c], rowHeight),
+                             textFont(c == 0), Qt::AlignCenter));
         }
     }
     // The combined figures stand between the two rows.
-    label(m_scorePanel, QStringLiteral("LblMoyenne"), QString(),
-          twips::rect(left[3], row1, width[3], 2 * rowHeight), textFont(), Qt::AlignCenter);
-    label(m_scorePanel, QStringLiteral("LblTotal"), QString(),
-          twips::rect(left[4], row1, width[4], 2 * rowHeight), textFont(), Qt::AlignCenter);
+    scoreLabel(label(m_scorePanel, QStringLiteral("LblMoyenne"), QString(),
+                     twips::rect(left[3], row1, width[3], 2 * rowHeight), textFont(), Qt::AlignCenter));
+    scoreLabel(label(m_scorePanel, QStringLiteral("LblTotal"), QString(),
+                     twips::rect(left[4], row1, width[4], 2 * rowHeight), textFont(), Qt::AlignCenter));
+}
+
+QLabel* PrintPreviewWindow::scoreLabel(QLabel* label) {
+    m_scoreLabels[label->objectName()] = label;
+    return label;
+}
+
+QLabel* PrintPreviewWindow::scoreLabel(const char* name) const {
+    QLabel* label = m_scoreLabels.value(QString::fromLatin1(name));
+    if (!label) {
+        throw RuntimeError(errnum::kInvalidCall);
+    }
+    return label;
 }
 
 void PrintPreviewWindow::buildButtons() {
@@ -246,14 +260,14 @@ void PrintPreviewWindow::load() {
     move((screen ? screen->geometry().topLeft() : QPoint()) + twips::point(kLeft, kTop));
     const GameModel& model = m_program.model();
     const std::string caption = m_game ? model.table().caption : std::string();
-    findChild<QLabel*>(QStringLiteral("LblType"))->setText(QString::fromStdString(printedGameType(caption)));
+    scoreLabel("LblType")->setText(QString::fromStdString(printedGameType(caption)));
     if (model.state().gameMode == GameMode::Training) {
         for (const char* name :
              {"LblEntete(4)", "LblEntete(5)", "LblMoyenne", "LblTotal", "LblNJ22", "LblTotJ2", "LblMoyJ2"}) {
-            findChild<QLabel*>(QString::fromLatin1(name))->hide();
+            scoreLabel(name)->hide();
         }
     }
-    findChild<QLabel*>(QStringLiteral("LblTirage"))
+    scoreLabel("LblTirage")
         ->setText(QString::fromStdString(printedDrawKind(m_program.state().options.manualDraw)));
     m_startTimer.start(100);
 }
@@ -294,11 +308,7 @@ void PrintPreviewWindow::copyScores() {
         {"LblTotal", QString::number(scores.total)},
     };
     for (const auto& [name, value] : values) {
-        QLabel* label = findChild<QLabel*>(QString::fromLatin1(name));
-        if (!label) {
-            throw RuntimeError(errnum::kInvalidCall);
-        }
-        label->setText(value);
+        scoreLabel(name)->setText(value);
     }
 }
 

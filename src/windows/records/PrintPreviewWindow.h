@@ -2,6 +2,7 @@
 
 #include "windows/base/WindowBlock.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -46,6 +47,9 @@ private:
     void buildBoardPanel();
     void buildHistoryPanel();
     void buildScorePanel();
+    // Keeps a label of the score panel under its name; the label of a name.
+    QLabel* scoreLabel(QLabel* label);
+    QLabel* scoreLabel(const char* name) const;
     void buildButtons();
     void load();
 
@@ -76,6 +80,8 @@ private:
     std::array<QLabel*, 16> m_columns{};  // LblV(1..15)
     std::array<QLabel*, 16> m_rows{};     // LblH(1..15)
     QLabel* m_history = nullptr;
+    // The labels of the score panel, by their names.
+    QHash<QString, QLabel*> m_scoreLabels;
     QPushButton* m_print = nullptr;
     QPushButton* m_close = nullptr;
 };

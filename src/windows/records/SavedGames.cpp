@@ -6,6 +6,7 @@
 #include "engine/records/Settings.h"
 #include "engine/records/Text.h"
 #include "engine/records/TextFile.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/GameView.h"
 #include "windows/base/Program.h"
 

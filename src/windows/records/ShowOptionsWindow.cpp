@@ -1,5 +1,6 @@
 #include "windows/records/ShowOptionsWindow.h"
 
+#include "windows/base/GameModel.h"
 #include "windows/base/GameView.h"
 #include "windows/base/Program.h"
 #include "windows/records/OptionsWindow.h"

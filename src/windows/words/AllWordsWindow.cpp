@@ -4,6 +4,7 @@
 #include "engine/game/Table.h"
 #include "engine/words/WordSearch.h"
 #include "windows/base/Colours.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/GameView.h"
 #include "windows/base/Guarded.h"
 #include "windows/base/Program.h"

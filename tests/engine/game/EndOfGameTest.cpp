@@ -1,7 +1,7 @@
 #include "engine/game/EndOfGame.h"
 
 #include "engine/game/StandaloneGame.h"
-#include "engine/players/ComputerPlayer.h"
+#include "engine/game/Strength.h"
 #include "engine/records/RuntimeError.h"
 
 #include <gtest/gtest.h>

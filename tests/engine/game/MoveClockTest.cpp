@@ -267,6 +267,19 @@ TEST_F(TimeOutTest, NoPassWithoutTheOption) {
     EXPECT_TRUE(out.remainingLettersStep);
     EXPECT_EQ(state.history.count(), 0);
     EXPECT_EQ(state.game.currentPlayer, 2);
+    // The tile laid this turn is back on the rack before the manual draw fills its slots:
+    // no player ever holds more than seven tiles.
+    EXPECT_EQ(table.tiles[11].place, place::slot(2, 2));
+    EXPECT_NE(table.tiles.tileOnSlot(2, 1), 0);
+    EXPECT_EQ(table.tiles.tileOnSlot(2, 3), 0);
+}
+
+TEST_F(TimeOutTest, WithTheRandomDrawTheLaidTilesStay) {
+    state.options.timeLimitPass = 0;
+    state.options.manualDraw = 0;
+    const TimeOutOutcome out = afterTimeLimitNotice(table, state);
+    EXPECT_FALSE(out.passed);
+    EXPECT_FALSE(out.remainingLettersStep);
     EXPECT_EQ(table.tiles[11].place, place::onSquare(113));
 }
 

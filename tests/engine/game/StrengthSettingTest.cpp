@@ -1,6 +1,6 @@
 // The settings file keeps the computer's strength by name: every strength the
 // computer knows must come back from the file as the same strength.
-#include "engine/players/ComputerPlayer.h"
+#include "engine/game/Strength.h"
 #include "engine/records/Settings.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,8 @@ namespace lettrix {
 namespace {
 
 TEST(StrengthSetting, EveryStrengthIsKeptByTheSettingsFile) {
-    for (const Strength strength : {Strength::Beginner, Strength::Amateur, Strength::Expert}) {
+    for (const Strength strength :
+         {Strength::Beginner, Strength::Amateur, Strength::Expert, Strength::Champion}) {
         Settings written;
         written.computerStrength = strengthName(strength);
         const Settings read = parseSettings(settingsFileBytes(written));

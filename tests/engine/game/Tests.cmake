@@ -17,3 +17,5 @@ set(test_sources
   ScenarioTest.cpp
   StrengthSettingTest.cpp
   TurnsTest.cpp)
+# The seeded whole games take seconds: the quick loop leaves them out.
+set(slow_tests "Kinds/RandomGames*")

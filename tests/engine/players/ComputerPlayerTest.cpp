@@ -172,7 +172,7 @@ TEST(ComputerDeterminismTest, SameSeedSameMoveOnAnyThread) {
     view.board.put(114, 'O', 1);
     view.board.put(115, 'T', 1);
     view.bagTiles = 50;
-    for (Strength s : {Strength::Beginner, Strength::Amateur, Strength::Expert}) {
+    for (Strength s : {Strength::Beginner, Strength::Amateur, Strength::Expert, Strength::Champion}) {
         const ComputerPlayer player(index, s);
         const ComputerMove first = player.choose(view, 42);
         std::vector<ComputerMove> others(3);
@@ -191,11 +191,12 @@ TEST(ComputerDeterminismTest, SameSeedSameMoveOnAnyThread) {
 }
 
 TEST(ComputerNameTest, StrengthNamesGoBothWays) {
-    for (Strength s : {Strength::Beginner, Strength::Amateur, Strength::Expert}) {
+    for (Strength s : {Strength::Beginner, Strength::Amateur, Strength::Expert, Strength::Champion}) {
         EXPECT_EQ(strengthFromName(strengthName(s)), s);
     }
     EXPECT_EQ(strengthFromName("expert"), std::nullopt);
     EXPECT_EQ(computerNameWithStrength(Strength::Expert), "Ordinateur (Expert)");
+    EXPECT_EQ(strengthName(Strength::Champion), std::string("Champion"));
     EXPECT_EQ(std::string(kComputerName).size(), 10u) << "a name box holds 10 characters";
 }
 
@@ -273,15 +274,14 @@ struct GameTotals {
     int total2 = 0;
 };
 
-GameTotals playCheckedGame(Strength s1, Strength s2, std::uint64_t seed) {
+ComputerGameResult playCheckedGame(const ComputerChooser& one, const ComputerChooser& two,
+                                   const std::string& label, std::uint64_t seed, GameTotals& totals) {
     StandaloneGame state;
     EXPECT_TRUE(state.words.load(kShippedList).ok());
-    const ComputerPlayer one(shippedIndex(), s1);
-    const ComputerPlayer two(shippedIndex(), s2);
     const ComputerGameResult result =
         playComputerGame(state.options, state.words, one, two, "OrdiUn", "OrdiDeux", seed);
     const Table& table = result.table;
-    SCOPED_TRACE(std::string(strengthName(s1)) + " / " + strengthName(s2) + " seed " + std::to_string(seed));
+    SCOPED_TRACE(label + " seed " + std::to_string(seed));
     // Either a rack was emptied, or no one could play any more with the bag empty
     // (both players passing: the rules of the game have no end for that).
     if (result.blocked) {
@@ -320,7 +320,18 @@ GameTotals playCheckedGame(Strength s1, Strength s2, std::uint64_t seed) {
     EXPECT_EQ(table.scores.total1, history[1] + sign * leftover);
     EXPECT_EQ(table.scores.total2, history[2] - sign * leftover);
     EXPECT_EQ(table.scores.total, table.scores.total1 + table.scores.total2);
-    return {table.scores.total1, table.scores.total2};
+    totals = {table.scores.total1, table.scores.total2};
+    return result;
+}
+
+GameTotals playCheckedGame(Strength s1, Strength s2, std::uint64_t seed) {
+    const ComputerPlayer one(shippedIndex(), s1);
+    const ComputerPlayer two(shippedIndex(), s2);
+    GameTotals totals;
+    playCheckedGame([&one](const ComputerView& v, std::uint64_t s) { return one.choose(v, s); },
+                    [&two](const ComputerView& v, std::uint64_t s) { return two.choose(v, s); },
+                    std::string(strengthName(s1)) + " / " + strengthName(s2), seed, totals);
+    return totals;
 }
 
 // An exchange or a pass decided by the computer goes through the game's own
@@ -374,12 +385,55 @@ TEST_P(ComputerGameTest, WholeGameKeepsTheInvariants) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strengths, ComputerGameTest,
-                         ::testing::Values(Strength::Beginner, Strength::Amateur, Strength::Expert),
+                         ::testing::Values(Strength::Beginner, Strength::Amateur, Strength::Expert,
+                                           Strength::Champion),
                          [](const ::testing::TestParamInfo<Strength>& info) {
                              return std::string(info.param == Strength::Beginner  ? "Beginner"
                                                 : info.param == Strength::Amateur ? "Amateur"
-                                                                                  : "Expert");
+                                                : info.param == Strength::Expert  ? "Expert"
+                                                                                  : "Champion");
                          });
+
+// Champion against a player who always takes the highest score, in both seats:
+// what the Champion sees never holds the other rack apart from the bag, it
+// never scores more than the top of its rack, the end is played out (the bag
+// empty, someone goes out or no one can play), and it wins the pair of games
+// on points.
+TEST(ComputerMatchTest, ChampionAgainstTheHighestScore) {
+    const std::optional<LeaveValues> shipped =
+        LeaveValues::load(std::filesystem::path(LETTRIX_SOURCE_DATA_DIR) / LeaveValues::kFileName);
+    ASSERT_TRUE(shipped.has_value());
+    const ComputerPlayer champion(shippedIndex(), Strength::Champion,
+                                  std::make_shared<const LeaveValues>(*shipped));
+    int championPoints = 0;
+    int greedyPoints = 0;
+    for (const bool championFirst : {true, false}) {
+        int endMoves = 0;
+        const ComputerChooser chooser = [&](const ComputerView& view, std::uint64_t seed) {
+            EXPECT_EQ(view.unseen.size() + view.rack.size() +
+                          static_cast<std::size_t>(std::count_if(view.board.letters.begin() + 1,
+                                                                 view.board.letters.end(),
+                                                                 [](char c) { return c != 0; })),
+                      static_cast<std::size_t>(kTileCount))
+                << "every tile is on the board, on its rack or unseen";
+            EXPECT_GE(view.unseen.size(), static_cast<std::size_t>(view.bagTiles));
+            endMoves += view.bagTiles == 0;
+            return champion.choose(view, seed);
+        };
+        const ComputerChooser greedy = [](const ComputerView& view, std::uint64_t) {
+            return highestScoreMove(shippedIndex(), view);
+        };
+        GameTotals totals;
+        const ComputerGameResult result =
+            playCheckedGame(championFirst ? chooser : greedy, championFirst ? greedy : chooser,
+                            championFirst ? "Champion / greedy" : "greedy / Champion", 21, totals);
+        EXPECT_GT(endMoves, 0) << "the Champion played in the end of the game";
+        championPoints += championFirst ? totals.total1 : totals.total2;
+        greedyPoints += championFirst ? totals.total2 : totals.total1;
+        (void)result;
+    }
+    EXPECT_GT(championPoints, greedyPoints);
+}
 
 TEST(ComputerMatchTest, ExpertBeatsBeginnerOnAverage) {
     long expert = 0;

@@ -3,6 +3,7 @@
 #include "GameTestAccess.h"
 #include "engine/game/Places.h"
 #include "engine/game/Random.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/Program.h"
 #include "windows/base/ProgramState.h"
 #include "windows/game/GameTypeWindow.h"

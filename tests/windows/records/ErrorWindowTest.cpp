@@ -4,6 +4,7 @@
 #include "engine/game/Random.h"
 #include "engine/records/RuntimeError.h"
 #include "lettrix/Version.h"
+#include "windows/base/GameModel.h"
 #include "windows/base/Program.h"
 #include "windows/base/ProgramState.h"
 #include "windows/base/Twips.h"
