@@ -75,9 +75,10 @@ GameOutcome playOne(StandaloneGame& state, const LexiconIndex& index, const Pair
     const ComputerChooser opponent = [&](const ComputerView& view, std::uint64_t s) {
         return pairing.againstGreedy ? highestScoreMove(index, view) : other.choose(view, s);
     };
-    Table table;
-    playComputerGame(state, table, strengthFirst ? timed : opponent, strengthFirst ? opponent : timed,
-                     "OrdiUn", "OrdiDeux", seed);
+    const ComputerGameResult result =
+        playComputerGame(state.options, state.words, strengthFirst ? timed : opponent,
+                         strengthFirst ? opponent : timed, "OrdiUn", "OrdiDeux", seed);
+    const Table& table = result.table;
     const int mine = strengthFirst ? table.scores.total1 : table.scores.total2;
     const int theirs = strengthFirst ? table.scores.total2 : table.scores.total1;
     outcome.margin = mine - theirs;

@@ -94,9 +94,10 @@ int main(int argc, char** argv) {
         Tally tally;
         const auto start = std::chrono::steady_clock::now();
         for (int g = 0; g < games; ++g) {
-            Table table;
-            const ComputerGameResult r = playComputerGame(state, table, player, player, "OrdiUn", "OrdiDeux",
-                                                          1000 + static_cast<std::uint64_t>(g));
+            const ComputerGameResult r =
+                playComputerGame(state.options, state.words, player, player, "OrdiUn", "OrdiDeux",
+                                 1000 + static_cast<std::uint64_t>(g));
+            const Table& table = r.table;
             add(tally, r, 1, table.scores.total1, table.scores.total2);
             add(tally, r, 2, table.scores.total2, table.scores.total1, false);
         }
@@ -112,13 +113,12 @@ int main(int argc, char** argv) {
         Tally e;
         Tally w;
         for (int g = 0; g < games; ++g) {
-            Table table;
             const bool expertFirst = g % 2 == 0;
-            const ComputerGameResult r =
-                playComputerGame(state, table, expertFirst ? expert : other, expertFirst ? other : expert,
-                                 "OrdiUn", "OrdiDeux", 5000 + static_cast<std::uint64_t>(g));
-            const int t1 = table.scores.total1;
-            const int t2 = table.scores.total2;
+            const ComputerGameResult r = playComputerGame(
+                state.options, state.words, expertFirst ? expert : other, expertFirst ? other : expert,
+                "OrdiUn", "OrdiDeux", 5000 + static_cast<std::uint64_t>(g));
+            const int t1 = r.table.scores.total1;
+            const int t2 = r.table.scores.total2;
             add(e, r, expertFirst ? 1 : 2, expertFirst ? t1 : t2, expertFirst ? t2 : t1);
             add(w, r, expertFirst ? 2 : 1, expertFirst ? t2 : t1, expertFirst ? t1 : t2);
         }

@@ -1,86 +1,71 @@
 #include "engine/game/ComputerTurn.h"
 
-#include "engine/game/Exchange.h"
-#include "engine/game/MoveCount.h"
+#include "engine/game/Places.h"
 #include "engine/game/Placing.h"
-#include "engine/game/Turns.h"
-#include "engine/records/Text.h"
+#include "engine/game/Tiles.h"
+
+#include <algorithm>
+#include <array>
 
 namespace lettrix {
 
-namespace {
-
-// The computer's turn is over: its time starts again from zero.
-struct TurnTimeReset {
-    int& seconds;
-    ~TurnTimeReset() { seconds = 0; }
-};
-
-} // namespace
-
-ComputerTurn playComputerMove(Table& table, GameContext state, const ComputerMove& move) {
-    ComputerTurn turn;
-    const TurnTimeReset reset{state.window.computerTurnSeconds};
-    switch (move.kind) {
-    case ComputerMove::Kind::Pass:
-        turn.endOfGame = passTurn(table, state);
-        turn.played = true;
-        return turn;
-    case ComputerMove::Kind::Exchange: {
-        const ExchangeStart start = beginExchange(table, state);
-        const ExchangeResult result = answerExchange(table, state, start, move.exchangeLetters);
-        if (result.askAgain) {
-            endExchangeUnchanged(table, state, start);
+ComputerView computerView(const Table& table, const GameState& game, const Options& options) {
+    ComputerView view;
+    // The fixed tiles, each with its own value: the value grid may lag behind the
+    // tiles, the tiles never do.
+    for (int t = 1; t <= kTileCount; ++t) {
+        const Tile& tile = table.tiles[t];
+        if (tile.movable || !place::inBoardArea(tile.place)) {
+            continue;
         }
-        turn.played = result.startDraw;
-        turn.startDraw = result.startDraw;
-        return turn;
+        if (const int n = place::squareOf(tile.place); n != 0) {
+            view.board.put(n, tile.letter, tileValue(t));
+        }
     }
+    view.rack = playableRack(table, rackOfPlayerToMove(game));
+    view.exchangeAllowed = table.controls.exchangeEnabled &&
+                           (game.gameMode == GameMode::Classic || game.gameMode == GameMode::Training);
+    for (int t = 1; t <= kTileCount; ++t) {
+        view.bagTiles += game.inBag[static_cast<std::size_t>(t)] == 1;
+    }
+    view.sevenTileBonus = options.sevenTileBonus;
+    // What it cannot see: every tile but those fixed on the board and those of its rack.
+    std::array<int, 27> count{};
+    for (int t = 1; t <= kTileCount; ++t) {
+        const char face = tileFace(t);
+        ++count[face == '?' ? 26 : static_cast<std::size_t>(face - 'A')];
+    }
+    auto remove = [&count](char c) {
+        int& n = count[c == '?' ? 26 : c >= 'A' && c <= 'Z' ? static_cast<std::size_t>(c - 'A') : 26];
+        n = std::max(0, n - 1);
+    };
+    for (int t = 1; t <= kTileCount; ++t) {
+        const Tile& tile = table.tiles[t];
+        if (!tile.movable && place::inBoardArea(tile.place) && place::squareOf(tile.place) != 0) {
+            remove(isBlank(t) ? '?' : tileFace(t));
+        }
+    }
+    for (char c : view.rack) {
+        remove(c);
+    }
+    for (std::size_t k = 0; k < count.size(); ++k) {
+        view.unseen.append(static_cast<std::size_t>(count[k]), k == 26 ? '?' : static_cast<char>('A' + k));
+    }
+    return view;
+}
+
+std::string computerMoveSummary(const std::string& name, const ComputerMove& move) {
+    switch (move.kind) {
     case ComputerMove::Kind::Place:
+        return name + " a posé « " + move.word + " » : " + std::to_string(move.points) + " points.";
+    case ComputerMove::Kind::Exchange: {
+        const std::size_t n = move.exchangeLetters.size();
+        return name + " a échangé " + std::to_string(n) + (n == 1 ? " lettre." : " lettres.");
+    }
+    case ComputerMove::Kind::Pass:
         break;
     }
-    // Tiles left lying on the board go back to the rack first, as "Ranger les jetons" does.
-    tidyRack(table, state.game);
-    const int player = rackOfPlayerToMove(state.game);
-    for (const PlacedTile& placed : move.tiles) {
-        int tile = 0;
-        for (int k = 1; k <= kRackSize && tile == 0; ++k) {
-            const int t = table.tiles.tileOnSlot(player, k);
-            if (t != 0 &&
-                (placed.blank ? isBlank(t) : !isBlank(t) && table.tiles[t].letter == placed.letter)) {
-                tile = t;
-            }
-        }
-        if (tile == 0) {
-            tidyRack(table, state.game);
-            return turn;
-        }
-        const Drop drop = dropOnSquare(table, tile, placed.square);
-        if (drop == Drop::Ignored) {
-            tidyRack(table, state.game);
-            return turn;
-        }
-        if (drop == Drop::NeedsBlankLetter) {
-            giveBlankLetter(table, tile, placed.letter);
-        }
-        finishBoardDrop(table, state, tile, placed.square);
-    }
-    const MoveCount count = countMove(table, state);
-    table.controls.countEnabled = false;
-    if (!count.accepted()) {
-        tidyRack(table, state.game);
-        return turn;
-    }
-    // The computer confirms its own move at once; no note about a long word is shown.
-    state.game.longWord.clear();
-    // Its line holds the time of its own turn, not what the move clock last showed.
-    const int seconds = state.window.computerTurnSeconds;
-    table.moveTime = text::twoDigits(seconds / 60 % 100) + ":" + text::twoDigits(seconds % 60);
-    const MoveValidation validation = confirmMove(table, state, count, 1);
-    turn.played = true;
-    turn.startDraw = validation.startDraw;
-    turn.points = count.total();
-    return turn;
+    return name + " passe son tour.";
 }
 
 } // namespace lettrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/game/GameContext.h"
+#include "engine/game/GameState.h"
 #include "engine/game/Placement.h"
 #include "engine/game/Table.h"
 
@@ -26,21 +27,35 @@ struct ComputerMove {
     int topPoints = 0;
 };
 
+// What the computer sees of a game when its turn comes: the fixed tiles, its own
+// rack, the letters it cannot see and whether the rules let it exchange. Copied
+// out of the game on the thread that owns the game, so the choice may run
+// anywhere else. The other player's rack is never shown apart: it is among the
+// unseen letters with the bag (and is all of them once the bag is empty).
+struct ComputerView {
+    BoardLetters board;
+    std::string rack;             // 'A'..'Z', '?' for a blank
+    bool exchangeAllowed = false; // the "Echanger lettres" button is usable
+    int bagTiles = 0;             // tiles still in the bag
+    int sevenTileBonus = 50;
+    // Every tile neither on the board nor on this rack: the bag and the other
+    // rack together, 'A'..'Z' and '?' for a blank, in A-Z order (blanks last).
+    std::string unseen;
+};
+
+// The computer's view of the game for the player to move.
+ComputerView computerView(const Table& table, const GameState& game, const Options& options);
+
 // What playing a computer's move through the game's own operations gave.
 struct ComputerTurn {
-    bool played = false;    // the move went through (false: the count refused it, the move is undone)
+    ComputerMove played;    // what went through: the move, or the pass that replaced a refused one
+    bool refused = false;   // the count refused the decided move: the computer passed instead
     bool startDraw = false; // run the draw step next, as after any move or exchange
     int points = 0;         // the points credited
     bool endOfGame = false; // a pass blocked the game and ended it: run its end
 };
 
-// Plays a decided move for the player to move, the way the window plays a
-// person's: the tiles are dropped one by one on their squares (a blank given its
-// letter), the move counted and credited at once (the computer needs no
-// confirmation), or the exchange answered with its letters, or the turn passed.
-// Its history line holds the time of its own turn (computerTurnSeconds, counted
-// by the clock), which starts again from zero for its next turn.
-// The draw step that follows is the caller's.
-ComputerTurn playComputerMove(Table& table, GameContext state, const ComputerMove& move);
+// What the computer did, for Info: "Ordinateur a posé « MOT » : 12 points." and the like.
+std::string computerMoveSummary(const std::string& name, const ComputerMove& move);
 
 } // namespace lettrix

@@ -96,7 +96,7 @@ void transferLeftovers(Table& table, GameContext state, int emptied) {
     table.controls.passEnabled = false;
     // The letters whose value changed hands stay in sight on their rack.
     showOnlyRackOf(table, other);
-    w.endCause = emptied == 1 ? 21 : 22;
+    w.endCause = emptied == 1 ? EndCause::Player1EmptiedRack : EndCause::Player2EmptiedRack;
 }
 
 bool endTest(Table& table, GameContext state, const RackScan& scan) {
@@ -110,7 +110,8 @@ bool endTest(Table& table, GameContext state, const RackScan& scan) {
     case GameMode::Duplicate:
         if (scan.count[1] == 0) {
             table.info = "Fin de la partie";
-            w.endCause = g.gameMode == GameMode::Training ? 11 : 31;
+            w.endCause = g.gameMode == GameMode::Training ? EndCause::TrainingRackEmptied
+                                                          : EndCause::DuplicateRackEmptied;
             g.unsavedChanges = false;
             return true;
         }

@@ -270,9 +270,10 @@ EndOfGame endOfGame(const Table& table, GameContext state) {
     case kDuplicateEnd:
     case kDuplicateBlockedEnd:
         return duplicateEnd(table, state);
-    default:
-        throw RuntimeError(errnum::kInvalidCall);
+    case EndCause::None:
+        break;
     }
+    throw RuntimeError(errnum::kInvalidCall);
 }
 
 void beginEndOfGame(GameState& game) {

@@ -26,13 +26,13 @@ struct EndOfGame {
 inline constexpr const char* kEndOfGameTitle = "Fin de la partie";
 
 // Why a game ended (GameWindowState::endCause).
-inline constexpr int kTrainingEnd = 11;         // Training: the rack emptied
-inline constexpr int kTrainingBlockedEnd = 12;  // Training: the bag empty, the rack laid nowhere
-inline constexpr int kClassicEnd1 = 21;         // Classic: player 1 emptied his rack
-inline constexpr int kClassicEnd2 = 22;         // Classic: player 2 emptied his rack
-inline constexpr int kClassicBlockedEnd = 23;   // Classic: the bag empty, two turns without a word
-inline constexpr int kDuplicateEnd = 31;        // Duplicate: the rack emptied
-inline constexpr int kDuplicateBlockedEnd = 32; // Duplicate: the bag empty, the rack laid nowhere
+inline constexpr EndCause kTrainingEnd = EndCause::TrainingRackEmptied;         // Training: the rack emptied
+inline constexpr EndCause kTrainingBlockedEnd = EndCause::TrainingBlocked;  // Training: the bag empty, the rack laid nowhere
+inline constexpr EndCause kClassicEnd1 = EndCause::Player1EmptiedRack;         // Classic: player 1 emptied his rack
+inline constexpr EndCause kClassicEnd2 = EndCause::Player2EmptiedRack;         // Classic: player 2 emptied his rack
+inline constexpr EndCause kClassicBlockedEnd = EndCause::BothBlocked;   // Classic: the bag empty, two turns without a word
+inline constexpr EndCause kDuplicateEnd = EndCause::DuplicateRackEmptied;        // Duplicate: the rack emptied
+inline constexpr EndCause kDuplicateBlockedEnd = EndCause::DuplicateBlocked; // Duplicate: the bag empty, the rack laid nowhere
 
 // Every game ends, even when nobody can lay a word any more.
 //

@@ -1,25 +1,84 @@
 #include "engine/game/Game.h"
 
 #include "engine/game/ManualDraw.h"
+#include "engine/game/Places.h"
+#include "engine/records/Text.h"
+
+#include <algorithm>
 
 namespace lettrix {
+namespace {
+
+const char* phaseName(TurnPhase phase) {
+    switch (phase) {
+    case TurnPhase::Laying:
+        return "laying";
+    case TurnPhase::Counted:
+        return "counted";
+    case TurnPhase::AwaitingConfirmation:
+        return "awaiting the confirmation";
+    case TurnPhase::AwaitingCredit:
+        return "awaiting the credit";
+    case TurnPhase::Drawing:
+        return "drawing";
+    case TurnPhase::Over:
+        return "over";
+    }
+    return "?";
+}
+
+// The phases in which the player is answering about a counted move: nothing else
+// of the turn may happen until the answer comes.
+bool answering(TurnPhase phase) {
+    return phase == TurnPhase::Counted || phase == TurnPhase::AwaitingConfirmation ||
+           phase == TurnPhase::AwaitingCredit;
+}
+
+} // namespace
 
 Game::Game(Options& options, const WordList& words, RandomSource& random)
     : m_options(options), m_words(words), m_random(random) {}
 
+void Game::require(std::initializer_list<TurnPhase> phases, const char* operation) const {
+    if (std::find(phases.begin(), phases.end(), m_phase) == phases.end()) {
+        throw TurnOrderError(std::string(operation) + " refused: the turn is " + phaseName(m_phase));
+    }
+}
+
+void Game::settle() {
+    if (m_state.gameOver) {
+        m_phase = TurnPhase::Over;
+    } else if (m_phase == TurnPhase::Over || m_phase == TurnPhase::Drawing) {
+        m_phase = TurnPhase::Laying;
+    }
+    ++m_turnNumber;
+    m_table.controls.computerPlays = computerToMove();
+}
+
 int Game::start(GameMode mode, const NameBoxes& names) {
     m_state.computerPlayer = 0;
-    return startGame(context(), mode, names, m_random);
+    m_phase = TurnPhase::Laying;
+    m_pending.reset();
+    const int emptyBox = startGame(context(), mode, names, m_random);
+    settle();
+    return emptyBox;
 }
 
 void Game::startToOpenSaved(const NameBoxes& names) {
     m_state.computerPlayer = 0;
+    m_phase = TurnPhase::Laying;
+    m_pending.reset();
     startGameToOpenSaved(context(), names);
+    settle();
 }
 
 void Game::setComputerOpponent(int player, Strength strength) {
     m_state.computerPlayer = static_cast<std::uint8_t>(player == 1 || player == 2 ? player : 0);
     m_state.computerStrength = strength;
+    if (m_state.computerPlayer != 0) {
+        m_options.manualDraw = 0;
+    }
+    settle();
 }
 
 bool Game::computerToMove() const {
@@ -27,12 +86,128 @@ bool Game::computerToMove() const {
            m_state.currentPlayer == m_state.computerPlayer;
 }
 
+ComputerView Game::computerView() const {
+    return lettrix::computerView(m_table, m_state, m_options);
+}
+
+void Game::holdClockForComputer() {
+    m_turn.clockRunning = false;
+    resetMoveClock(m_table, m_turn);
+}
+
 ComputerTurn Game::playComputerMove(const ComputerMove& move) {
-    return lettrix::playComputerMove(m_table, context(), move);
+    require({TurnPhase::Laying}, "the computer's move");
+    ComputerTurn turn;
+    turn.played = move;
+    switch (move.kind) {
+    case ComputerMove::Kind::Pass:
+        break;
+    case ComputerMove::Kind::Exchange: {
+        const ExchangeStart start = beginExchange();
+        const ExchangeResult result = answerExchange(start, move.exchangeLetters);
+        if (result.askAgain) {
+            endExchangeUnchanged(start);
+        }
+        turn.startDraw = result.startDraw;
+        turn.refused = !result.startDraw;
+        break;
+    }
+    case ComputerMove::Kind::Place:
+        if (layPlacement(move.tiles)) {
+            const MoveCount& counted = count();
+            const int points = counted.total();
+            if (countMessagesShown()) {
+                // Its history line holds the time of its own turn, not what the move
+                // clock last showed.
+                const int seconds = m_turn.computerTurnSeconds;
+                m_table.moveTime = text::twoDigits(seconds / 60 % 100) + ":" + text::twoDigits(seconds % 60);
+                // The computer confirms its own move at once.
+                turn.startDraw = answerConfirmation(Confirmation::Validate).startDraw;
+                turn.points = points;
+                break;
+            }
+        }
+        turn.refused = true;
+        break;
+    }
+    if (turn.refused) {
+        // Not expected: the computer offers only what the rules accept. It passes instead.
+        tidyRack();
+        turn.played = ComputerMove{};
+    }
+    if (turn.played.kind == ComputerMove::Kind::Pass) {
+        turn.endOfGame = pass();
+    }
+    // What it did comes first in Info, before the line that says who plays next.
+    const std::string said = computerMoveSummary(kComputerName, turn.played);
+    std::string& info = m_table.info;
+    info = info.empty() ? said : said + (info.starts_with(text::kCrLf) ? "" : text::kCrLf) + info;
+    // After a pass no draw follows: the player's move clock starts at once.
+    m_turn.computerTurnSeconds = 0;
+    if (turn.endOfGame) {
+        return turn;
+    }
+    if (turn.played.kind == ComputerMove::Kind::Pass) {
+        restartMoveClock();
+    }
+    settle();
+    return turn;
+}
+
+void Game::setSaveFolder(std::string folder) {
+    m_state.saveFolder = std::move(folder);
+}
+
+void Game::enterStartUp(const std::string& programFolder) {
+    if (m_state.saveFolder.empty()) {
+        m_state.saveFolder = programFolder;
+    }
+    m_state.beforeGameWindow = true;
+}
+
+void Game::setOpenSavedAtStart(bool open) {
+    m_state.openSavedAtStart = open;
+}
+
+void Game::setNewGameRequested(bool requested) {
+    m_state.newGameRequested = requested;
+}
+
+void Game::leaveForNewGame() {
+    m_state.drawNumber = 0;
+}
+
+void Game::dropUnsavedChanges() {
+    m_state.unsavedChanges = false;
+}
+
+void Game::keepUnsavedChanges() {
+    m_turn.saveCancelled = false;
+    m_state.unsavedChanges = true;
+}
+
+void Game::showInfo(std::string text) {
+    m_table.info = std::move(text);
+}
+
+void Game::showTiming(bool shown) {
+    m_table.timingShown = shown;
+}
+
+void Game::clearHistory() {
+    m_history.clear();
+    m_state.historyCount = 0;
+}
+
+void Game::rememberClassicName2(std::string name) {
+    m_options.classicName2 = std::move(name);
 }
 
 void Game::build() {
     buildGameWindow(context(), m_table);
+    m_phase = TurnPhase::Laying;
+    m_pending.reset();
+    settle();
 }
 
 std::optional<Message> Game::setUp() {
@@ -44,7 +219,18 @@ void Game::finishSetUp() {
 }
 
 DrawOutcome Game::draw() {
-    return drawStep(m_table, context(), m_random, m_placementCheck);
+    if (answering(m_phase)) {
+        require({TurnPhase::Drawing}, "the draw");
+    }
+    const DrawOutcome outcome = drawStep(m_table, context(), m_random, m_placementCheck);
+    if (outcome.endOfGame) {
+        m_phase = TurnPhase::Over;
+    } else {
+        m_phase = TurnPhase::Drawing;
+        settle();
+    }
+    m_table.controls.computerPlays = computerToMove();
+    return outcome;
 }
 
 RemainingOutcome Game::remainingLetters(bool asked) {
@@ -55,6 +241,9 @@ RemainingOutcome Game::remainingLetters(bool asked) {
 }
 
 Drop Game::dropOnSquare(int tile, int square) {
+    if (answering(m_phase)) {
+        return Drop::Ignored;
+    }
     return lettrix::dropOnSquare(m_table, tile, square);
 }
 
@@ -68,11 +257,50 @@ void Game::finishDrop(int tile, int square) {
 }
 
 Drop Game::dropOnSlot(int tile, int player, int slot) {
+    if (answering(m_phase)) {
+        return Drop::Ignored;
+    }
     const Drop drop = lettrix::dropOnSlot(m_table, tile, player, slot);
     if (drop == Drop::Placed) {
         lettrix::rebuildValues(m_table);
     }
     return drop;
+}
+
+bool Game::layTile(int tile, int square, std::optional<char> blankLetter) {
+    const Drop drop = dropOnSquare(tile, square);
+    if (drop == Drop::Ignored) {
+        return false;
+    }
+    if (drop == Drop::NeedsBlankLetter && blankLetter) {
+        giveBlankLetter(tile, *blankLetter);
+    }
+    finishDrop(tile, square);
+    return true;
+}
+
+bool Game::layPlacement(const std::vector<PlacedTile>& tiles) {
+    if (answering(m_phase)) {
+        return false;
+    }
+    tidyRack();
+    const int player = rackOfPlayerToMove(m_state);
+    std::vector<int> taken;
+    for (const PlacedTile& placed : tiles) {
+        int tile = 0;
+        for (int k = 1; k <= kRackSize && tile == 0; ++k) {
+            const int t = m_table.tiles.tileOnSlot(player, k);
+            if (t != 0 &&
+                (placed.blank ? isBlank(t) : !isBlank(t) && m_table.tiles[t].letter == placed.letter)) {
+                tile = t;
+            }
+        }
+        if (tile == 0 || !layTile(tile, placed.square, placed.letter)) {
+            tidyRack();
+            return false;
+        }
+    }
+    return true;
 }
 
 void Game::rebuildValues() {
@@ -90,33 +318,93 @@ void Game::tidyRack() {
     }
 }
 
-MoveCount Game::count() {
-    return countMoveBeforeMessages(m_table, context());
+const MoveCount& Game::count() {
+    require({TurnPhase::Laying}, "the count");
+    try {
+        m_pending = countMoveBeforeMessages(m_table, context());
+    } catch (...) {
+        countFailed();
+        throw;
+    }
+    m_phase = TurnPhase::Counted;
+    return *m_pending;
 }
 
-void Game::finishRefusal(const MoveCount& count) {
-    lettrix::finishRefusal(m_table, context(), count);
+std::optional<ConfirmationDialog> Game::countMessagesShown() {
+    require({TurnPhase::Counted}, "the end of the count's messages");
+    try {
+        // A refusal takes effect once its message is closed: until then the move
+        // clock stays stopped and Info keeps its text.
+        lettrix::finishRefusal(m_table, context(), *m_pending);
+        if (!m_pending->accepted()) {
+            countFailed();
+            return std::nullopt;
+        }
+        m_phase = TurnPhase::AwaitingConfirmation;
+        return openConfirmation(m_state, *m_pending);
+    } catch (...) {
+        countFailed();
+        throw;
+    }
 }
 
-ConfirmationDialog Game::confirmation(const MoveCount& count) {
-    return openConfirmation(m_state, count);
+MoveValidation Game::answerConfirmation(Confirmation answer) {
+    require({TurnPhase::AwaitingConfirmation}, "the confirmation's answer");
+    try {
+        const MoveValidation validation =
+            confirmMove(m_table, context(), *m_pending, answer == Confirmation::Validate ? 1 : 2);
+        // The same tiles are counted once: the next count waits for a tile to move.
+        m_table.controls.countEnabled = false;
+        if (answer == Confirmation::Cancel) {
+            m_phase = TurnPhase::Laying;
+            m_pending.reset();
+        } else if (validation.askDuplicateCredit) {
+            m_phase = TurnPhase::AwaitingCredit;
+        } else {
+            m_phase = TurnPhase::Drawing;
+        }
+        m_table.controls.computerPlays = computerToMove();
+        return validation;
+    } catch (...) {
+        countFailed();
+        throw;
+    }
 }
 
-MoveValidation Game::confirm(const MoveCount& count, int dialogResult) {
-    return confirmMove(m_table, context(), count, dialogResult);
+MoveValidation Game::answerCredit(CreditTo player) {
+    require({TurnPhase::AwaitingCredit}, "the credit's answer");
+    try {
+        const MoveValidation validation =
+            creditDuplicateMove(m_table, context(), *m_pending, player == CreditTo::Player1 ? 1 : 2);
+        m_phase = TurnPhase::Drawing;
+        return validation;
+    } catch (...) {
+        countFailed();
+        throw;
+    }
 }
 
-MoveValidation Game::creditDuplicate(const MoveCount& count, int dialogResult) {
-    return creditDuplicateMove(m_table, context(), count, dialogResult);
-}
-
-void Game::finishCount() {
+void Game::countFailed() {
     // The same tiles are counted once: the next count waits for a tile to move.
     m_table.controls.countEnabled = false;
+    m_pending.reset();
+    if (answering(m_phase)) {
+        m_phase = TurnPhase::Laying;
+    }
 }
 
 bool Game::pass() {
-    return passTurn(m_table, context());
+    require({TurnPhase::Laying}, "the pass");
+    const bool ended = passTurn(m_table, context());
+    if (ended) {
+        // The second turn in a row without a word, the bag empty: the end follows.
+        m_phase = TurnPhase::Over;
+        ++m_turnNumber;
+        m_table.controls.computerPlays = false;
+    } else {
+        settle();
+    }
+    return ended;
 }
 
 bool Game::endIfBlockedWhenOpened() {
@@ -124,10 +412,14 @@ bool Game::endIfBlockedWhenOpened() {
         return false;
     }
     endBlockedSolo(m_table, context());
+    m_phase = TurnPhase::Over;
+    ++m_turnNumber;
+    m_table.controls.computerPlays = false;
     return true;
 }
 
 ExchangeStart Game::beginExchange() {
+    require({TurnPhase::Laying}, "the exchange");
     return lettrix::beginExchange(m_table, context());
 }
 
@@ -136,7 +428,13 @@ void Game::endExchangeUnchanged(const ExchangeStart& start) {
 }
 
 ExchangeResult Game::answerExchange(const ExchangeStart& start, const std::string& answer) {
-    return lettrix::answerExchange(m_table, context(), start, answer);
+    require({TurnPhase::Laying}, "the exchange's letters");
+    const ExchangeResult result = lettrix::answerExchange(m_table, context(), start, answer);
+    if (result.startDraw) {
+        m_phase = TurnPhase::Drawing;
+    }
+    m_table.controls.computerPlays = computerToMove();
+    return result;
 }
 
 void Game::exchangeFailed() {
@@ -152,12 +450,19 @@ void Game::restartMoveClock() {
 }
 
 TimeOutOutcome Game::afterTimeLimitNotice() {
-    return lettrix::afterTimeLimitNotice(m_table, context());
+    if (answering(m_phase)) {
+        require({TurnPhase::Laying}, "the time-out");
+    }
+    const TimeOutOutcome outcome = lettrix::afterTimeLimitNotice(m_table, context());
+    settle();
+    return outcome;
 }
 
 void Game::beginEnd() {
+    m_phase = TurnPhase::Over;
     m_table.controls.remainingEnabled = false;
     beginEndOfGame(m_state);
+    m_table.controls.computerPlays = computerToMove();
 }
 
 EndOfGame Game::end() {
@@ -166,6 +471,8 @@ EndOfGame Game::end() {
 
 void Game::finishEnd() {
     finishEndOfGame(m_state);
+    m_phase = TurnPhase::Over;
+    m_table.controls.computerPlays = computerToMove();
 }
 
 std::string Game::suggestSaveName() {
@@ -174,6 +481,12 @@ std::string Game::suggestSaveName() {
 
 SavedGame Game::savedGame() {
     return savedGameOf(m_table, context());
+}
+
+SavedGame Game::savedGameIn(std::string folder) {
+    m_turn.saveCancelled = false;
+    m_state.saveFolder = std::move(folder);
+    return savedGame();
 }
 
 void Game::markSaved(const std::string& gameName) {
@@ -197,6 +510,9 @@ Message Game::restore(const SavedGame& saved, const std::string& gameName, const
             m_state.computerPlayer = 1;
         }
     }
+    m_phase = TurnPhase::Laying;
+    m_pending.reset();
+    settle();
     return presented;
 }
 

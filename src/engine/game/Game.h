@@ -14,11 +14,38 @@
 #include "engine/game/Table.h"
 #include "engine/game/Turns.h"
 
+#include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lettrix {
+
+class GameTestAccess;
+
+// Where the turn of the player to move stands. Each operation of the turn is
+// accepted in some phases only; any other is refused with a TurnOrderError.
+enum class TurnPhase : std::uint8_t {
+    Laying,               // tiles are laid and taken back; count, pass, exchange, time-out
+    Counted,              // the count's messages are being shown
+    AwaitingConfirmation, // the move's confirmation is asked
+    AwaitingCredit,       // Duplicate: which player the move is credited to
+    Drawing,              // the move is credited: the draw step comes next
+    Over,                 // the game has ended
+};
+
+// The player's answer to the move's confirmation ("OUI", or anything else).
+enum class Confirmation : std::uint8_t { Validate, Cancel };
+// Duplicate: the player the move is credited to (the close box credits player 2).
+enum class CreditTo : std::uint8_t { Player1, Player2 };
+
+// An operation of the turn called out of its order.
+class TurnOrderError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 // One game of Motrelle from its set-up to its end: the table the players see, the
 // game's variables, the turn variables and the history. Every rule of the game is
@@ -36,19 +63,18 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    Table& table() { return m_table; }
     const Table& table() const { return m_table; }
-    GameState& state() { return m_state; }
     const GameState& state() const { return m_state; }
-    GameWindowState& turn() { return m_turn; }
     const GameWindowState& turn() const { return m_turn; }
-    History& history() { return m_history; }
     const History& history() const { return m_history; }
-    Options& options() { return m_options; }
     const Options& options() const { return m_options; }
     const WordList& words() const { return m_words; }
-    // The references the rules are written against.
-    GameContext context() { return {m_state, m_turn, m_history, m_options, m_words}; }
+    TurnPhase phase() const { return m_phase; }
+    // Goes up each time the turn may have gone to another player or begun anew (a
+    // draw, a pass, a time-out, a game opened, a player handed to the computer).
+    std::uint32_t turnNumber() const { return m_turnNumber; }
+    // The count of the move under way (from count() to its confirmation's answer).
+    const std::optional<MoveCount>& pendingCount() const { return m_pending; }
 
     // Choosing the game (the game-type window): a new game of a kind, or a game to be
     // opened from a file. start() returns the result code of the rules' start.
@@ -58,12 +84,39 @@ public:
     // people) and its strength. A new game, or one opened from a file, starts between
     // people; opening a Classic game where a player is named as the computer hands
     // that player to the computer, at the strength it had.
+    // The computer's letters are drawn for it: the manual draw is switched off.
     void setComputerOpponent(int player, Strength strength);
     // The computer is to move in a Classic game that is not over.
     bool computerToMove() const;
-    // The computer's decided move for the player to move: played through the same
-    // rules as a person's, confirmed at once. The draw step that follows is the caller's.
+    // What the computer may see of the game to choose the move of the player to move.
+    ComputerView computerView() const;
+    // The computer's thinking is not the player's time: the move clock stops at zero.
+    void holdClockForComputer();
+    // The computer's decided move for the player to move, its whole turn: the tiles
+    // laid from its rack, counted and confirmed at once (a move the count refuses
+    // becomes a pass), or its exchange, or its pass; then its line in Info. The draw
+    // step that follows is the caller's (startDraw).
     ComputerTurn playComputerMove(const ComputerMove& move);
+
+    // What the windows set around a game: the folder of the save dialogs, the game
+    // to open at start-up, a new game asked for, a line in Info, the history.
+    void setSaveFolder(std::string folder);
+    // Before the first game window: the save folder is the program's folder unless
+    // one was kept.
+    void enterStartUp(const std::string& programFolder);
+    void setOpenSavedAtStart(bool open);
+    void setNewGameRequested(bool requested);
+    // The game window closes for a new game: no draw is under way any more.
+    void leaveForNewGame();
+    // The player chose to leave without the changes / a save on leaving failed.
+    void dropUnsavedChanges();
+    void keepUnsavedChanges();
+    void showInfo(std::string text);
+    // The countdown and its heading show in their colours, or fade into the background.
+    void showTiming(bool shown);
+    void clearHistory();
+    // The name typed in the second Classic box, kept while the computer plays there.
+    void rememberClassicName2(std::string name);
 
     // A fresh table for a new game window; its set-up (the announcement of a Classic
     // game's first player, if any), then the clock once the announcement is closed.
@@ -80,29 +133,34 @@ public:
     // "Lettres restantes" (asked: the player pressed the button).
     RemainingOutcome remainingLetters(bool asked);
 
-    // Placing tiles. A blank that lands on the board needs its letter before
-    // finishDrop(). The value grid follows the tiles.
+    // Placing tiles (only while laying). A blank that lands on the board needs its
+    // letter before finishDrop(). The value grid follows the tiles.
     Drop dropOnSquare(int tile, int square);
     void giveBlankLetter(int tile, char letter);
     void finishDrop(int tile, int square);
     Drop dropOnSlot(int tile, int player, int slot);
+    // One tile of the rack laid on a square, a blank with the letter given: a whole
+    // drop. False when the drop is refused.
+    bool layTile(int tile, int square, std::optional<char> blankLetter);
+    // A whole placement laid from the rack of the player to move (a blank takes its
+    // letter). Tiles lying on the board go back to the rack first; false (the tiles
+    // back on the rack) when the rack does not hold them or a square is taken.
+    bool layPlacement(const std::vector<PlacedTile>& tiles);
     void rebuildValues();
     // "Ranger les jetons".
     void tidyRack();
 
-    // "Compter les points": the count, with the messages to show before the refusal
-    // (if any) takes effect in finishRefusal(). Counting once more is possible only
-    // after a tile moves.
-    MoveCount count();
-    void finishRefusal(const MoveCount& count);
-    // The move's confirmation: its texts, then the player's answer; in Duplicate the
-    // credit question may follow, answered by creditDuplicate().
-    ConfirmationDialog confirmation(const MoveCount& count);
-    MoveValidation confirm(const MoveCount& count, int dialogResult);
-    MoveValidation creditDuplicate(const MoveCount& count, int dialogResult);
-    // The count is over (answered, refused or failed): no count is possible before
-    // a tile moves.
-    void finishCount();
+    // The turn of a move: "Compter les points" counts the tiles laid (while laying)
+    // and hands back the messages to show; once they are shown, a refusal takes
+    // effect (back to laying, no confirmation) or the confirmation's texts come
+    // back; its answer validates or cancels the move; in Duplicate the credit's
+    // answer follows. Counting once more is possible only after a tile moves.
+    const MoveCount& count();
+    std::optional<ConfirmationDialog> countMessagesShown();
+    MoveValidation answerConfirmation(Confirmation answer);
+    MoveValidation answerCredit(CreditTo player);
+    // The count failed half-way: back to laying, no count before a tile moves.
+    void countFailed();
 
     // "Passer son tour". True when the pass blocked the game and ended it: the
     // end of the game follows.
@@ -136,6 +194,9 @@ public:
     // written file, cancelSave() a cancelled dialog.
     std::string suggestSaveName();
     SavedGame savedGame();
+    // The content of a file about to be written in `folder`, which the save dialogs
+    // open next time.
+    SavedGame savedGameIn(std::string folder);
     void markSaved(const std::string& gameName);
     void cancelSave();
     Message restore(const SavedGame& saved, const std::string& gameName, const std::string& nameInCapitals,
@@ -147,6 +208,15 @@ public:
     void closeManualDraw(Place windowPlace);
 
 private:
+    friend class GameTestAccess; // tests lay out positions directly
+    GameContext context() { return {m_state, m_turn, m_history, m_options, m_words}; }
+    // Refuses an operation called outside the phases it belongs to.
+    void require(std::initializer_list<TurnPhase> phases, const char* operation) const;
+    bool laying() const { return m_phase == TurnPhase::Laying; }
+    // After a step that may have handed over the turn or ended the game: the phase,
+    // the turn number and the computer's control.
+    void settle();
+
     Options& m_options;
     const WordList& m_words;
     RandomSource& m_random;
@@ -155,6 +225,9 @@ private:
     GameWindowState m_turn;
     History m_history;
     Table m_table;
+    TurnPhase m_phase = TurnPhase::Laying;
+    std::uint32_t m_turnNumber = 0;
+    std::optional<MoveCount> m_pending;
 };
 
 } // namespace lettrix

@@ -43,6 +43,18 @@ struct GameState {
     Strength computerStrength = Strength::Amateur;
 };
 
+// Why a game ended (its number as the history of the program has always written it).
+enum class EndCause : std::int16_t {
+    None = 0,
+    TrainingRackEmptied = 11,  // Training: the rack is empty and the bag too
+    Player1EmptiedRack = 21,   // Classic: player 1 laid his last letters, the bag empty
+    Player2EmptiedRack = 22,   // Classic: player 2 likewise
+    DuplicateRackEmptied = 31, // Duplicate: the rack is empty and the bag too
+    TrainingBlocked = 12,      // Training: the bag empty, the rack laid nowhere
+    BothBlocked = 23,          // Classic: the bag empty, two turns in a row without a word
+    DuplicateBlocked = 32,     // Duplicate: the bag empty, the rack laid nowhere
+};
+
 // Variables of the game window. Building the window for a new game resets the
 // fields that have a start value; the others keep their last value.
 struct GameWindowState {
@@ -60,14 +72,14 @@ struct GameWindowState {
     std::uint8_t missingWordNotices = 0;
     // Seconds of the computer's turn so far: the time written in its history line.
     int computerTurnSeconds = 0;
-    std::int16_t dragTile = 0;       // kept
-    float grabX = 0;                 // kept
-    float grabY = 0;                 // kept
-    bool saveCancelled = false;      // kept
-    std::int16_t endCause = 0;       // kept: 11, 21, 22 or 31
-    std::string leftoverLetters;     // kept
-    std::int16_t leftoverPoints = 0; // kept
-    int unnamedGameCount = 0;        // kept: games saved as "PartieN" in this run
+    std::int16_t dragTile = 0;          // kept
+    float grabX = 0;                    // kept
+    float grabY = 0;                    // kept
+    bool saveCancelled = false;         // kept
+    EndCause endCause = EndCause::None; // kept
+    std::string leftoverLetters;        // kept
+    std::int16_t leftoverPoints = 0;    // kept
+    int unnamedGameCount = 0;           // kept: games saved as "PartieN" in this run
     // While the player changes the options, the time limit is not enforced.
     bool timeLimitHeld = false; // kept
 

@@ -29,6 +29,8 @@ struct Controls {
     bool passEnabled = true;      // "Passer son tour"
     bool saveEnabled = false;     // save button
     bool remainingEnabled = true; // "Lettres restantes": of no use once the game has ended
+    // The computer is to move: while it plays, the player's commands wait.
+    bool computerPlays = false;
 
     bool operator==(const Controls&) const = default;
 };

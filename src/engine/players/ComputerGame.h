@@ -1,8 +1,11 @@
 #pragma once
 
-#include "engine/game/GameContext.h"
+#include "engine/game/GameState.h"
 #include "engine/game/Table.h"
 #include "engine/players/ComputerPlayer.h"
+#include "engine/records/History.h"
+#include "engine/records/Options.h"
+#include "engine/words/WordList.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,25 +23,29 @@ struct ComputerGameTurn {
 
 struct ComputerGameResult {
     std::vector<ComputerGameTurn> turns;
-    int endCause = 0;     // 21 or 22 when a rack was emptied, 23 after two turns without a word
-    bool blocked = false; // stopped without an end: four passes in a row or too many turns
+    EndCause endCause = EndCause::None; // a rack was emptied, or two turns without a word
+    bool blocked = false;               // stopped: four passes in a row (no one could play) or too many turns
+    // The game as it ended.
+    Table table;
+    GameState state;
+    GameWindowState turn;
+    History history;
 };
 
 // A whole Classic game between two computer players, played through the game's
-// own operations in the order the game window runs them: the game-type window's
-// start, the set-up, the draw step, then turn after turn the computer's choice,
-// its move (drops, count, credit; exchange; pass) and the next draw step, until
-// the draw step ends the game. The state must hold the word list and options;
-// the seed gives the draws and the choices. Player 1 and player 2 play under
+// own turn, as the game window drives it: the game-type window's start, the
+// set-up, the draw step, then turn after turn the computer's choice, its whole
+// move and the next draw step, until the draw step ends the game. The seed gives
+// the draws and the choices. Player 1 and player 2 play under
 // the given names (different, at most 10 characters); who begins is drawn.
-ComputerGameResult playComputerGame(GameContext state, Table& table, const ComputerPlayer& player1,
+ComputerGameResult playComputerGame(Options& options, const WordList& words, const ComputerPlayer& player1,
                                     const ComputerPlayer& player2, const std::string& name1,
                                     const std::string& name2, std::uint64_t seed);
 
 // The same with any way of choosing a move (a player of no strength, a timed
 // player): given the view and the seed of the turn, the move.
 using ComputerChooser = std::function<ComputerMove(const ComputerView&, std::uint64_t)>;
-ComputerGameResult playComputerGame(GameContext state, Table& table, const ComputerChooser& player1,
+ComputerGameResult playComputerGame(Options& options, const WordList& words, const ComputerChooser& player1,
                                     const ComputerChooser& player2, const std::string& name1,
                                     const std::string& name2, std::uint64_t seed);
 

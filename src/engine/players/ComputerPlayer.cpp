@@ -244,51 +244,6 @@ std::string rackAfter(std::string_view rack, const std::vector<PlacedTile>& tile
     return left;
 }
 
-ComputerView computerView(const Table& table, GameContext state) {
-    ComputerView view;
-    // The fixed tiles, each with its own value: the value grid may lag behind the
-    // tiles, the tiles never do.
-    for (int t = 1; t <= kTileCount; ++t) {
-        const Tile& tile = table.tiles[t];
-        if (tile.movable || !place::inBoardArea(tile.place)) {
-            continue;
-        }
-        if (const int n = place::squareOf(tile.place); n != 0) {
-            view.board.put(n, tile.letter, tileValue(t));
-        }
-    }
-    view.rack = playableRack(table, rackOfPlayerToMove(state.game));
-    view.exchangeAllowed = table.controls.exchangeEnabled && (state.game.gameMode == GameMode::Classic ||
-                                                              state.game.gameMode == GameMode::Training);
-    for (int t = 1; t <= kTileCount; ++t) {
-        view.bagTiles += state.game.inBag[static_cast<std::size_t>(t)] == 1;
-    }
-    view.sevenTileBonus = state.options.sevenTileBonus;
-    // What it cannot see: every tile but those fixed on the board and those of its rack.
-    std::array<int, 27> count{};
-    for (int t = 1; t <= kTileCount; ++t) {
-        const char face = tileFace(t);
-        ++count[face == '?' ? 26 : static_cast<std::size_t>(face - 'A')];
-    }
-    auto remove = [&count](char c) {
-        int& n = count[c == '?' ? 26 : c >= 'A' && c <= 'Z' ? static_cast<std::size_t>(c - 'A') : 26];
-        n = std::max(0, n - 1);
-    };
-    for (int t = 1; t <= kTileCount; ++t) {
-        const Tile& tile = table.tiles[t];
-        if (!tile.movable && place::inBoardArea(tile.place) && place::squareOf(tile.place) != 0) {
-            remove(isBlank(t) ? '?' : tileFace(t));
-        }
-    }
-    for (char c : view.rack) {
-        remove(c);
-    }
-    for (std::size_t k = 0; k < count.size(); ++k) {
-        view.unseen.append(static_cast<std::size_t>(count[k]), k == 26 ? '?' : static_cast<char>('A' + k));
-    }
-    return view;
-}
-
 // Champion: every placement and the best exchange ranked by their equity, the
 // points now plus the value of the letters kept; once the bag is empty the rest
 // of the game is searched, both racks being known.

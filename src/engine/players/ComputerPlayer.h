@@ -18,25 +18,6 @@
 
 namespace lettrix {
 
-// What the computer sees of a game when its turn comes: the fixed tiles, its own
-// rack, the letters it cannot see and whether the rules let it exchange. Copied
-// out of the game on the thread that owns the game, so the choice may run
-// anywhere else. The other player's rack is never shown apart: it is among the
-// unseen letters with the bag (and is all of them once the bag is empty).
-struct ComputerView {
-    BoardLetters board;
-    std::string rack;             // 'A'..'Z', '?' for a blank
-    bool exchangeAllowed = false; // the "Echanger lettres" button is usable
-    int bagTiles = 0;             // tiles still in the bag
-    int sevenTileBonus = 50;
-    // Every tile neither on the board nor on this rack: the bag and the other
-    // rack together, 'A'..'Z' and '?' for a blank, in A-Z order (blanks last).
-    std::string unseen;
-};
-
-// The computer's view of the game for the player to move.
-ComputerView computerView(const Table& table, GameContext state);
-
 // The choice of one strength. Holds nothing that changes: one player may be asked
 // from several threads at once, as long as the index lives. The same view and
 // seed always give the same move.

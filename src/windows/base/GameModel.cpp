@@ -3,7 +3,7 @@
 namespace lettrix {
 
 GameModel::GameModel(Game& game) : m_game(game) {
-    m_shown = Shown{game.table(), game.state(), game.history().count()};
+    m_shown = Shown{game.table(), game.state(), game.history().count(), game.phase(), game.turnNumber()};
 }
 
 void GameModel::lookChanged(Look what) {
@@ -28,7 +28,11 @@ void GameModel::publish() {
     const bool controls = now.controls != was.controls;
     const bool caption = now.caption != was.caption;
     const bool history = m_game.history().count() != m_shown.historyCount;
-    m_shown = Shown{now, state, m_game.history().count()};
+    const bool turn = m_game.turnNumber() != m_shown.turnNumber || m_game.phase() != m_shown.phase ||
+                      state.currentPlayer != m_shown.state.currentPlayer ||
+                      state.gameOver != m_shown.state.gameOver ||
+                      state.computerPlayer != m_shown.state.computerPlayer;
+    m_shown = Shown{now, state, m_game.history().count(), m_game.phase(), m_game.turnNumber()};
     if (tiles) {
         Q_EMIT tilesChanged();
     }
@@ -49,6 +53,9 @@ void GameModel::publish() {
     }
     if (history) {
         Q_EMIT historyChanged();
+    }
+    if (turn) {
+        Q_EMIT turnChanged();
     }
 }
 

@@ -44,6 +44,9 @@ Q_SIGNALS:
     void controlsChanged(); // which game commands the rules allow
     void captionChanged();  // the game window's title
     void historyChanged();  // a line was added, or the history was emptied
+    // The turn moved on: another player to move, another phase of the turn, the
+    // game over, or the computer given a player.
+    void turnChanged();
     void appearanceChanged(GameModel::Look what);
     // A validated move was credited to a player with these points (after the
     // confirmation, and in Duplicate once the player is named); a cancelled move
@@ -63,6 +66,8 @@ private:
         Table table;
         GameState state;
         int historyCount = 0;
+        TurnPhase phase = TurnPhase::Laying;
+        std::uint32_t turnNumber = 0;
     };
     void publish();
 

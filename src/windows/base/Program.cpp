@@ -3,6 +3,7 @@
 #include "engine/game/Game.h"
 #include "engine/game/Places.h"
 #include "engine/players/GeneratorCheck.h"
+#include "engine/players/LexiconIndex.h"
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Settings.h"
 #include "engine/records/Text.h"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <utility>
 
 namespace lettrix {
 
@@ -28,6 +30,25 @@ Program::Program(ProgramState& state, Prompter& prompter, RandomSource& random, 
       m_game(std::make_unique<Game>(state.options, state.words, random)),
       m_model(std::make_unique<GameModel>(*m_game)) {
     m_game->setPlacementCheck(m_placementCheck.get());
+}
+
+void Program::startIndex() {
+    if (m_index.valid()) {
+        return;
+    }
+    // The word list is loaded once, before any game, and never changes afterwards.
+    m_index = std::async(std::launch::async, [&words = std::as_const(m_state.words)] {
+                  return std::shared_ptr<const LexiconIndex>(std::make_shared<LexiconIndex>(words));
+              }).share();
+}
+
+std::shared_future<std::shared_ptr<const LexiconIndex>> Program::indexBuild() {
+    startIndex();
+    return m_index;
+}
+
+std::shared_ptr<const LexiconIndex> Program::index() {
+    return indexBuild().get();
 }
 
 Program::~Program() {

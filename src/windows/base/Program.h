@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <exception>
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@ namespace lettrix {
 class Game;
 class GameModel;
 class GeneratorCheck;
+class LexiconIndex;
 
 // The help document installed with the program, and its section that tells where
 // the game's files live and how to get the word list back.
@@ -63,6 +65,14 @@ public:
     GameModel& model() { return *m_model; }
     Prompter& prompter() { return m_prompter; }
     RandomSource& random() { return m_random; }
+    // The word list's letter tree, one for the whole run: built once, off the GUI
+    // thread, from the word list as loaded at start-up, and shared by every reader
+    // (the computer, the best placements). startIndex() begins the build;
+    // indexBuild() hands the build out (begun if it was not) for a thread to wait
+    // on; index() waits for it.
+    void startIndex();
+    std::shared_future<std::shared_ptr<const LexiconIndex>> indexBuild();
+    std::shared_ptr<const LexiconIndex> index();
     // Today's date and the time of day (the computer's, unless a test sets its own).
     Clock& clock() { return *m_clock; }
     void setClock(Clock& clock) { m_clock = &clock; }
@@ -177,6 +187,7 @@ private:
     // the record windows) does not compile against the rules' headers.
     std::unique_ptr<Game> m_game;
     std::unique_ptr<GameModel> m_model;
+    std::shared_future<std::shared_ptr<const LexiconIndex>> m_index;
     KeptWindows m_kept;
     QString m_fileToOpen;
 };

@@ -57,34 +57,6 @@ bool sameBoard(const BoardLetters& a, const BoardLetters& b) {
     return a.letters == b.letters && a.values == b.values;
 }
 
-// The tiles of a placement laid from the rack of the player to move, as drags
-// would lay them; a blank gets its letter without being asked. False (with the
-// tiles back on the rack) when the rack does not hold them or a square is taken.
-bool layPlacement(Game& game, const Placement& placement) {
-    game.tidyRack();
-    const int player = rackOfPlayerToMove(game.state());
-    const TileSet& tiles = game.table().tiles;
-    for (const PlacedTile& placed : placement.tiles) {
-        int tile = 0;
-        for (int k = 1; k <= kRackSize && tile == 0; ++k) {
-            const int t = tiles.tileOnSlot(player, k);
-            if (t != 0 && (placed.blank ? isBlank(t) : !isBlank(t) && tiles[t].letter == placed.letter)) {
-                tile = t;
-            }
-        }
-        const Drop drop = tile != 0 ? game.dropOnSquare(tile, placed.square) : Drop::Ignored;
-        if (drop == Drop::Ignored) {
-            game.tidyRack();
-            return false;
-        }
-        if (drop == Drop::NeedsBlankLetter) {
-            game.giveBlankLetter(tile, placed.letter);
-        }
-        game.finishDrop(tile, placed.square);
-    }
-    return true;
-}
-
 } // namespace
 
 bool BestPlacementsWindow::Search::samePosition(const Search& other) const {
@@ -94,7 +66,7 @@ bool BestPlacementsWindow::Search::samePosition(const Search& other) const {
 BestPlacementsWindow::BestPlacementsWindow(Program& program) : QWidget(nullptr), m_program(program) {
     const wordtools::WaitCursor hourglass;
     wordtools::setUpToolWindow(this, kWindowName, QStringLiteral("Meilleurs placements"), kWidth, kHeight);
-    m_index = LexiconIndex(program.state().words);
+    m_index = program.index();
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("LstTop"));
@@ -198,7 +170,7 @@ void BestPlacementsWindow::followGame() {
     }
     guarded(m_program, kTopPlacementsCode, [this, &now] {
         now.found =
-            MoveGenerator(m_index).top(now.board, now.rack, kListed, GeneratorOptions{now.sevenTileBonus});
+            MoveGenerator(*m_index).top(now.board, now.rack, kListed, GeneratorOptions{now.sevenTileBonus});
     });
     if (m_last && !sameBoard(m_last->board, now.board)) {
         m_beforeBoardChanged = std::move(m_last);
@@ -241,7 +213,8 @@ bool BestPlacementsWindow::placeSuggestion(int row) {
     const Placement placement = placements()[static_cast<std::size_t>(row)];
     bool laid = false;
     guarded(m_program, kTopPlacementsCode, [this, &placement, &laid] {
-        laid = m_program.model().change([&placement](Game& game) { return layPlacement(game, placement); });
+        laid =
+            m_program.model().change([&placement](Game& game) { return game.layPlacement(placement.tiles); });
     });
     return laid;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +81,7 @@ private:
     void showTopLines();
 
     Program& m_program;
-    LexiconIndex m_index;
+    std::shared_ptr<const LexiconIndex> m_index; // the program's
     QTreeWidget* m_list = nullptr;
     QLabel* m_topLine = nullptr;
     QLabel* m_totalLine = nullptr;

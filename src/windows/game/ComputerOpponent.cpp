@@ -1,22 +1,23 @@
 #include "windows/game/ComputerOpponent.h"
 
 #include "engine/game/Places.h"
+#include "engine/players/ComputerPlayer.h"
 #include "engine/players/LexiconIndex.h"
-#include "engine/records/Text.h"
 #include "windows/base/GameModel.h"
 #include "windows/base/Guarded.h"
 #include "windows/base/Program.h"
 #include "windows/base/Twips.h"
-#include "windows/game/GameTurns.h"
 #include "windows/game/GameWindow.h"
 #include "windows/game/TileWidget.h"
 
 #include <QApplication>
-#include <QPushButton>
+#include <QEvent>
+#include <QFutureWatcher>
+#include <QPromise>
 #include <QVariantAnimation>
-#include <cmath>
-#include <mutex>
-#include <optional>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <stdexcept>
 
 namespace lettrix {
 namespace {
@@ -24,16 +25,9 @@ namespace {
 // The whole flight of the tiles, and the delay between two tiles leaving the rack.
 constexpr int kFlightMs = 650;
 constexpr double kStagger = 0.12;
-// How long to wait before looking again when the window is busy with something else.
-constexpr int kRetryMs = 200;
 
-// The commands the rules enable or disable: kept disabled while the computer plays.
-constexpr const char* kRuleCommands[] = {"CmdPoint", "CmdRange", "CmdEchange",
-                                         "CmdPasse", "CmdEnreg", "CmdReste"};
-// Other commands that would change the game or show the computer's rack.
-constexpr const char* kOtherCommands[] = {"CmdOuvre", "CmdSupp", "CmdTop", "CmdCherche", "CmdPrint", "CmdOp"};
-
-// The tile of the player's rack that lays a placed letter.
+// The tile of the player's rack that lays a placed letter (for its flight only:
+// the game lays the move itself).
 int tileFor(const Table& table, int player, const PlacedTile& placed, const std::vector<int>& taken) {
     for (int k = 1; k <= kRackSize; ++k) {
         const int t = table.tiles.tileOnSlot(player, k);
@@ -47,47 +41,15 @@ int tileFor(const Table& table, int player, const PlacedTile& placed, const std:
     return 0;
 }
 
-// What the computer did, for Info, before the line that says who plays next.
-std::string summary(const std::string& name, const ComputerMove& move) {
-    switch (move.kind) {
-    case ComputerMove::Kind::Place:
-        return name + " a posé « " + move.word + " » : " + std::to_string(move.points) + " points.";
-    case ComputerMove::Kind::Exchange: {
-        const std::size_t n = move.exchangeLetters.size();
-        return name + " a échangé " + std::to_string(n) + (n == 1 ? " lettre." : " lettres.");
-    }
-    case ComputerMove::Kind::Pass:
-        break;
-    }
-    return name + " passe son tour.";
-}
-
 } // namespace
 
-// The letter tree of the word list, built once, on the computer's thread, the
-// first time it thinks.
-struct ComputerOpponent::Index {
-    explicit Index(const WordList& list) : words(list) {}
-    const LexiconIndex& get() {
-        std::call_once(once, [this] { index.emplace(words); });
-        return *index;
-    }
-    const WordList& words;
-    std::once_flag once;
-    std::optional<LexiconIndex> index;
-};
-
 ComputerOpponent::ComputerOpponent(GameWindow& window, Program& program)
-    : QObject(&window), m_window(window), m_program(program),
-      m_index(std::make_shared<Index>(program.state().words)) {
-    m_checkTimer.setObjectName(QStringLiteral("TimOrdinateur"));
-    m_checkTimer.setSingleShot(true);
-    connect(&m_checkTimer, &QTimer::timeout, this, &ComputerOpponent::check);
-    GameModel& model = program.model();
-    // Every change that may hand the turn over: a rack shown, the scores and Info, the tiles.
-    connect(&model, &GameModel::racksChanged, this, &ComputerOpponent::checkSoon);
-    connect(&model, &GameModel::scoresChanged, this, &ComputerOpponent::checkSoon);
-    connect(&model, &GameModel::tilesChanged, this, &ComputerOpponent::checkSoon);
+    : QObject(&window), m_window(window), m_program(program) {
+    // Queued: the change that handed over the turn is over, and its window has caught up.
+    connect(&program.model(), &GameModel::turnChanged, this, &ComputerOpponent::turnChanged,
+            Qt::QueuedConnection);
+    // A question closed, a notice gone, the window shown: a chosen move may land.
+    m_window.installEventFilter(this);
 
     m_flight = new QVariantAnimation(this);
     m_flight->setObjectName(QStringLiteral("AnimOrdinateur"));
@@ -96,100 +58,130 @@ ComputerOpponent::ComputerOpponent(GameWindow& window, Program& program)
     m_flight->setDuration(kFlightMs);
     connect(m_flight, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { flightStep(value.toDouble()); });
-    connect(m_flight, &QVariantAnimation::finished, this, [this] { play(m_move); });
+    connect(m_flight, &QVariantAnimation::finished, this, [this] {
+        m_phase = Phase::Landed;
+        resume();
+    });
 }
 
 ComputerOpponent::~ComputerOpponent() {
-    ++m_generation;
-    if (m_worker.joinable()) {
-        m_worker.join();
+    // The window is going: only the task is let go (the watcher goes with this object).
+    if (m_watcher) {
+        m_watcher->disconnect(this);
+        m_watcher->future().cancel();
     }
 }
 
-void ComputerOpponent::checkSoon() {
-    if (m_phase == Phase::Idle && !m_checkTimer.isActive() && m_program.model().game().computerToMove()) {
-        m_checkTimer.start(0);
-    }
+bool ComputerOpponent::stillToMove() const {
+    const Game& game = m_program.model().game();
+    return game.computerToMove() && game.phase() == TurnPhase::Laying;
 }
 
-void ComputerOpponent::check() {
-    const GameModel& model = m_program.model();
-    if (m_phase != Phase::Idle || !model.game().computerToMove()) {
+bool ComputerOpponent::windowFree() const {
+    return m_window.isVisible() && m_window.isEnabled() && QApplication::activeModalWidget() == nullptr;
+}
+
+void ComputerOpponent::turnChanged() {
+    if (!stillToMove()) {
+        // Another game, or the turn went elsewhere: what was being prepared is of no use.
+        if (m_phase == Phase::Thinking || m_phase == Phase::Chosen) {
+            cancel();
+        }
         return;
     }
-    const int computer = model.state().computerPlayer;
-    const Table& table = model.table();
-    const bool rackShown = computer == 1 ? table.rack1Shown : table.rack2Shown;
-    // The draw step, a question, a notice or another window first.
-    const bool waiting = !m_window.isVisible() || !m_window.isEnabled() || m_window.drawPending() ||
-                         QApplication::activeModalWidget() != nullptr || model.state().manualDrawOpen ||
-                         model.state().openSavedAtStart || m_window.turns()->notice() != nullptr ||
-                         !rackShown;
-    if (waiting) {
-        m_checkTimer.start(kRetryMs);
-        return;
+    if (m_phase == Phase::Idle) {
+        think();
     }
-    think();
 }
 
 void ComputerOpponent::think() {
     m_phase = Phase::Thinking;
-    const std::uint64_t generation = ++m_generation;
     GameModel& model = m_program.model();
-    // The computer's thinking is not the player's time: the move clock stops at zero.
-    model.change([](Game& game) {
-        game.turn().clockRunning = false;
-        resetMoveClock(game.table(), game.turn());
-    });
-    lockCommands(true);
-    const ComputerView view =
-        model.change([](Game& game) { return computerView(game.table(), game.context()); });
+    model.change([](Game& game) { game.holdClockForComputer(); });
+    const ComputerView view = model.game().computerView();
     const Strength strength = model.state().computerStrength;
     const auto seed = static_cast<std::uint64_t>(m_program.random().next() * 9007199254740992.0);
-    if (m_worker.joinable()) {
-        m_worker.join();
+    auto* watcher = new QFutureWatcher<Choice>(this);
+    m_watcher = watcher;
+    connect(watcher, &QFutureWatcher<Choice>::finished, this, [this, watcher] { chosen(watcher); });
+    // The task owns copies of all it reads: it may outlive this object.
+    watcher->setFuture(
+        QtConcurrent::run([index = m_program.indexBuild(), view, strength, seed](QPromise<Choice>& promise) {
+            Choice choice;
+            try {
+                const std::shared_ptr<const LexiconIndex> words = index.get();
+                if (promise.isCanceled()) {
+                    return;
+                }
+                choice.move = ComputerPlayer(*words, strength).choose(view, seed);
+            } catch (const std::exception& failure) {
+                choice.failure = failure.what();
+            }
+            promise.addResult(choice);
+        }));
+}
+
+void ComputerOpponent::chosen(QFutureWatcher<Choice>* watcher) {
+    watcher->deleteLater();
+    if (watcher != m_watcher || m_phase != Phase::Thinking || watcher->future().resultCount() == 0) {
+        return;
     }
-    m_worker = std::thread([this, index = m_index, view, strength, seed, generation] {
-        ComputerMove move;
-        try {
-            move = ComputerPlayer(index->get(), strength).choose(view, seed);
-        } catch (...) {
-            move = ComputerMove{}; // no choice could be made: the computer passes
+    Choice choice = watcher->result();
+    if (!choice.failure.empty()) {
+        // The player is told; the computer passes so that the game goes on.
+        m_program.reportError(location::kCountMove, std::runtime_error(choice.failure));
+        choice.move = ComputerMove{};
+    }
+    m_move = choice.move;
+    m_phase = Phase::Chosen;
+    resume();
+}
+
+void ComputerOpponent::resume() {
+    if (m_phase != Phase::Chosen && m_phase != Phase::Landed) {
+        return;
+    }
+    if (!stillToMove()) {
+        cancel();
+        return;
+    }
+    // The player is answering a question (quitting, saving) or another window holds
+    // the game: the move lands once it is done (see eventFilter).
+    if (!windowFree()) {
+        return;
+    }
+    if (m_phase == Phase::Chosen && m_move.kind == ComputerMove::Kind::Place) {
+        fly();
+        return;
+    }
+    play();
+}
+
+bool ComputerOpponent::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+    case QEvent::WindowUnblocked:
+    case QEvent::Show:
+        if (m_phase == Phase::Chosen || m_phase == Phase::Landed) {
+            QMetaObject::invokeMethod(this, &ComputerOpponent::resume, Qt::QueuedConnection);
         }
-        // Queued to this object: dropped if it is gone by then (its destructor waits for this thread).
-        QMetaObject::invokeMethod(
-            this, [this, generation, move] { chosen(generation, move); }, Qt::QueuedConnection);
-    });
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
-void ComputerOpponent::chosen(std::uint64_t generation, const ComputerMove& move) {
-    if (generation != m_generation || m_phase != Phase::Thinking) {
-        return;
-    }
-    if (!m_window.isVisible() || !m_program.model().game().computerToMove()) {
-        // The window closed or the game changed while the computer was thinking.
-        m_phase = Phase::Idle;
-        lockCommands(false);
-        return;
-    }
-    m_move = move;
-    if (move.kind != ComputerMove::Kind::Place) {
-        play(move);
-        return;
-    }
-    fly(move);
-}
-
-void ComputerOpponent::fly(const ComputerMove& move) {
+void ComputerOpponent::fly() {
     m_phase = Phase::Moving;
     const Table& table = m_program.model().table();
     const int computer = m_program.model().state().computerPlayer;
     m_flights.clear();
     std::vector<int> taken;
-    for (const PlacedTile& placed : move.tiles) {
+    for (const PlacedTile& placed : m_move.tiles) {
         const int t = tileFor(table, computer, placed, taken);
-        auto* widget = m_window.findChild<TileWidget*>(QStringLiteral("Jet(%1)").arg(t));
-        if (t == 0 || widget == nullptr) {
+        TileWidget* widget = t != 0 ? m_window.tile(t) : nullptr;
+        if (widget == nullptr) {
             continue;
         }
         taken.push_back(t);
@@ -208,64 +200,30 @@ void ComputerOpponent::flightStep(double progress) {
     const double span = 1.0 - kStagger * static_cast<double>(m_flights.size() > 1 ? m_flights.size() - 1 : 0);
     for (std::size_t i = 0; i < m_flights.size(); ++i) {
         const Flight& f = m_flights[i];
-        auto* widget = m_window.findChild<TileWidget*>(QStringLiteral("Jet(%1)").arg(f.tile));
-        if (widget == nullptr) {
-            continue;
-        }
         const double start = kStagger * static_cast<double>(i);
         const double t = std::clamp((progress - start) / span, 0.0, 1.0);
         // Eased: the tile leaves quickly and settles gently on its square.
         const double eased = 1.0 - (1.0 - t) * (1.0 - t);
-        widget->move(f.from + (f.to - f.from) * eased);
+        m_window.tile(f.tile)->move(f.from + (f.to - f.from) * eased);
     }
 }
 
 void ComputerOpponent::landFlights() {
     for (const Flight& f : m_flights) {
-        if (auto* widget = m_window.findChild<TileWidget*>(QStringLiteral("Jet(%1)").arg(f.tile))) {
-            widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        }
+        m_window.tile(f.tile)->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
     m_flights.clear();
 }
 
-void ComputerOpponent::play(const ComputerMove& move) {
-    if (!busy()) {
-        return;
-    }
+void ComputerOpponent::play() {
     GameModel& model = m_program.model();
-    if (m_window.isVisible() && (QApplication::activeModalWidget() != nullptr || !m_window.isEnabled())) {
-        // The player is answering a question (quitting, saving) or another window holds
-        // the game: the move lands once it is done.
-        QTimer::singleShot(kRetryMs, this, [this] { play(m_move); });
-        return;
-    }
-    if (!m_window.isVisible() || !model.game().computerToMove()) {
-        m_phase = Phase::Idle;
-        landFlights();
-        lockCommands(false);
-        m_window.refresh();
-        return;
-    }
+    const ComputerMove move = m_move;
+    m_phase = Phase::Idle;
+    landFlights();
     bool ended = false;
     guarded(m_program, location::kCountMove, [&] {
-        ComputerTurn turn = model.change([&move](Game& game) { return game.playComputerMove(move); });
-        ComputerMove played = move;
-        if (!turn.played) {
-            // Not expected: the computer offers only what the rules accept. It passes instead.
-            played = ComputerMove{};
-            turn = model.change([&played](Game& game) { return game.playComputerMove(played); });
-        }
-        model.change([&played](Game& game) {
-            std::string& info = game.table().info;
-            const std::string said = summary(kComputerName, played);
-            info = info.empty() ? said : said + (info.starts_with(text::kCrLf) ? "" : text::kCrLf) + info;
-            // After a pass no draw follows: the player's move clock starts at once.
-            if (played.kind == ComputerMove::Kind::Pass) {
-                game.restartMoveClock();
-            }
-        });
-        if (played.kind == ComputerMove::Kind::Place) {
+        const ComputerTurn turn = model.change([&move](Game& game) { return game.playComputerMove(move); });
+        if (turn.played.kind == ComputerMove::Kind::Place) {
             Q_EMIT model.moveCredited(turn.points);
         }
         if (turn.startDraw) {
@@ -273,17 +231,27 @@ void ComputerOpponent::play(const ComputerMove& move) {
         }
         ended = turn.endOfGame;
     });
-    m_phase = Phase::Idle;
-    landFlights();
-    lockCommands(false);
     m_window.refresh();
-    Q_EMIT turnPlayed();
     if (ended) {
         // Its pass was the second turn in a row without a word, the bag empty.
         m_window.endOfGame();
-        return;
     }
-    checkSoon();
+}
+
+void ComputerOpponent::cancel() {
+    if (m_watcher) {
+        m_watcher->disconnect(this);
+        m_watcher->future().cancel();
+        m_watcher->deleteLater();
+        m_watcher = nullptr;
+    }
+    m_flight->stop();
+    const bool moving = !m_flights.empty();
+    landFlights();
+    m_phase = Phase::Idle;
+    if (moving) {
+        m_window.refresh();
+    }
 }
 
 bool ComputerOpponent::hidesTile(int tile) const {
@@ -304,41 +272,6 @@ bool ComputerOpponent::hidesTile(int tile) const {
         }
     }
     return false;
-}
-
-QPushButton* ComputerOpponent::command(const char* name) const {
-    return m_window.findChild<QPushButton*>(QString::fromLatin1(name));
-}
-
-void ComputerOpponent::keepCommandsLocked() {
-    if (!busy()) {
-        return;
-    }
-    for (const char* name : kRuleCommands) {
-        if (QPushButton* b = command(name)) {
-            b->setEnabled(false);
-        }
-    }
-}
-
-void ComputerOpponent::lockCommands(bool locked) {
-    if (locked) {
-        keepCommandsLocked();
-        for (const char* name : kOtherCommands) {
-            QPushButton* b = command(name);
-            if (b != nullptr && b->isEnabled()) {
-                b->setEnabled(false);
-                m_lockedExtras.emplace_back(b);
-            }
-        }
-        return;
-    }
-    for (const QPointer<QPushButton>& b : m_lockedExtras) {
-        if (b) {
-            b->setEnabled(true);
-        }
-    }
-    m_lockedExtras.clear();
 }
 
 } // namespace lettrix

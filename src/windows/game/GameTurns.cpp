@@ -51,46 +51,48 @@ void GameTurns::countPoints() {
         QApplication::restoreOverrideCursor();
         m_program.reportError(location::kCountMove, failure);
         m_window.startDraw();
-        model.change([](Game& game) { game.finishCount(); });
+        model.change([](Game& game) { game.countFailed(); });
         return;
     }
     QApplication::restoreOverrideCursor();
     for (const Message& message : count.messages) {
         m_program.prompter().message(&m_window, message);
     }
-    // A refusal takes effect once its message is closed: until then the move
-    // clock stays stopped and Info keeps its text.
-    model.change([&count](Game& game) { game.finishRefusal(count); });
-    if (count.accepted()) {
-        guarded(m_program, location::kCountMove, [this, &count] { confirm(count); });
-    }
-    model.change([](Game& game) { game.finishCount(); });
+    guarded(m_program, location::kCountMove, [this, &model, &count] {
+        const std::optional<ConfirmationDialog> texts =
+            model.change([](Game& game) { return game.countMessagesShown(); });
+        if (texts) {
+            confirm(*texts, count.total());
+        }
+    });
+    // Whatever failed half-way, the turn is back to laying tiles.
+    model.change([](Game& game) { game.countFailed(); });
 }
 
-void GameTurns::confirm(const MoveCount& count) {
+void GameTurns::confirm(const ConfirmationDialog& texts, int points) {
     GameModel& model = m_program.model();
-    const ConfirmationDialog texts = model.change([&count](Game& game) { return game.confirmation(count); });
     // Without a parent: a child of the disabled game window would be disabled too.
     ConfirmMoveDialog dialog(qs(texts.points), qs(texts.longWordNote));
     {
         const WindowBlock block(&m_window);
         m_program.prompter().runDialog(dialog);
     }
+    // Any answer but "OUI" (the close box included) cancels the move.
+    const Confirmation answer = dialog.dialogAnswer() == 1 ? Confirmation::Validate : Confirmation::Cancel;
     MoveValidation validation =
-        model.change([&count, answer = dialog.answer()](Game& game) { return game.confirm(count, answer); });
-    // Any answer but "OUI" cancels the move.
-    const bool validated = dialogAnswerOf(dialog.answer()) == 1;
+        model.change([answer](Game& game) { return game.answerConfirmation(answer); });
     if (validation.askDuplicateCredit) {
         DuplicateCreditDialog credit(qs(validation.player1Button), qs(validation.player2Button));
         {
             const WindowBlock block(&m_window);
             m_program.prompter().runDialog(credit);
         }
-        validation = model.change(
-            [&count, answer = credit.answer()](Game& game) { return game.creditDuplicate(count, answer); });
+        // The close box credits player 2.
+        const CreditTo player = credit.dialogAnswer() == 1 ? CreditTo::Player1 : CreditTo::Player2;
+        validation = model.change([player](Game& game) { return game.answerCredit(player); });
     }
-    if (validated) {
-        Q_EMIT model.moveCredited(count.total());
+    if (answer == Confirmation::Validate) {
+        Q_EMIT model.moveCredited(points);
     }
     if (validation.startDraw) {
         m_window.startDraw();

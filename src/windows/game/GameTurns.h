@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game/MoveCount.h"
+#include "engine/game/Turns.h"
 
 #include <QObject>
 #include <QPointer>
@@ -40,7 +40,7 @@ public:
     TimeLimitNotice* notice() const;
 
 private:
-    void confirm(const MoveCount& count);
+    void confirm(const ConfirmationDialog& texts, int points);
     void showNotice();
 
     GameWindow& m_window;

@@ -388,8 +388,7 @@ void GameTypeWindow::play(GameMode mode) {
         m_program.model().change([this, strength](Game& game) {
             game.setComputerOpponent(2, strength);
             // The second box remembers the person who was typed there, not the computer.
-            game.options().classicName2 = ss(m_typedName2);
-            game.options().manualDraw = 0;
+            game.rememberClassicName2(ss(m_typedName2));
         });
         m_manualDraw->setChecked(false);
     }
@@ -413,7 +412,7 @@ void GameTypeWindow::commonStart() {
 }
 
 void GameTypeWindow::closeEvent(QCloseEvent* event) {
-    m_program.model().change([](Game& game) { game.state().newGameRequested = false; });
+    m_program.model().change([](Game& game) { game.setNewGameRequested(false); });
     m_program.noteWindowClosed();
     event->accept();
     if (!m_starting) {

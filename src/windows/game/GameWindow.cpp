@@ -177,10 +177,6 @@ void GameWindow::buildWindow() {
     for (int t = 1; t <= kTileCount; ++t) {
         auto* tile = new TileWidget(t, this);
         tile->hide();
-        connect(tile, &TileWidget::dragStarted, this, [this](int number) {
-            m_model.change(
-                [number](Game& game) { game.turn().dragTile = static_cast<std::int16_t>(number); });
-        });
         connect(tile, &TileWidget::dropped, this, &GameWindow::dropTile);
         m_tiles[static_cast<std::size_t>(t)] = tile;
     }
@@ -308,6 +304,7 @@ void GameWindow::buildCommands() {
     topCaption->setGeometry(twips::rect(kRightLeft + 630, 7950, 2400, 450));
     if (const QString unavailable = topPlacementsUnavailable(m_program.state().words);
         !unavailable.isEmpty()) {
+        m_topPlacementsAvailable = false;
         top->setEnabled(false);
         top->setToolTip(unavailable);
     }
@@ -428,15 +425,20 @@ void GameWindow::refreshRacks() {
 
 void GameWindow::refreshControls() {
     const Controls& c = m_model.table().controls;
-    command(Command::Count)->setEnabled(c.countEnabled);
-    command(Command::Tidy)->setEnabled(c.tidyEnabled);
-    command(Command::Exchange)->setEnabled(c.exchangeEnabled);
-    command(Command::Pass)->setEnabled(c.passEnabled);
-    command(Command::Save)->setEnabled(c.saveEnabled);
-    command(Command::Remaining)->setEnabled(c.remainingEnabled);
-    if (m_computer != nullptr) {
-        m_computer->keepCommandsLocked();
+    // While the computer plays, the commands that act on the game or would show its
+    // rack wait.
+    const bool free = !c.computerPlays;
+    command(Command::Count)->setEnabled(free && c.countEnabled);
+    command(Command::Tidy)->setEnabled(free && c.tidyEnabled);
+    command(Command::Exchange)->setEnabled(free && c.exchangeEnabled);
+    command(Command::Pass)->setEnabled(free && c.passEnabled);
+    command(Command::Save)->setEnabled(free && c.saveEnabled);
+    command(Command::Remaining)->setEnabled(free && c.remainingEnabled);
+    for (const Command other :
+         {Command::Open, Command::Delete, Command::AllWords, Command::Print, Command::Options}) {
+        command(other)->setEnabled(free);
     }
+    command(Command::TopPlacements)->setEnabled(free && m_topPlacementsAvailable);
 }
 
 void GameWindow::setUpStep() {
@@ -554,11 +556,11 @@ void GameWindow::newGame() {
             if (!saveBeforeLeaving() && !m_model.turn().saveCancelled) {
                 return;
             }
-            m_model.change([](Game& game) { game.state().unsavedChanges = false; });
+            m_model.change([](Game& game) { game.dropUnsavedChanges(); });
         }
     }
     m_program.showGameTypeWindow();
-    m_model.change([](Game& game) { game.state().newGameRequested = true; });
+    m_model.change([](Game& game) { game.setNewGameRequested(true); });
     closeWordTools(m_program);
     m_program.closeKeptWindow(m_program.kept().bestScores);
     close();
@@ -589,7 +591,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     writeOptions();
     if (m_model.state().newGameRequested) {
         m_program.closeHistory();
-        m_model.change([](Game& game) { game.state().drawNumber = 0; });
+        m_model.change([](Game& game) { game.leaveForNewGame(); });
         event->accept();
         return;
     }
@@ -603,10 +605,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
             return;
         }
         if (answer == MessageAnswer::Yes && !saveBeforeLeaving()) {
-            m_model.change([](Game& game) {
-                game.turn().saveCancelled = false;
-                game.state().unsavedChanges = true;
-            });
+            m_model.change([](Game& game) { game.keepUnsavedChanges(); });
             event->ignore();
             return;
         }

@@ -136,6 +136,8 @@ private:
     QTimer m_secondTimer;
     GameTurns* m_turns = nullptr;
     ComputerOpponent* m_computer = nullptr;
+    // The best placements need a word list that can be searched.
+    bool m_topPlacementsAvailable = true;
 };
 
 } // namespace lettrix

@@ -170,18 +170,8 @@ void KeyboardPlay::typed(char32_t character) {
     const bool firstOfWord = !m_move.lastPlacedTile(m_model.table());
     const KeyPlacement laid = *placement;
     // The drops of a drag: the tile lands, a blank takes its letter, the drop completes.
-    const bool landed = m_model.change([&laid](Game& game) {
-        game.turn().dragTile = static_cast<std::int16_t>(laid.tile);
-        const Drop drop = game.dropOnSquare(laid.tile, laid.square);
-        if (drop == Drop::Ignored) {
-            return false;
-        }
-        if (drop == Drop::NeedsBlankLetter && laid.blankLetter) {
-            game.giveBlankLetter(laid.tile, *laid.blankLetter);
-        }
-        game.finishDrop(laid.tile, laid.square);
-        return true;
-    });
+    const bool landed = m_model.change(
+        [&laid](Game& game) { return game.layTile(laid.tile, laid.square, laid.blankLetter); });
     if (!landed) {
         refused();
         return;
@@ -204,10 +194,8 @@ void KeyboardPlay::takeBack() {
         refused();
         return;
     }
-    const Drop drop = m_model.change([&back, player](Game& game) {
-        game.turn().dragTile = static_cast<std::int16_t>(back->tile);
-        return game.dropOnSlot(back->tile, player, back->slot);
-    });
+    const Drop drop = m_model.change(
+        [&back, player](Game& game) { return game.dropOnSlot(back->tile, player, back->slot); });
     if (drop == Drop::Ignored) {
         refused();
         return;

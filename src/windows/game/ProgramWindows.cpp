@@ -101,10 +101,7 @@ void ProgramWindows::showHistory() {
 }
 
 void ProgramWindows::closeHistory() {
-    model().change([](Game& game) {
-        game.history().clear();
-        game.state().historyCount = 0;
-    });
+    model().change([](Game& game) { game.clearHistory(); });
     if (m_history) {
         delete m_history.data();
         noteWindowClosed();

@@ -21,11 +21,11 @@ void runEndOfGame(Program& program, GameWindow& window) {
             program.prompter().message(&window, *end->notice);
         }
         if (end->infoBeforeQuestion) {
-            model.change([&end](Game& game) { game.table().info = *end->infoBeforeQuestion; });
+            model.change([&end](Game& game) { game.showInfo(*end->infoBeforeQuestion); });
         }
         const MessageAnswer answer = program.prompter().message(&window, end->question);
         if (end->infoAfterQuestion) {
-            model.change([&end](Game& game) { game.table().info = *end->infoAfterQuestion; });
+            model.change([&end](Game& game) { game.showInfo(*end->infoAfterQuestion); });
         }
         if (answer == MessageAnswer::Yes) {
             guarded(program, code, [&] {

@@ -61,12 +61,7 @@ StartUpWindow::StartUpWindow(Program& program)
     if (state.appDir.empty()) {
         state.appDir = QDir::currentPath().toStdString();
     }
-    m_program.model().change([&state](Game& game) {
-        if (game.state().saveFolder.empty()) {
-            game.state().saveFolder = state.appDir.string();
-        }
-        game.state().beforeGameWindow = true;
-    });
+    m_program.model().change([&state](Game& game) { game.enterStartUp(state.appDir.string()); });
     QApplication::setOverrideCursor(Qt::WaitCursor);
     readOptions();
     m_program.loadSettings();

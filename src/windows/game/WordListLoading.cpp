@@ -21,6 +21,8 @@ void loadWordListAtStartUp(Program& program, QWidget* parent) {
     }
     const WordListLoadResult result = program.state().words.load(file.toStdString());
     if (result.ok()) {
+        // The letter tree is built beside the list, while the player chooses a game.
+        program.startIndex();
         return;
     }
     if (result.message) {

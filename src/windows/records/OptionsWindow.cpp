@@ -473,8 +473,7 @@ void OptionsWindow::unload() {
     o.timeLimit = m_limitMinutes->text().toStdString() + ":" + m_limitSeconds->text().toStdString();
     o.timingOn = m_timingOn->isChecked() ? 1 : 0;
     // The countdown and its heading show in their colours, or fade into the background.
-    m_program.model().change(
-        [shown = m_timingOn->isChecked()](Game& game) { game.table().timingShown = shown; });
+    m_program.model().change([shown = m_timingOn->isChecked()](Game& game) { game.showTiming(shown); });
     o.timeLimitPass = m_limitPasses->isChecked() ? 1 : 0;
     o.soundOn = m_soundOn->isChecked() ? 1 : 0;
     m_program.model().change([](Game& game) { game.holdTimeLimit(false); });

@@ -109,9 +109,8 @@ void restoreComputerStrength(Program& program, const QString& file) {
     }
     const Strength strength = strengthFromName(name).value_or(Strength::Amateur);
     model.change([computer, strength](Game& game) {
-        game.setComputerOpponent(computer, strength);
         // The computer's letters are drawn for it, never chosen by the player.
-        game.options().manualDraw = 0;
+        game.setComputerOpponent(computer, strength);
     });
 }
 
@@ -128,9 +127,7 @@ bool saveGame(Program& program, GameView& view) {
         return false;
     }
     const SavedGame saved = model.change([folder = QFileInfo(file).absolutePath().toStdString()](Game& game) {
-        game.turn().saveCancelled = 0;
-        game.state().saveFolder = folder;
-        return game.savedGame();
+        return game.savedGameIn(folder);
     });
     try {
         writeSavedGame(fsPath(file), saved);
@@ -154,7 +151,7 @@ void openSavedGame(Program& program, GameView& view) {
     QWidget& window = view.widget();
     Prompter& prompter = program.prompter();
     const auto setOpenAtStart = [&model](bool value) {
-        model.change([value](Game& game) { game.state().openSavedAtStart = value; });
+        model.change([value](Game& game) { game.setOpenSavedAtStart(value); });
     };
     if (state.unsavedChanges == 1) {
         const MessageAnswer answer =
@@ -175,7 +172,7 @@ void openSavedGame(Program& program, GameView& view) {
     const auto backToGameType = [&program, &model, &window, &setOpenAtStart] {
         setOpenAtStart(false);
         program.showGameTypeWindow();
-        model.change([](Game& game) { game.state().newGameRequested = 1; });
+        model.change([](Game& game) { game.setNewGameRequested(true); });
         window.close();
     };
     // A game named on the command line is opened without asking.
@@ -193,9 +190,8 @@ void openSavedGame(Program& program, GameView& view) {
         view.focusSink();
         return;
     }
-    model.change([folder = QFileInfo(path).absolutePath().toStdString()](Game& game) {
-        game.state().saveFolder = folder;
-    });
+    model.change(
+        [folder = QFileInfo(path).absolutePath().toStdString()](Game& game) { game.setSaveFolder(folder); });
 
     // The whole file is read and checked before anything of the game changes.
     SavedGame saved;

@@ -117,9 +117,10 @@ TEST(DrawStep, AShortBagGivesWhatItHasAndTheGameGoesOn) {
 TEST(DrawStep, AnEmptyRackWithAnEmptyBagEndsTheGame) {
     struct Case {
         GameMode mode;
-        int endCause;
+        EndCause endCause;
     };
-    const Case cases[] = {{GameMode::Training, 11}, {GameMode::Duplicate, 31}};
+    const Case cases[] = {{GameMode::Training, EndCause::TrainingRackEmptied},
+                          {GameMode::Duplicate, EndCause::DuplicateRackEmptied}};
     for (const Case& c : cases) {
         Game g(c.mode);
         g.leaveInBag(0);
@@ -212,7 +213,7 @@ TEST(DrawStep, ClassicEndGivesTheLeftoversToThePlayerWhoFinished) {
     g.table.tiles[17].place = place::slot(2, 5); // E, 1 point
     const DrawOutcome outcome = drawStep(g.table, g.state, g.random);
     ASSERT_TRUE(outcome.endOfGame);
-    EXPECT_EQ(g.state.window.endCause, 21);
+    EXPECT_EQ(g.state.window.endCause, EndCause::Player1EmptiedRack);
     EXPECT_EQ(g.state.window.leftoverLetters, "BE");
     EXPECT_EQ(g.state.window.leftoverPoints, 4);
     EXPECT_EQ(g.table.scores.total1, 104);

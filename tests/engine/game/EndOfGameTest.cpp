@@ -13,7 +13,7 @@ namespace {
 // A finished game: the scores as the draw step leaves them, and the names.
 struct Finished {
     Finished(int endCause, int total1, int total2) {
-        state.window.endCause = static_cast<std::int16_t>(endCause);
+        state.window.endCause = static_cast<EndCause>(endCause);
         state.game.playerName1 = "Orla";
         state.game.playerName2 = "Piet";
         table.scores.total1 = total1;

@@ -149,7 +149,7 @@ TEST(GameSetup, BuildingAWindowResetsTheStartValuesAndKeepsTheOthers) {
     state.window.movesPlayer1 = 4;
     state.window.gameDuration = "01:02:03";
     state.window.missingWordNotices = 3;
-    state.window.endCause = 21;
+    state.window.endCause = EndCause::Player1EmptiedRack;
     state.window.leftoverLetters = "BE";
     state.game.unsavedChanges = true;
     state.game.historyCount = 12;
@@ -160,7 +160,7 @@ TEST(GameSetup, BuildingAWindowResetsTheStartValuesAndKeepsTheOthers) {
     EXPECT_EQ(state.window.movesPlayer1, 0);
     EXPECT_EQ(state.window.gameDuration, "00:00:00");
     EXPECT_EQ(state.window.missingWordNotices, 0);
-    EXPECT_EQ(state.window.endCause, 21);
+    EXPECT_EQ(state.window.endCause, EndCause::Player1EmptiedRack);
     EXPECT_EQ(state.window.leftoverLetters, "BE");
     EXPECT_FALSE(state.game.unsavedChanges);
     EXPECT_EQ(state.game.historyCount, 0);

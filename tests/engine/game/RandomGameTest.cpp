@@ -16,6 +16,7 @@
 #include "engine/game/DrawStep.h"
 #include "engine/game/EndOfGame.h"
 #include "engine/game/Exchange.h"
+#include "engine/game/Game.h"
 #include "engine/game/GameSetup.h"
 #include "engine/game/ManualDraw.h"
 #include "engine/game/MoveClock.h"
@@ -111,8 +112,10 @@ private:
     Seen& m_seen;
     SeededRandom m_random;
     SeededRandom m_chance;
-    Table m_table;
-    StandaloneGame m_state;
+    Options m_options;
+    WordList m_words;
+    // The game, played through its own turn as the windows play it.
+    Game m_game{m_options, m_words, m_random};
     NoPlacement m_noPlacement;
     bool m_ended = false;
     int m_turnsWithoutWord = 0; // Classic, blocked: turns since the bag emptied
@@ -130,35 +133,38 @@ private:
     bool chance(double p) { return m_chance.next() < p; }
     int pick(int n) { return m_chance.pick(n); }
 
-    GameState& game() { return m_state.game; }
-    int player() const { return rackOfPlayerToMove(m_state.game); }
+    const GameState& game() const { return m_game.state(); }
+    const Table& table() const { return m_game.table(); }
+    int player() const { return rackOfPlayerToMove(m_game.state()); }
 
     void setUp() {
-        Options& o = m_state.options;
+        Options& o = m_options;
         o.manualDraw = m_kind.manualDraw ? 1 : 0;
         // Most games check no word, so that any move counts; some look the words up.
         o.wordCheck = chance(0.8) ? 2 : 1;
-        m_state.words = WordList::fromWords({"AA", "EU", "LE", "MER", "RUE", "AIMER", "ZOO"});
+        m_words = WordList::fromWords({"AA", "EU", "LE", "MER", "RUE", "AIMER", "ZOO"});
         o.timingOn = 1;
         o.timeLimit = "00:03";
         o.timeLimitPass = chance(0.7) ? 1 : 0;
         o.sevenTileBonus = static_cast<std::int16_t>(10 * pick(10));
         NameBoxes names{"Ilvan", "Orla", "Piet", "Marceu", "Soline"};
-        if (startGame(m_state, m_kind.mode, names, m_random) != 0) {
+        if (m_kind.blockedOnceTheBagIsEmpty) {
+            m_game.setPlacementCheck(&m_noPlacement);
+        }
+        if (m_game.start(m_kind.mode, names) != 0) {
             fail("the game did not start");
             return;
         }
-        buildGameWindow(m_state, m_table);
-        m_state.history.clear();
-        setUpGame(m_state, m_table);
-        finishSetUp(m_state, m_table); // the first player's announcement, if any, is closed
+        m_game.build();
+        m_game.clearHistory();
+        m_game.setUp();
+        m_game.finishSetUp(); // the first player's announcement, if any, is closed
         m_previousDraw = game().drawNumber;
     }
 
     // The draw step and what it hands over: the manual draw window, the end.
     void startDraw() {
-        const bool blocked = m_kind.blockedOnceTheBagIsEmpty;
-        const DrawOutcome outcome = drawStep(m_table, m_state, m_random, blocked ? &m_noPlacement : nullptr);
+        const DrawOutcome outcome = m_game.draw();
         if (outcome.remainingLettersStep) {
             manualDraw();
         }
@@ -173,11 +179,11 @@ private:
 
     // The players choose the tiles of the rack to fill, typing their letters.
     void manualDraw() {
-        const RemainingOutcome remaining = remainingLettersStep(m_table, m_state);
+        const RemainingOutcome remaining = m_game.remainingLetters(false);
         if (!remaining.openManualDraw) {
             return;
         }
-        loadManualDraw(m_table, game());
+        m_game.openManualDraw();
         ManualDraw draw(game().manualDrawCount);
         draw.setCounters(remaining.letters.counts, remaining.blanksInBagArea);
         draw.show();
@@ -205,37 +211,37 @@ private:
         const ManualDraw::Validation chosen = draw.validate();
         ++m_seen.manualDraws;
         if (chosen.letters) {
-            takeChosenTiles(m_table, game(), *chosen.letters);
+            m_game.takeChosenTiles(*chosen.letters);
         } else if (draw.okEnabled()) {
             fail("a full manual draw entry was refused");
         }
-        closeManualDraw(game(), Place{0, 0});
-        restartMoveClock(m_table, m_state.window);
+        m_game.closeManualDraw(Place{0, 0});
+        m_game.restartMoveClock();
     }
 
     void endGame() {
-        const int cause = m_state.window.endCause;
+        const EndCause cause = m_game.turn().endCause;
         if (cause == kClassicEnd1 || cause == kClassicEnd2) {
             // The player who emptied his rack takes the value of the other's letters.
             const int gainer = cause == kClassicEnd1 ? 1 : 2;
-            m_expected[gainer] += m_state.window.leftoverPoints;
-            m_expected[3 - gainer] -= m_state.window.leftoverPoints;
+            m_expected[gainer] += m_game.turn().leftoverPoints;
+            m_expected[3 - gainer] -= m_game.turn().leftoverPoints;
         } else if (cause == kClassicBlockedEnd) {
             // Two turns without a word, the bag empty: each loses his own letters.
-            const auto& lines = m_state.history.lines();
+            const auto& lines = m_game.history().lines();
             if (tilesInBag() != 0 || lines.size() < 2 || !laidNoWord(lines[lines.size() - 1]) ||
                 !laidNoWord(lines[lines.size() - 2])) {
                 fail("a Classic game ended blocked without two turns in a row without a word");
             }
-            m_expected[1] -= rackValue(m_table, 1);
-            m_expected[2] -= rackValue(m_table, 2);
+            m_expected[1] -= rackValue(m_game.table(), 1);
+            m_expected[2] -= rackValue(m_game.table(), 2);
         }
-        const EndOfGame end = endOfGame(m_table, m_state);
+        m_game.beginEnd();
+        const EndOfGame end = m_game.end();
         if (end.question.text.empty()) {
             fail("the end of the game asks nothing");
         }
-        beginEndOfGame(game());
-        finishEndOfGame(game());
+        m_game.finishEnd();
         m_ended = true;
     }
 
@@ -247,7 +253,7 @@ private:
                 fail("two turns without a word, the bag empty, and the game goes on");
                 return;
             }
-            if (m_state.options.timeLimitPass == 1 && m_state.window.clockRunning && chance(0.3)) {
+            if (m_options.timeLimitPass == 1 && m_game.turn().clockRunning && chance(0.3)) {
                 timeOut();
             } else {
                 pass();
@@ -258,7 +264,7 @@ private:
             pass();
         } else if (m_kind.mode != GameMode::Duplicate && what <= 10) {
             exchange();
-        } else if (what <= 13 && m_state.window.clockRunning) {
+        } else if (what <= 13 && m_game.turn().clockRunning) {
             // (The clock stands still once a manual draw has found the bag empty.)
             timeOut();
         } else {
@@ -268,7 +274,7 @@ private:
 
     void pass() {
         layTiles(pick(3));
-        const bool ended = passTurn(m_table, m_state);
+        const bool ended = m_game.pass();
         ++m_seen.passes;
         expectTurnPassed(m_previousDraw);
         if (ended) {
@@ -281,7 +287,7 @@ private:
     // After a pass in a Classic game with the manual draw, the rack of the player
     // whose turn it now is may still wait for its tiles.
     void manualDrawIfAsked() {
-        if (m_state.options.manualDraw == 1 && rackCount(player()) < kRackSize && tilesInBag() > 0) {
+        if (m_options.manualDraw == 1 && rackCount(player()) < kRackSize && tilesInBag() > 0) {
             manualDraw();
         }
     }
@@ -292,13 +298,13 @@ private:
         const int rack = player();
         std::vector<int> tiles;
         for (int k = 1; k <= kRackSize; ++k) {
-            if (const int t = m_table.tiles.tileOnSlot(rack, k); t != 0) {
+            if (const int t = table().tiles.tileOnSlot(rack, k); t != 0) {
                 tiles.push_back(t);
             }
         }
         std::vector<int> anchors;
         for (int sq = 1; sq <= kBoardSize * kBoardSize; ++sq) {
-            if (m_table.tiles.tileOnSquare(sq) == 0 && touchesFixedTile(sq)) {
+            if (table().tiles.tileOnSquare(sq) == 0 && touchesFixedTile(sq)) {
                 anchors.push_back(sq);
             }
         }
@@ -310,7 +316,7 @@ private:
         // Now and then a tile dropped off the line: the count must refuse the move.
         const bool stray = chance(0.05);
         for (int i = 0; i < n && !tiles.empty(); ++i) {
-            while (square != 0 && m_table.tiles.tileOnSquare(square) != 0) {
+            while (square != 0 && table().tiles.tileOnSquare(square) != 0) {
                 square = nextSquare(square, across);
             }
             if (square == 0) {
@@ -322,11 +328,11 @@ private:
             int target = square;
             if (stray && i == 1) {
                 target = nextSquare(square, !across);
-                if (target == 0 || m_table.tiles.tileOnSquare(target) != 0) {
+                if (target == 0 || table().tiles.tileOnSquare(target) != 0) {
                     target = square;
                 }
             }
-            const Drop drop = dropOnSquare(m_table, tile, target);
+            const Drop drop = m_game.dropOnSquare(tile, target);
             if (drop == Drop::Ignored) {
                 fail("a tile of the rack could not be dropped on a free square");
                 return;
@@ -342,11 +348,10 @@ private:
                     fail("a letter was refused for a blank");
                     return;
                 }
-                giveBlankLetter(m_table, tile, *answer.letter);
+                m_game.giveBlankLetter(tile, *answer.letter);
                 ++m_seen.blanks;
             }
-            finishBoardDrop(m_table, m_state, tile, target);
-            rebuildValues(m_table);
+            m_game.finishDrop(tile, target);
         }
     }
 
@@ -367,8 +372,8 @@ private:
             const int r = row + d[0];
             const int c = column + d[1];
             if (r >= 1 && r <= kBoardSize && c >= 1 && c <= kBoardSize) {
-                const int t = m_table.tiles.tileOnSquare(squareAt(r, c));
-                if (t != 0 && !m_table.tiles[t].movable) {
+                const int t = table().tiles.tileOnSquare(squareAt(r, c));
+                if (t != 0 && !table().tiles[t].movable) {
                     return true;
                 }
             }
@@ -379,28 +384,31 @@ private:
     void move() {
         layTiles(pick(kRackSize));
         const int mover = m_kind.mode == GameMode::Classic ? game().currentPlayer : 1;
-        const MoveCount count = countMove(m_table, m_state);
+        const MoveCount count = m_game.count();
+        const bool confirmationAsked = m_game.countMessagesShown().has_value();
+        if (confirmationAsked != count.accepted()) {
+            fail("the confirmation is asked for a refused move, or not for an accepted one");
+        }
         if (!count.accepted()) {
             ++m_seen.refused;
-            tidyRack(m_table, game());
+            m_game.tidyRack();
             return;
         }
-        openConfirmation(game(), count);
-        const int answer = chance(0.1) ? 2 : chance(0.02) ? 0 : 1;
-        MoveValidation v = confirmMove(m_table, m_state, count, answer);
-        if (answer != 1) {
+        const bool validated = !chance(0.1);
+        MoveValidation v =
+            m_game.answerConfirmation(validated ? Confirmation::Validate : Confirmation::Cancel);
+        if (!validated) {
             if (v.startDraw || v.askDuplicateCredit) {
                 fail("a cancelled move was credited");
             }
             ++m_seen.cancelled;
-            tidyRack(m_table, game());
+            m_game.tidyRack();
             return;
         }
         int credited = mover;
         if (v.askDuplicateCredit) {
-            const int who = pick(3) - 1; // 0: the close box, which credits player 2
-            credited = who == 1 ? 1 : 2;
-            v = creditDuplicateMove(m_table, m_state, count, who);
+            credited = pick(2);
+            v = m_game.answerCredit(credited == 1 ? CreditTo::Player1 : CreditTo::Player2);
         }
         m_expected[credited] += count.total();
         ++m_seen.moves;
@@ -436,10 +444,10 @@ private:
     void exchange() {
         layTiles(pick(2));
         const int before = game().drawNumber;
-        const ExchangeStart start = beginExchange(m_table, m_state);
+        const ExchangeStart start = m_game.beginExchange();
         bool done = false;
         if (start.confirmation && chance(0.2)) {
-            endExchangeUnchanged(m_table, m_state, start);
+            m_game.endExchangeUnchanged(start);
         } else {
             std::string rack = start.question.defaultText;
             std::string answer;
@@ -452,9 +460,9 @@ private:
             if (chance(0.1)) {
                 answer = chance(0.5) ? "" : "1";
             }
-            ExchangeResult result = answerExchange(m_table, m_state, start, answer);
+            ExchangeResult result = m_game.answerExchange(start, answer);
             if (result.askAgain) {
-                result = answerExchange(m_table, m_state, start, "");
+                result = m_game.answerExchange(start, "");
             }
             if (result.startDraw) {
                 done = true;
@@ -479,22 +487,22 @@ private:
         layTiles(pick(2));
         bool alarm = false;
         for (int s = 0; s < 5 && !alarm; ++s) {
-            alarm = everySecond(m_table, m_state).alarm;
+            alarm = m_game.everySecond().alarm;
         }
         if (!alarm) {
             fail("the time limit gave no alarm");
             return;
         }
         ++m_seen.timeOuts;
-        restartMoveClock(m_table, m_state.window);
-        const TimeOutOutcome out = afterTimeLimitNotice(m_table, m_state);
+        m_game.restartMoveClock();
+        const TimeOutOutcome out = m_game.afterTimeLimitNotice();
         if (out.passed) {
             if (m_kind.mode != GameMode::Classic) {
                 fail("a time-out passed the turn outside a Classic game");
             }
             expectTurnPassed(m_previousDraw);
         } else {
-            tidyRack(m_table, game());
+            m_game.tidyRack();
         }
         if (out.endOfGame) {
             endGame();
@@ -508,7 +516,7 @@ private:
     int rackCount(int rack) const {
         int n = 0;
         for (int k = 1; k <= kRackSize; ++k) {
-            n += m_table.tiles.tileOnSlot(rack, k) != 0 ? 1 : 0;
+            n += table().tiles.tileOnSlot(rack, k) != 0 ? 1 : 0;
         }
         return n;
     }
@@ -516,7 +524,7 @@ private:
     int tilesInBag() const {
         int n = 0;
         for (int t = 1; t <= kTileCount; ++t) {
-            n += m_state.game.inBag[static_cast<std::size_t>(t)];
+            n += m_game.state().inBag[static_cast<std::size_t>(t)];
         }
         return n;
     }
@@ -526,7 +534,7 @@ private:
         std::vector<int> onSquare(kBoardSize * kBoardSize + 1, 0);
         std::vector<int> onSlot(2 * kRackSize + 1, 0);
         for (int t = 1; t <= kTileCount; ++t) {
-            const Tile& tile = m_table.tiles[t];
+            const Tile& tile = table().tiles[t];
             const Place& p = tile.place;
             const int square = place::inBoardArea(p) ? place::squareOf(p) : 0;
             const int slot1 = place::slotExactly(1, p);
@@ -538,7 +546,7 @@ private:
                      std::to_string(p.left) + ", " + std::to_string(p.top) + ")");
                 return;
             }
-            if ((m_state.game.inBag[static_cast<std::size_t>(t)] == 1) != bagArea) {
+            if ((m_game.state().inBag[static_cast<std::size_t>(t)] == 1) != bagArea) {
                 fail("the bag flag of tile " + std::to_string(t) + " does not match its place");
                 return;
             }
@@ -554,7 +562,7 @@ private:
                 fail("two tiles on slot " + std::to_string(slot2) + " of rack 2");
                 return;
             }
-            if (square != 0 && !tile.movable && m_table.lv[static_cast<std::size_t>(square)] != tile.value) {
+            if (square != 0 && !tile.movable && table().lv[static_cast<std::size_t>(square)] != tile.value) {
                 fail("the value grid does not match the tile on square " + std::to_string(square));
                 return;
             }
@@ -563,7 +571,7 @@ private:
                 return;
             }
         }
-        const ScoreBoard& s = m_table.scores;
+        const ScoreBoard& s = table().scores;
         if (s.total1 != m_expected[1] || s.total2 != m_expected[2]) {
             fail("the scores " + std::to_string(s.total1) + " / " + std::to_string(s.total2) +
                  " are not the sums of the credited moves " + std::to_string(m_expected[1]) + " / " +
@@ -585,7 +593,7 @@ private:
 
     // Saving the position and opening it again gives back the same game.
     void checkSaveAndOpen() {
-        const SavedGame saved = savedGameOf(m_table, m_state);
+        const SavedGame saved = m_game.savedGame();
         SavedGame read;
         try {
             read = readSavedGame(savedGameBytes(saved));
@@ -595,41 +603,41 @@ private:
             return;
         }
         ++m_seen.reopened;
-        Table table;
+        Table restored;
         StandaloneGame state;
-        state.options = m_state.options;
-        restoreSavedGame(read, "Partie", "PARTIE", FileStamp{"13/12/2026", "14:00:00"}, table, state);
+        state.options = m_options;
+        restoreSavedGame(read, "Partie", "PARTIE", FileStamp{"13/12/2026", "14:00:00"}, restored, state);
         for (int t = 1; t <= kTileCount; ++t) {
-            if (table.tiles[t].place != m_table.tiles[t].place ||
-                table.tiles[t].letter != m_table.tiles[t].letter) {
+            if (restored.tiles[t].place != table().tiles[t].place ||
+                restored.tiles[t].letter != table().tiles[t].letter) {
                 fail("tile " + std::to_string(t) + " is elsewhere once the game is opened again");
                 return;
             }
         }
-        if (state.game.inBag != m_state.game.inBag) {
+        if (state.game.inBag != m_game.state().inBag) {
             fail("the bag differs once the game is opened again");
-        } else if (!(table.scores.total1 == m_table.scores.total1 &&
-                     table.scores.total2 == m_table.scores.total2 &&
-                     table.scores.total == m_table.scores.total &&
-                     table.scores.average1 == m_table.scores.average1 &&
-                     table.scores.average2 == m_table.scores.average2 &&
-                     table.scores.average == m_table.scores.average)) {
+        } else if (!(restored.scores.total1 == table().scores.total1 &&
+                     restored.scores.total2 == table().scores.total2 &&
+                     restored.scores.total == table().scores.total &&
+                     restored.scores.average1 == table().scores.average1 &&
+                     restored.scores.average2 == table().scores.average2 &&
+                     restored.scores.average == table().scores.average)) {
             fail("the scores differ once the game is opened again");
-        } else if (state.game.drawNumber != m_state.game.drawNumber ||
-                   state.game.gameMode != m_state.game.gameMode ||
-                   state.game.playerName1 != m_state.game.playerName1 ||
-                   state.game.playerName2 != m_state.game.playerName2 ||
-                   state.game.firstPlayerName != m_state.game.firstPlayerName ||
-                   state.game.gameOver != m_state.game.gameOver) {
+        } else if (state.game.drawNumber != m_game.state().drawNumber ||
+                   state.game.gameMode != m_game.state().gameMode ||
+                   state.game.playerName1 != m_game.state().playerName1 ||
+                   state.game.playerName2 != m_game.state().playerName2 ||
+                   state.game.firstPlayerName != m_game.state().firstPlayerName ||
+                   state.game.gameOver != m_game.state().gameOver) {
             fail("the game's variables differ once the game is opened again");
-        } else if (table.lv != m_table.tiles.values() && !m_ended) {
+        } else if (restored.lv != table().tiles.values() && !m_ended) {
             fail("the value grid differs once the game is opened again");
-        } else if (state.history.count() != m_state.history.count()) {
+        } else if (state.history.count() != m_game.history().count()) {
             fail("the history differs once the game is opened again");
         } else {
             for (int i = 0; i < state.history.count(); ++i) {
                 const std::string& a = state.history.lines()[static_cast<std::size_t>(i)];
-                const std::string& b = m_state.history.lines()[static_cast<std::size_t>(i)];
+                const std::string& b = m_game.history().lines()[static_cast<std::size_t>(i)];
                 const auto trim = [](const std::string& s) {
                     const std::size_t first = s.find_first_not_of(' ');
                     return first == std::string::npos ? std::string()

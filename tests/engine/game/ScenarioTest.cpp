@@ -275,7 +275,7 @@ private:
         }
         m_out << "  shown " << (m_table.rack1Shown ? 1 : m_table.rack2Shown ? 2 : 0) << "\n";
         if (outcome.endOfGame) {
-            m_out << "  end of game " << m_state.window.endCause << "\n";
+            m_out << "  end of game " << static_cast<int>(m_state.window.endCause) << "\n";
         }
     }
 

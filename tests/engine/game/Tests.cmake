@@ -4,7 +4,6 @@ set(test_sources
   EndOfGameTest.cpp
   ExchangeTest.cpp
   GameSetupTest.cpp
-  GameTest.cpp
   HistoryLineTest.cpp
   KeyboardPlacementTest.cpp
   LaidBoard.h

@@ -5,6 +5,7 @@
 
 #include "engine/game/DrawStep.h"
 #include "engine/game/EndOfGame.h"
+#include "engine/game/Game.h"
 #include "engine/game/GameSetup.h"
 #include "engine/game/Places.h"
 #include "engine/game/Random.h"
@@ -254,16 +255,16 @@ void expectBoardWords(const Table& table, const WordList& words) {
 }
 
 // The points of each player's move lines in the history.
-std::array<int, 3> historyPoints(const StandaloneGame& state) {
+std::array<int, 3> historyPoints(const History& history, const GameState& game) {
     std::array<int, 3> points{};
-    for (const std::string& line : state.history.lines()) {
+    for (const std::string& line : history.lines()) {
         std::istringstream in(line);
         std::string draw, name, word, value;
         in >> draw >> name >> word >> value;
         if (word == ":" || word == "a") {
             continue; // a pass, an exchange, a time-out
         }
-        const int player = name == state.game.playerName1 ? 1 : name == state.game.playerName2 ? 2 : 0;
+        const int player = name == game.playerName1 ? 1 : name == game.playerName2 ? 2 : 0;
         EXPECT_NE(player, 0) << line;
         points[static_cast<std::size_t>(player)] += std::stoi(value);
     }
@@ -279,8 +280,9 @@ ComputerGameResult playCheckedGame(const ComputerChooser& one, const ComputerCho
                                    const std::string& label, std::uint64_t seed, GameTotals& totals) {
     StandaloneGame state;
     EXPECT_TRUE(state.words.load(kShippedList).ok());
-    Table table;
-    const ComputerGameResult result = playComputerGame(state, table, one, two, "OrdiUn", "OrdiDeux", seed);
+    const ComputerGameResult result =
+        playComputerGame(state.options, state.words, one, two, "OrdiUn", "OrdiDeux", seed);
+    const Table& table = result.table;
     SCOPED_TRACE(label + " seed " + std::to_string(seed));
     // Every game ends: either a rack was emptied, or, with the bag empty, both
     // players passed one after the other.
@@ -293,12 +295,13 @@ ComputerGameResult playCheckedGame(const ComputerChooser& one, const ComputerCho
             EXPECT_EQ(result.turns[i].move.kind, ComputerMove::Kind::Pass);
         }
         for (int t = 1; t <= kTileCount; ++t) {
-            EXPECT_EQ(state.game.inBag[static_cast<std::size_t>(t)], 0) << "ended with tiles in the bag";
+            EXPECT_EQ(result.state.inBag[static_cast<std::size_t>(t)], 0) << "ended with tiles in the bag";
         }
         lost[1] = rackValue(table, 1);
         lost[2] = rackValue(table, 2);
     } else {
-        EXPECT_TRUE(result.endCause == 21 || result.endCause == 22) << result.endCause;
+        EXPECT_TRUE(result.endCause == EndCause::Player1EmptiedRack ||
+                    result.endCause == EndCause::Player2EmptiedRack);
     }
     EXPECT_GT(result.turns.size(), 8u);
     for (std::size_t i = 0; i < result.turns.size(); ++i) {
@@ -311,12 +314,14 @@ ComputerGameResult playCheckedGame(const ComputerChooser& one, const ComputerCho
             EXPECT_LE(turn.move.points, turn.move.topPoints);
         }
     }
-    expectTilesConserved(table, state.game);
+    expectTilesConserved(table, result.state);
     expectBoardWords(table, state.words);
-    EXPECT_EQ(state.game.historyCount, static_cast<int>(result.turns.size()));
-    const std::array<int, 3> history = historyPoints(state);
-    const int leftover = state.window.leftoverPoints;
-    const int sign = result.endCause == 21 ? 1 : result.endCause == 22 ? -1 : 0;
+    EXPECT_EQ(result.state.historyCount, static_cast<int>(result.turns.size()));
+    const std::array<int, 3> history = historyPoints(result.history, result.state);
+    const int leftover = result.turn.leftoverPoints;
+    const int sign = result.endCause == EndCause::Player1EmptiedRack   ? 1
+                     : result.endCause == EndCause::Player2EmptiedRack ? -1
+                                                                       : 0;
     EXPECT_EQ(table.scores.total1, history[1] + sign * leftover - lost[1]);
     EXPECT_EQ(table.scores.total2, history[2] - sign * leftover - lost[2]);
     EXPECT_EQ(table.scores.total, table.scores.total1 + table.scores.total2);
@@ -341,41 +346,40 @@ TEST(ComputerTurnTest, ExchangeAndPassGoThroughTheGame) {
         SCOPED_TRACE(exchange ? "exchange" : "pass");
         StandaloneGame state;
         ASSERT_TRUE(state.words.load(kShippedList).ok());
-        Table table;
         SeededRandom random(3);
-        NameBoxes boxes;
-        boxes.classic1 = "OrdiUn";
-        boxes.classic2 = "OrdiDeux";
-        ASSERT_EQ(startGame(state, GameMode::Classic, boxes, random), 0);
-        buildGameWindow(state, table);
-        state.history.clear();
-        setUpGame(state, table);
-        finishSetUp(state, table);
-        ASSERT_FALSE(drawStep(table, state, random).endOfGame);
-        const int player = state.game.currentPlayer;
-        const ComputerView view = computerView(table, state);
+        Game game(state.options, state.words, random);
+        ASSERT_EQ(game.start(GameMode::Classic, NameBoxes{"", "OrdiUn", "OrdiDeux", "", ""}), 0);
+        game.build();
+        game.clearHistory();
+        game.setUp();
+        game.finishSetUp();
+        ASSERT_FALSE(game.draw().endOfGame);
+        const Table& table = game.table();
+        const int player = game.state().currentPlayer;
+        const ComputerView view = game.computerView();
         ASSERT_EQ(view.rack.size(), 7u);
         EXPECT_TRUE(view.exchangeAllowed);
         ComputerMove move;
         move.kind = exchange ? ComputerMove::Kind::Exchange : ComputerMove::Kind::Pass;
         move.exchangeLetters = view.rack.substr(0, 3);
-        const ComputerTurn turn = playComputerMove(table, state, move);
-        EXPECT_TRUE(turn.played);
+        const ComputerTurn turn = game.playComputerMove(move);
+        EXPECT_FALSE(turn.refused);
+        EXPECT_EQ(turn.played.kind, move.kind);
         EXPECT_EQ(turn.startDraw, exchange);
-        EXPECT_EQ(state.game.currentPlayer, 3 - player);
-        ASSERT_EQ(state.history.count(), 1);
-        EXPECT_NE(state.history.lines().back().find(exchange ? "changement de lettre" : "passe son tour"),
+        EXPECT_EQ(game.state().currentPlayer, 3 - player);
+        ASSERT_EQ(game.history().count(), 1);
+        EXPECT_NE(game.history().lines().back().find(exchange ? "changement de lettre" : "passe son tour"),
                   std::string::npos)
-            << state.history.lines().back();
+            << game.history().lines().back();
         if (turn.startDraw) {
-            drawStep(table, state, random);
+            game.draw();
         }
         int left = 0;
         for (int k = 1; k <= kRackSize; ++k) {
             left += table.tiles.tileOnSlot(player, k) != 0;
         }
         EXPECT_EQ(left, 7);
-        expectTilesConserved(table, state.game);
+        expectTilesConserved(table, game.state());
     }
 }
 

@@ -1,6 +1,7 @@
 set(test_sources
   ComputerPlayerTest.cpp
   EndGameTest.cpp
+  GameTest.cpp
   GeneratorHarness.h
   LeaveValuesTest.cpp
   LexiconIndexTest.cpp

@@ -1,5 +1,7 @@
 #include "windows/base/GameModel.h"
 
+#include "GameTestAccess.h"
+
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -45,17 +47,25 @@ TEST_F(GameModelTest, EachChangeSignalsOnlyThePartsItChanged) {
     };
     const Case cases[] = {
         {"a tile moves",
-         [](Game& g) { g.table().tiles[5].place = place::onSquare(113); },
+         [](Game& g) { GameTestAccess::table(g).tiles[5].place = place::onSquare(113); },
          {1, 0, 0, 0, 0, 0, 0}},
-        {"a rack shows", [](Game& g) { g.table().rack1Shown = true; }, {0, 1, 0, 0, 0, 0, 0}},
-        {"Info changes", [](Game& g) { g.table().info = "Bravo"; }, {0, 0, 1, 0, 0, 0, 0}},
-        {"a name changes", [](Game& g) { g.state().playerName1 = "Orla"; }, {0, 0, 1, 0, 0, 0, 0}},
-        {"the clock ticks", [](Game& g) { g.table().moveClock = "00:00:01"; }, {0, 0, 0, 1, 0, 0, 0}},
+        {"a rack shows", [](Game& g) { GameTestAccess::table(g).rack1Shown = true; }, {0, 1, 0, 0, 0, 0, 0}},
+        {"Info changes", [](Game& g) { GameTestAccess::table(g).info = "Bravo"; }, {0, 0, 1, 0, 0, 0, 0}},
+        {"a name changes",
+         [](Game& g) { GameTestAccess::state(g).playerName1 = "Orla"; },
+         {0, 0, 1, 0, 0, 0, 0}},
+        {"the clock ticks",
+         [](Game& g) { GameTestAccess::table(g).moveClock = "00:00:01"; },
+         {0, 0, 0, 1, 0, 0, 0}},
         {"a command is allowed",
-         [](Game& g) { g.table().controls.countEnabled = true; },
+         [](Game& g) { GameTestAccess::table(g).controls.countEnabled = true; },
          {0, 0, 0, 0, 1, 0, 0}},
-        {"the title changes", [](Game& g) { g.table().caption = "Partie"; }, {0, 0, 0, 0, 0, 1, 0}},
-        {"a history line", [](Game& g) { g.history().append(" 01  Ilvan"); }, {0, 0, 0, 0, 0, 0, 1}},
+        {"the title changes",
+         [](Game& g) { GameTestAccess::table(g).caption = "Partie"; },
+         {0, 0, 0, 0, 0, 1, 0}},
+        {"a history line",
+         [](Game& g) { GameTestAccess::history(g).append(" 01  Ilvan"); },
+         {0, 0, 0, 0, 0, 0, 1}},
         {"nothing", [](Game&) {}, {0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -68,7 +78,7 @@ TEST_F(GameModelTest, EachChangeSignalsOnlyThePartsItChanged) {
 
 TEST_F(GameModelTest, AFailedOperationStillShowsWhatItChangedAndReturnsResultsOtherwise) {
     EXPECT_THROW(model.change([](Game& g) {
-        g.table().info = "A moitié";
+        g.showInfo("A moitié");
         throw std::runtime_error("panne");
     }),
                  std::runtime_error);

@@ -38,12 +38,12 @@ protected:
     // held go back to the bag. Done as one change of the game, as a draw would be.
     void setRack(const std::string& letters, int player = 1) {
         program.model().change([&](Game& g) {
-            Table& table = g.table();
+            Table& table = GameTestAccess::table(g);
             for (int k = 1; k <= kRackSize; ++k) {
                 if (const int t = table.tiles.tileOnSlot(player, k); t != 0) {
                     table.tiles[t].place = place::home(t);
                     table.tiles[t].shown = false;
-                    g.state().inBag[static_cast<std::size_t>(t)] = 1;
+                    GameTestAccess::state(g).inBag[static_cast<std::size_t>(t)] = 1;
                 }
             }
             int k = 1;
@@ -51,7 +51,7 @@ protected:
                 const int t = bagTile(g, face);
                 table.tiles[t].place = place::slot(player, k++);
                 table.tiles[t].shown = true;
-                g.state().inBag[static_cast<std::size_t>(t)] = 0;
+                GameTestAccess::state(g).inBag[static_cast<std::size_t>(t)] = 0;
             }
         });
     }
@@ -185,9 +185,9 @@ TEST_F(FrmTopTest, FollowsTheGameWhileShown) {
 
     // A rack the table hides is never searched.
     setRack("MERSWKZ");
-    program.model().change([](Game& g) { g.table().rack1Shown = false; });
+    program.model().change([](Game& g) { GameTestAccess::table(g).rack1Shown = false; });
     EXPECT_EQ(lines(top), kNothingLine);
-    program.model().change([](Game& g) { g.table().rack1Shown = true; });
+    program.model().change([](Game& g) { GameTestAccess::table(g).rack1Shown = true; });
     EXPECT_EQ(lines(top), first);
 
     // A new game closes it.

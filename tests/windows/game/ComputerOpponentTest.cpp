@@ -197,7 +197,7 @@ TEST_F(ComputerOpponentTest, TheComputerCanEndTheGameAndEnterTheBestScores) {
     w->refresh();
     prompter.answerMessages({MessageAnswer::Ok, MessageAnswer::Yes});
     ASSERT_TRUE(runUntil([&] { return game.state().gameOver; }));
-    EXPECT_EQ(game.turn().endCause, 22);
+    EXPECT_EQ(game.turn().endCause, EndCause::Player2EmptiedRack);
     ASSERT_EQ(prompter.count(PromptKind::Message), 2);
     EXPECT_TRUE(prompter.messages().at(0).text.contains(QStringLiteral("Ordinateur ajoute à son score")));
     EXPECT_TRUE(prompter.messages().at(1).text.contains(QStringLiteral("Ordinateur est le gagnant(te)")));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameTestAccess.h"
 #include "engine/game/Places.h"
 #include "engine/game/Random.h"
 #include "windows/base/GameModel.h"
@@ -35,6 +36,23 @@ public:
 private:
     std::deque<double> m_values;
     SeededRandom m_fallback{99};
+};
+
+// The game the windows show, as a test sets positions up in it: its parts are
+// reached directly, behind the operations the windows use.
+class TestGame {
+public:
+    explicit TestGame(Game& game) : m_game(game) {}
+    Table& table() { return GameTestAccess::table(m_game); }
+    GameState& state() { return GameTestAccess::state(m_game); }
+    GameWindowState& turn() { return GameTestAccess::turn(m_game); }
+    History& history() { return GameTestAccess::history(m_game); }
+    bool computerToMove() const { return m_game.computerToMove(); }
+    TurnPhase phase() const { return m_game.phase(); }
+    void rebuildValues() { m_game.rebuildValues(); }
+
+private:
+    Game& m_game;
 };
 
 // A program run in a folder of its own, with the shipped data and a scripted prompter.
@@ -101,7 +119,7 @@ protected:
     QueuedRandom random;
     ProgramWindows program{state, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)}};
     // The game the windows show: tests set positions up in it directly.
-    Game& game = program.game();
+    TestGame game{program.game()};
 
 private:
     QTemporaryDir m_dir;

@@ -229,7 +229,7 @@ TEST_F(EndOfGameWindowTest, AFailedWriteIsReportedAndTheGameStillEnds) {
     ASSERT_NE(w, nullptr);
     setScores(w, 100, "10,00", 0, "0,00");
     fs::create_directories(fs::path(folder().toStdString()) / "motrsco1.ret");
-    game.turn().endCause = 11;
+    game.turn().endCause = EndCause::TrainingRackEmptied;
     prompter.clearRecords();
     prompter.answerMessage(MessageAnswer::Yes);
 

@@ -1,5 +1,6 @@
 #include "windows/records/ErrorWindow.h"
 
+#include "GameTestAccess.h"
 #include "engine/game/Random.h"
 #include "engine/records/RuntimeError.h"
 #include "lettrix/Version.h"
@@ -32,7 +33,8 @@ protected:
     ScriptedPrompter prompter;
     SeededRandom random{1};
     ProgramWindows program{state, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)}};
-    Game& game = program.game();
+    // Only the game's variables are set up here, directly.
+    GameState& gameState = GameTestAccess::state(program.game());
 
     // A report as a handler makes it; the window's start step is left to the test.
     ErrorWindow* report(int number = errnum::kFileNotFound, const char* code = location::kLoadWordList,
@@ -226,7 +228,7 @@ TEST_P(FrmErrVariantTest, DownloadOfferOnlyWhenTheListIsMissingBeforeTheGameWind
     if (c.dictionaryUnavailable) {
         loseTheWordListFile();
     }
-    game.state().beforeGameWindow = c.beforeGameWindow;
+    gameState.beforeGameWindow = c.beforeGameWindow;
 
     ErrorWindow* window = report();
     window->show();
@@ -256,7 +258,7 @@ class FrmErrAtStartUpTest : public FrmErrTest {
 protected:
     void SetUp() override {
         loseTheWordListFile();
-        game.state().beforeGameWindow = true;
+        gameState.beforeGameWindow = true;
         program.showGameTypeWindow();
         ASSERT_NE(program.gameTypeWindow(), nullptr);
         window = reportAndStart();
