@@ -26,13 +26,16 @@ struct EndOfGame {
 inline constexpr const char* kEndOfGameTitle = "Fin de la partie";
 
 // Why a game ended (GameWindowState::endCause).
-inline constexpr EndCause kTrainingEnd = EndCause::TrainingRackEmptied;         // Training: the rack emptied
-inline constexpr EndCause kTrainingBlockedEnd = EndCause::TrainingBlocked;  // Training: the bag empty, the rack laid nowhere
-inline constexpr EndCause kClassicEnd1 = EndCause::Player1EmptiedRack;         // Classic: player 1 emptied his rack
-inline constexpr EndCause kClassicEnd2 = EndCause::Player2EmptiedRack;         // Classic: player 2 emptied his rack
-inline constexpr EndCause kClassicBlockedEnd = EndCause::BothBlocked;   // Classic: the bag empty, two turns without a word
-inline constexpr EndCause kDuplicateEnd = EndCause::DuplicateRackEmptied;        // Duplicate: the rack emptied
-inline constexpr EndCause kDuplicateBlockedEnd = EndCause::DuplicateBlocked; // Duplicate: the bag empty, the rack laid nowhere
+inline constexpr EndCause kTrainingEnd = EndCause::TrainingRackEmptied; // Training: the rack emptied
+inline constexpr EndCause kTrainingBlockedEnd =
+    EndCause::TrainingBlocked; // Training: the bag empty, the rack laid nowhere
+inline constexpr EndCause kClassicEnd1 = EndCause::Player1EmptiedRack; // Classic: player 1 emptied his rack
+inline constexpr EndCause kClassicEnd2 = EndCause::Player2EmptiedRack; // Classic: player 2 emptied his rack
+inline constexpr EndCause kClassicBlockedEnd =
+    EndCause::BothBlocked; // Classic: the bag empty, two turns without a word
+inline constexpr EndCause kDuplicateEnd = EndCause::DuplicateRackEmptied; // Duplicate: the rack emptied
+inline constexpr EndCause kDuplicateBlockedEnd =
+    EndCause::DuplicateBlocked; // Duplicate: the bag empty, the rack laid nowhere
 
 // Every game ends, even when nobody can lay a word any more.
 //

@@ -45,6 +45,12 @@ void Game::require(std::initializer_list<TurnPhase> phases, const char* operatio
     }
 }
 
+void Game::endTurnWithTheGame() {
+    m_phase = TurnPhase::Over;
+    ++m_turnNumber;
+    m_table.controls.computerPlays = false;
+}
+
 void Game::settle() {
     if (m_state.gameOver) {
         m_phase = TurnPhase::Over;
@@ -398,9 +404,7 @@ bool Game::pass() {
     const bool ended = passTurn(m_table, context());
     if (ended) {
         // The second turn in a row without a word, the bag empty: the end follows.
-        m_phase = TurnPhase::Over;
-        ++m_turnNumber;
-        m_table.controls.computerPlays = false;
+        endTurnWithTheGame();
     } else {
         settle();
     }
@@ -412,9 +416,7 @@ bool Game::endIfBlockedWhenOpened() {
         return false;
     }
     endBlockedSolo(m_table, context());
-    m_phase = TurnPhase::Over;
-    ++m_turnNumber;
-    m_table.controls.computerPlays = false;
+    endTurnWithTheGame();
     return true;
 }
 
@@ -454,7 +456,11 @@ TimeOutOutcome Game::afterTimeLimitNotice() {
         require({TurnPhase::Laying}, "the time-out");
     }
     const TimeOutOutcome outcome = lettrix::afterTimeLimitNotice(m_table, context());
-    settle();
+    if (outcome.endOfGame) {
+        endTurnWithTheGame();
+    } else {
+        settle();
+    }
     return outcome;
 }
 

@@ -216,6 +216,8 @@ private:
     // After a step that may have handed over the turn or ended the game: the phase,
     // the turn number and the computer's control.
     void settle();
+    // The turn ended the game (a blocked game): nobody is to move until its end is run.
+    void endTurnWithTheGame();
 
     Options& m_options;
     const WordList& m_words;

@@ -155,7 +155,7 @@ struct BlockedCase {
     int leftInBag; // before the draw
     int check;     // 0 none, 1 a placement exists, 2 none exists
     bool manualDraw;
-    int endCause; // 0: the game goes on
+    EndCause endCause; // None: the game goes on
 };
 
 class BlockedDrawTest : public ::testing::TestWithParam<BlockedCase> {};
@@ -180,9 +180,9 @@ TEST_P(BlockedDrawTest, ARackLaidNowhereEndsTheGame) {
     const PlacementCheck* check = c.check == 0 ? nullptr : c.check == 1 ? &yes : &no;
     g.state.game.unsavedChanges = true;
     const DrawOutcome outcome = drawStep(g.table, g.state, g.random, check);
-    EXPECT_EQ(outcome.endOfGame, c.endCause != 0);
+    EXPECT_EQ(outcome.endOfGame, c.endCause != EndCause::None);
     EXPECT_EQ(g.state.window.endCause, c.endCause);
-    if (c.endCause != 0) {
+    if (c.endCause != EndCause::None) {
         EXPECT_FALSE(outcome.remainingLettersStep);
         EXPECT_EQ(g.table.info, "Fin de la partie");
         EXPECT_FALSE(g.state.game.unsavedChanges);
@@ -192,15 +192,15 @@ TEST_P(BlockedDrawTest, ARackLaidNowhereEndsTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BlockedDrawTest,
-    ::testing::Values(BlockedCase{"TrainingBlocked", GameMode::Training, 0, 2, false, kTrainingBlockedEnd},
-                      BlockedCase{"DuplicateBlocked", GameMode::Duplicate, 0, 2, false, kDuplicateBlockedEnd},
-                      BlockedCase{"TrainingManualBlocked", GameMode::Training, 0, 2, true,
-                                  kTrainingBlockedEnd},
-                      BlockedCase{"TrainingCanPlay", GameMode::Training, 0, 1, false, 0},
-                      BlockedCase{"DuplicateNoWordList", GameMode::Duplicate, 0, 0, false, 0},
-                      BlockedCase{"TilesLeftInTheBag", GameMode::Training, 5, 2, false, 0},
-                      // Classic ends by two turns without a word, never at the draw.
-                      BlockedCase{"ClassicIsNotEndedByTheDraw", GameMode::Classic, 0, 2, false, 0}),
+    ::testing::Values(
+        BlockedCase{"TrainingBlocked", GameMode::Training, 0, 2, false, kTrainingBlockedEnd},
+        BlockedCase{"DuplicateBlocked", GameMode::Duplicate, 0, 2, false, kDuplicateBlockedEnd},
+        BlockedCase{"TrainingManualBlocked", GameMode::Training, 0, 2, true, kTrainingBlockedEnd},
+        BlockedCase{"TrainingCanPlay", GameMode::Training, 0, 1, false, EndCause::None},
+        BlockedCase{"DuplicateNoWordList", GameMode::Duplicate, 0, 0, false, EndCause::None},
+        BlockedCase{"TilesLeftInTheBag", GameMode::Training, 5, 2, false, EndCause::None},
+        // Classic ends by two turns without a word, never at the draw.
+        BlockedCase{"ClassicIsNotEndedByTheDraw", GameMode::Classic, 0, 2, false, EndCause::None}),
     [](const ::testing::TestParamInfo<BlockedCase>& info) { return std::string(info.param.name); });
 
 TEST(DrawStep, ClassicEndGivesTheLeftoversToThePlayerWhoFinished) {

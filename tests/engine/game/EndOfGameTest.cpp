@@ -12,8 +12,10 @@ namespace {
 
 // A finished game: the scores as the draw step leaves them, and the names.
 struct Finished {
-    Finished(int endCause, int total1, int total2) {
-        state.window.endCause = static_cast<EndCause>(endCause);
+    Finished(int endCause, int total1, int total2)
+        : Finished(static_cast<EndCause>(endCause), total1, total2) {}
+    Finished(EndCause endCause, int total1, int total2) {
+        state.window.endCause = endCause;
         state.game.playerName1 = "Orla";
         state.game.playerName2 = "Piet";
         table.scores.total1 = total1;
@@ -225,8 +227,8 @@ TEST(EndOfGame, ABlockedTrainingOrDuplicateGameSaysWhyThenEndsAsUsual) {
         "\r\nFin de la partie.\r\n\r\nLe sac est vide et les lettres de votre chevalet ne "
         "peuvent plus former aucun mot sur la grille.";
     const struct {
-        int blocked;
-        int usual;
+        EndCause blocked;
+        EndCause usual;
     } cases[] = {{kTrainingBlockedEnd, kTrainingEnd}, {kDuplicateBlockedEnd, kDuplicateEnd}};
     for (const auto& c : cases) {
         Finished blocked(c.blocked, 200, 150);

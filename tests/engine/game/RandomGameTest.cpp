@@ -171,8 +171,8 @@ private:
         if (outcome.endOfGame) {
             endGame();
         }
-        if (blocked && m_kind.mode != GameMode::Classic && !m_ended && tilesInBag() == 0 &&
-            !outcome.remainingLettersStep) {
+        if (m_kind.blockedOnceTheBagIsEmpty && m_kind.mode != GameMode::Classic && !m_ended &&
+            tilesInBag() == 0 && !outcome.remainingLettersStep) {
             fail("the draw step found the bag empty and a rack laid nowhere, and the game went on");
         }
     }

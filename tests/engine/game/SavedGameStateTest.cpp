@@ -401,14 +401,12 @@ TEST_P(SavedGameLaidTilesTest, TilesLaidThisTurnAreSavedOnTheRack) {
         }
     };
     layFromRack(3, 8);
-    const MoveCount first = game.count();
-    ASSERT_TRUE(first.accepted());
-    game.finishRefusal(first);
-    MoveValidation validation = game.confirm(first, 1);
+    ASSERT_TRUE(game.count().accepted());
+    ASSERT_TRUE(game.countMessagesShown().has_value());
+    MoveValidation validation = game.answerConfirmation(Confirmation::Validate);
     if (validation.askDuplicateCredit) {
-        validation = game.creditDuplicate(first, 1);
+        validation = game.answerCredit(CreditTo::Player1);
     }
-    game.finishCount();
     if (validation.startDraw) {
         game.draw();
     }

@@ -463,7 +463,7 @@ TEST_P(BlockedClassicTest, TwoTurnsWithoutAWordEndTheGame) {
     EXPECT_EQ(board.state.history.count(), static_cast<int>(c.history.size()) + 1);
     EXPECT_TRUE(laidNoWord(board.state.history.lines().back()));
     if (!c.ends) {
-        EXPECT_EQ(board.state.window.endCause, 0);
+        EXPECT_EQ(board.state.window.endCause, EndCause::None);
         EXPECT_EQ(board.table.scores.total1, 100);
         EXPECT_EQ(board.table.info, "\r\nPiet joue.");
         return;

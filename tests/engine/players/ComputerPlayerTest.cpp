@@ -3,6 +3,7 @@
 
 #include "engine/players/ComputerPlayer.h"
 
+#include "GameTestAccess.h"
 #include "engine/game/DrawStep.h"
 #include "engine/game/EndOfGame.h"
 #include "engine/game/Game.h"
@@ -386,20 +387,21 @@ TEST(ComputerTurnTest, ExchangeAndPassGoThroughTheGame) {
 // The computer's history line holds the time of its own turn, never what the
 // move clock last showed for the person before it.
 TEST(ComputerTurnTest, ItsHistoryLineHoldsTheTimeOfItsOwnTurn) {
-    StandaloneGame state;
-    ASSERT_TRUE(state.words.load(kShippedList).ok());
-    Table table;
+    Options options;
+    WordList words;
+    ASSERT_TRUE(words.load(kShippedList).ok());
     SeededRandom random(5);
+    Game game(options, words, random);
     NameBoxes boxes;
     boxes.classic1 = "Orla";
     boxes.classic2 = "Ordinateur";
-    ASSERT_EQ(startGame(state, GameMode::Classic, boxes, random), 0);
-    buildGameWindow(state, table);
-    state.history.clear();
-    setUpGame(state, table);
-    finishSetUp(state, table);
-    ASSERT_FALSE(drawStep(table, state, random).endOfGame);
-    const ComputerView view = computerView(table, state);
+    ASSERT_EQ(game.start(GameMode::Classic, boxes), 0);
+    game.build();
+    game.clearHistory();
+    game.setUp();
+    game.finishSetUp();
+    ASSERT_FALSE(game.draw().endOfGame);
+    const ComputerView view = game.computerView();
     const auto best = MoveGenerator(shippedIndex()).best(view.board, view.rack);
     ASSERT_TRUE(best.has_value());
     ComputerMove move;
@@ -407,12 +409,12 @@ TEST(ComputerTurnTest, ItsHistoryLineHoldsTheTimeOfItsOwnTurn) {
     move.tiles = best->tiles;
     move.word = best->word;
     move.points = best->points;
-    table.moveTime = "02:41"; // the person's last move
-    state.window.computerTurnSeconds = 75;
-    ASSERT_TRUE(playComputerMove(table, state, move).played);
-    ASSERT_EQ(state.history.count(), 1);
-    EXPECT_TRUE(state.history.lines().back().ends_with(" 01:15")) << state.history.lines().back();
-    EXPECT_EQ(state.window.computerTurnSeconds, 0);
+    GameTestAccess::table(game).moveTime = "02:41"; // the person's last move
+    GameTestAccess::turn(game).computerTurnSeconds = 75;
+    ASSERT_EQ(game.playComputerMove(move).played.kind, ComputerMove::Kind::Place);
+    ASSERT_EQ(game.history().count(), 1);
+    EXPECT_TRUE(game.history().lines().back().ends_with(" 01:15")) << game.history().lines().back();
+    EXPECT_EQ(game.turn().computerTurnSeconds, 0);
 }
 
 class ComputerGameTest : public ::testing::TestWithParam<Strength> {};

@@ -62,7 +62,7 @@ TEST_F(SettingsFile, SavedGamesKeepTheComputersStrengthByPath) {
     rememberSavedGameStrength(written, "/home/zoé/Parties/Duel = 2.par", "expert");
     rememberSavedGameStrength(written, "/tmp/a b.par", "Débutant");
     rememberSavedGameStrength(written, "/tmp/a b.par", "Amateur");  // saved again at another strength
-    rememberSavedGameStrength(written, "/tmp/bad.par", "Champion"); // not a strength: not kept
+    rememberSavedGameStrength(written, "/tmp/bad.par", "Grand maître"); // not a strength: not kept
     writeSettings(m_file, written);
     const Settings read = readSettings(m_file);
     struct Case {
@@ -151,7 +151,7 @@ TEST(SettingsText, DamagedLinesFallBackFieldByField) {
         {"", {}},
         {"\x01\xFF\xFE garbage\n\n====\n", {}},
         {"playAgainstComputer=maybe\ncomputerStrength=Expert\ndisplayScale=150\n", {false, "Expert", 150}},
-        {"playAgainstComputer=1\ncomputerStrength=Champion\ndisplayScale=150\n", {true, "Amateur", 150}},
+        {"playAgainstComputer=1\ncomputerStrength=Grand maître\ndisplayScale=150\n", {true, "Amateur", 150}},
         {"playAgainstComputer=true\ncomputerStrength=Débutant\ndisplayScale=130\n", {true, "Débutant", 0}},
         {"displayScale=-100\n", {}},
         {"displayScale=150%\n", {}},
@@ -188,7 +188,7 @@ TEST(SettingsText, UnknownKeysAndStrayLinesAreIgnored) {
 }
 
 TEST(SettingsText, ValuesTheReaderWouldRefuseAreWrittenAsDefaults) {
-    const Settings odd{true, "Champion\ndisplayScale=250", 130};
+    const Settings odd{true, "Grand maître\ndisplayScale=250", 130};
     const Settings read = parseSettings(settingsFileBytes(odd));
     EXPECT_EQ(read, (Settings{true, "Amateur", 0}));
 }
