@@ -61,7 +61,7 @@ TEST_F(SettingsFile, SavedGamesKeepTheComputersStrengthByPath) {
     Settings written;
     rememberSavedGameStrength(written, "/home/zoé/Parties/Duel = 2.par", "expert");
     rememberSavedGameStrength(written, "/tmp/a b.par", "Débutant");
-    rememberSavedGameStrength(written, "/tmp/a b.par", "Amateur");  // saved again at another strength
+    rememberSavedGameStrength(written, "/tmp/a b.par", "Amateur");      // saved again at another strength
     rememberSavedGameStrength(written, "/tmp/bad.par", "Grand maître"); // not a strength: not kept
     writeSettings(m_file, written);
     const Settings read = readSettings(m_file);
