@@ -308,7 +308,8 @@ int play(const CommandLine& line, char* programName) {
     const auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     lettrix::SeededRandom random(seed);
     lettrix::ProgramWindows program(state, prompter, random, dataFolders());
-    program.game().state().saveFolder = lettrix::savedGamesFolder().toStdString();
+    program.model().change(
+        [](lettrix::Game& game) { game.setSaveFolder(lettrix::savedGamesFolder().toStdString()); });
     program.setFileToOpen(line.savedGame);
     program.chooseFirstDisplayScale();
     program.start();

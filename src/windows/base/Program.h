@@ -111,6 +111,8 @@ public:
     virtual void hideGameTypeWindow() = 0;
     // Builds a fresh game window for the game chosen in the game-type window.
     virtual void openGameWindow() = 0;
+    // A game window exists (shown, or built and waiting for its first draw).
+    virtual bool hasGameWindow() const = 0;
 
     // Fills the error report and opens the error window (or brings it to the front).
     // A file that could not be read or written never ends the program; a failed

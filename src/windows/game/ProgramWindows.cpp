@@ -75,6 +75,10 @@ void ProgramWindows::offerToSaveBeforeEnding() {
     }
 }
 
+bool ProgramWindows::hasGameWindow() const {
+    return !m_gameWindow.isNull();
+}
+
 QWidget* ProgramWindows::anchorWindow() const {
     if (m_gameWindow) {
         return m_gameWindow;

@@ -24,6 +24,7 @@ public:
     void showGameTypeWindow() override;
     void hideGameTypeWindow() override;
     void openGameWindow() override;
+    bool hasGameWindow() const override;
     void showHistory() override;
     void closeHistory() override;
     void showAbout() override;

@@ -246,7 +246,8 @@ void ErrorWindow::closeEvent(QCloseEvent* event) {
         otherWindowShown = otherWindowShown ||
                            (top != this && top->isVisible() && (type == Qt::Window || type == Qt::Dialog));
     }
-    if (m_program.model().state().beforeGameWindow == 1 || !otherWindowShown) {
+    if (m_program.model().state().beforeGameWindow == 1 ||
+        (!otherWindowShown && !m_program.hasGameWindow())) {
         ignoringFailure([this] { m_program.showGameTypeWindow(); });
     }
     event->accept();

@@ -229,7 +229,7 @@ QLabel* PrintPreviewWindow::scoreLabel(QLabel* label) {
 }
 
 QLabel* PrintPreviewWindow::scoreLabel(const char* name) const {
-    QLabel* label = m_scoreLabels.value(QString::fromLatin1(name));
+    QLabel* label = m_scoreLabels.value(QString::fromLatin1(name)).data();
     if (!label) {
         throw RuntimeError(errnum::kInvalidCall);
     }

@@ -81,7 +81,7 @@ private:
     std::array<QLabel*, 16> m_rows{};     // LblH(1..15)
     QLabel* m_history = nullptr;
     // The labels of the score panel, by their names.
-    QHash<QString, QLabel*> m_scoreLabels;
+    QHash<QString, QPointer<QLabel>> m_scoreLabels;
     QPushButton* m_print = nullptr;
     QPushButton* m_close = nullptr;
 };

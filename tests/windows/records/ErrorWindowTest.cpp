@@ -205,7 +205,9 @@ TEST_F(FrmErrTest, CloseButtonsCloseTheWindow) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(program.errorWindow(), nullptr);
     }
-    EXPECT_EQ(program.gameTypeWindow(), nullptr) << "no game-type window once the game window exists";
+    // No game window here and nothing else on screen: the game-type window comes back,
+    // so that the player is never left without a window.
+    EXPECT_NE(program.gameTypeWindow(), nullptr);
 }
 
 // --- The damaged-file variant.

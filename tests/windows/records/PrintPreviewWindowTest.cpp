@@ -207,8 +207,8 @@ TEST_F(FrmPrintTest, AFailingBuildStepIsStoredWithoutAnErrorWindowAndTheBuildGoe
     game.history().append(" 01  Ilvan");
     PrintPreviewWindow* preview = openPreview(w, false);
     ASSERT_NE(preview, nullptr);
-    // The scores cannot be copied: one label of the page is not found.
-    preview->findChild<QLabel*>(QStringLiteral("LblTotJ2"))->setObjectName(QStringLiteral("Gone"));
+    // The scores cannot be copied: one label of the page is gone.
+    delete preview->findChild<QLabel*>(QStringLiteral("LblTotJ2"));
     preview->buildStep();
     preview->showStep();
     EXPECT_EQ(state.error.locationCode, "135");

@@ -370,7 +370,7 @@ TEST_F(SavedGamesTest, AGameNamedOnTheCommandLineOpensDirectly) {
         EXPECT_FALSE(program.hasFileToOpen());
         if (c.errorNumber == 0) {
             EXPECT_TRUE(w->isVisible());
-            EXPECT_FALSE(program.gameTypeWindow()->isVisible());
+            EXPECT_TRUE(program.gameTypeWindow() == nullptr || !program.gameTypeWindow()->isVisible());
             EXPECT_EQ(w->windowTitle(), QStringLiteral("Motrellographe - Mode Entraînement - Partie1"));
             leaveForANewGame(w);
             continue;
