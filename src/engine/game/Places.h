@@ -5,7 +5,9 @@
 namespace lettrix {
 
 // A place in the game window, in twips. The rules of where a tile is (board,
-// rack, bag) are written with these numbers; the windows convert them to pixels.
+// rack, bag) are written with these numbers, and the saved games store them, so
+// they stay here in the rules rather than with the windows' geometry (display
+// sizes, print layout); the windows convert them to pixels in one place.
 struct Place {
     int left = 0;
     int top = 0;
