@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/game/GameState.h"
+#include "engine/game/Table.h"
+
+#include <array>
+
+namespace lettrix {
+
+// The letters the player to move cannot see, as club players track them: the bag,
+// and in Classic the other player's rack too. Letter by letter, with the vowels
+// (A E I O U Y), the consonants and the blanks.
+struct UnseenLetters {
+    std::array<int, 26> counts{}; // A..Z, blanks apart
+    int blanks = 0;
+    int vowels = 0;
+    int consonants = 0;
+    int inBag = 0; // of all these, how many are in the bag
+
+    int total() const { return vowels + consonants + blanks; }
+};
+
+bool isVowel(char upperCaseLetter);
+
+UnseenLetters unseenLetters(const Table& table, const GameState& game);
+
+} // namespace lettrix
