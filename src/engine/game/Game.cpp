@@ -111,6 +111,12 @@ void Game::undo() {
     m_table.controls.computerPlays = computerToMove();
 }
 
+UnseenLetters Game::unseen() const {
+    const bool againstComputer = m_state.gameMode == GameMode::Classic && m_state.computerPlayer != 0;
+    const int person = m_state.computerPlayer == 1 ? 2 : 1;
+    return unseenLetters(m_table, m_state, againstComputer ? person : rackOfPlayerToMove(m_state));
+}
+
 bool Game::hintOffered() const {
     return m_phase == TurnPhase::Laying && !m_state.gameOver &&
            (m_state.gameMode == GameMode::Training || m_state.gameMode == GameMode::Classic) &&

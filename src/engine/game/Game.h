@@ -225,8 +225,9 @@ public:
     std::string takeHint(const std::optional<Placement>& top);
     int hintSteps() const { return m_hintSteps; }
 
-    // "Lettres non vues": what the player to move cannot see.
-    UnseenLetters unseen() const { return unseenLetters(m_table, m_state); }
+    // "Lettres non vues": what the player to move cannot see; against the computer,
+    // what the person cannot see, whoever is to move.
+    UnseenLetters unseen() const;
 
     // The manual draw: the window's last place, then the letters the player chose.
     std::optional<Place> openManualDraw();

@@ -1,6 +1,6 @@
 #include "engine/game/Unseen.h"
 
-#include "engine/game/Placing.h"
+#include "engine/game/Tiles.h"
 
 namespace lettrix {
 
@@ -18,8 +18,7 @@ bool isVowel(char upperCaseLetter) {
     }
 }
 
-UnseenLetters unseenLetters(const Table& table, const GameState& game) {
-    const int player = rackOfPlayerToMove(game);
+UnseenLetters unseenLetters(const Table& table, const GameState& game, int player) {
     const int other = player == 1 ? 2 : 1;
     std::array<bool, kTileCount + 1> hidden{};
     UnseenLetters unseen;

@@ -22,6 +22,7 @@ struct UnseenLetters {
 
 bool isVowel(char upperCaseLetter);
 
-UnseenLetters unseenLetters(const Table& table, const GameState& game);
+// Seen by `player` (1 or 2; in Training and Duplicate, player 1's rack is the one rack).
+UnseenLetters unseenLetters(const Table& table, const GameState& game, int player);
 
 } // namespace lettrix

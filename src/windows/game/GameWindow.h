@@ -5,9 +5,12 @@
 #include "windows/base/GameView.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -21,6 +24,7 @@ class GameTurns;
 class Program;
 class ScorePanel;
 class TileWidget;
+class UnseenLettersWindow;
 
 // The game window's command buttons, for the parts of the window that need one.
 enum class Command {
@@ -45,6 +49,9 @@ enum class Command {
     Options,       // CmdOp
     Quit,          // CmdQuitte
     TopPlacements, // CmdTop
+    Undo,          // CmdAnnulerCoup "Annuler le coup"
+    Hint,          // CmdIndice "Indice"
+    Unseen,        // CmdNonVues "Lettres non vues"
     EndOfGame,     // CmdSco, hidden: the end of the game
 };
 inline constexpr int kCommandCount = static_cast<int>(Command::EndOfGame) + 1;
@@ -80,7 +87,16 @@ public:
 
     // Commands.
     void newGame(); // "Nouvelle partie"
-    void quit();    // the quit button: closes the window, which asks what to do
+    // "Annuler le coup" (Ctrl+Z): the player's last move taken back, with the
+    // computer's reply; only when the player is to move and no draw is under way.
+    void undoMove();
+    bool undoAvailable() const;
+    // "Indice" (Ctrl+I): one step more about the top of the rack, in Info.
+    void hint();
+    bool hintAvailable() const;
+    // "Lettres non vues" (Ctrl+L): the window of the letters the player cannot see.
+    void showUnseenLetters();
+    void quit(); // the quit button: closes the window, which asks what to do
 
     // Redraws everything from the game; the model's signals redraw each part when
     // it changes.
@@ -138,6 +154,11 @@ private:
     ComputerOpponent* m_computer = nullptr;
     // The best placements need a word list that can be searched.
     bool m_topPlacementsAvailable = true;
+    // The top of the turn the hints are about (searched at the first hint of a turn).
+    std::optional<Placement> m_hintTop;
+    std::uint32_t m_hintTurn = 0;
+    bool m_hintSearched = false;
+    QPointer<UnseenLettersWindow> m_unseen;
 };
 
 } // namespace lettrix
