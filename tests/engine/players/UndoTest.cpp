@@ -148,7 +148,7 @@ protected:
         if (turn % 5 == 3 && inBag >= kRackSize && table.controls.exchangeEnabled) {
             action.kind = Action::Kind::Exchange;
             action.letters = playableRack(table, player).substr(0, 2);
-        } else if (best && turn % 7 != 5) {
+        } else if (best && (turn % 7 != 5 || !table.controls.passEnabled)) {
             action.kind = Action::Kind::Place;
             action.tiles = best->tiles;
         }
