@@ -204,6 +204,16 @@ TEST_F(PlayerAidsWindowTest, TheUnseenLettersFollowTheGame) {
     QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
     EXPECT_TRUE(unseen->isVisible());
     EXPECT_EQ(w->findChildren<UnseenLettersWindow*>().size(), 1);
+
+    // It follows the display size as the game window does, and comes back to the same pixels.
+    const QSize normal = unseen->size();
+    const QRect cell = part<QLabel>(unseen, QStringLiteral("LblNvZ"))->geometry();
+    program.setDisplayScale(200);
+    EXPECT_EQ(unseen->size(), normal * 2);
+    EXPECT_EQ(part<QLabel>(unseen, QStringLiteral("LblNvZ"))->geometry(),
+              QRect(cell.topLeft() * 2, cell.size() * 2));
+    program.setDisplayScale(100);
+    EXPECT_EQ(unseen->size(), normal);
 }
 
 } // namespace
