@@ -11,8 +11,10 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QThread>
+#include <memory>
 #include <string>
 
 namespace lettrix {
@@ -75,6 +77,14 @@ TEST_F(PlayerAidsWindowTest, AMoveTakenBackLeavesTheGameAsItWasBeforeIt) {
     ASSERT_NE(text(w, QStringLiteral("LblTotJ1")), QStringLiteral("0"));
     const TileSet tilesAfter = game.table().tiles;
     EXPECT_TRUE(undo->isEnabled());
+    {
+        // The window's menu offers it too, with its key.
+        std::unique_ptr<QMenu> menu(w->gameMenu());
+        auto* entry = menu->findChild<QAction*>(QStringLiteral("MnuAnnulerCoup"));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isEnabled());
+        EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    }
 
     undo->click();
     EXPECT_EQ(game.table().tiles, tilesBefore);
@@ -141,6 +151,13 @@ TEST_F(PlayerAidsWindowTest, NoMoveIsTakenBackInDuplicate) {
     EXPECT_EQ(game.history().count(), 1);
     // Nor a hint: the top is what a Duplicate game measures.
     EXPECT_FALSE(button(w, "CmdIndice")->isEnabled());
+    std::unique_ptr<QMenu> menu(w->gameMenu());
+    for (const char* name : {"MnuAnnulerCoup", "MnuIndice"}) {
+        auto* entry = menu->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_FALSE(entry->isEnabled()) << name;
+    }
+    EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("MnuNonVues"))->isEnabled());
 }
 
 // Four clicks, four steps: the points, the length and direction, the first letter
