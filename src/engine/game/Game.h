@@ -12,6 +12,8 @@
 #include "engine/game/Random.h"
 #include "engine/game/SavedGameState.h"
 #include "engine/game/Table.h"
+#include "engine/game/TopFinder.h"
+#include "engine/game/TopTurn.h"
 #include "engine/game/Turns.h"
 
 #include <initializer_list>
@@ -127,6 +129,12 @@ public:
     // Whether a rack can be laid anywhere, given by the program once it has a word
     // list to search (none: a blocked rack is never noticed). It must outlive the game.
     void setPlacementCheck(const PlacementCheck* check) { m_placementCheck = check; }
+    // The top of each draw in "Duplicate contre le top", given by the program like the
+    // check (none: no top is ever found). It must outlive the game.
+    void setTopFinder(const TopFinder* finder) { m_topFinder = finder; }
+    // "Duplicate contre le top": the last draw played, its top laid on the board (none
+    // before the first draw of the game window).
+    const std::optional<TopDraw>& lastTopDraw() const { return m_lastTopDraw; }
 
     // The draw step: tiles from the bag onto the rack of the player to move.
     DrawOutcome draw();
@@ -163,7 +171,8 @@ public:
     void countFailed();
 
     // "Passer son tour". True when the pass blocked the game and ended it: the
-    // end of the game follows.
+    // end of the game follows. In "Duplicate contre le top" ("Passer") the draw
+    // scores 0, the top is laid and the draw step follows (phase Drawing).
     bool pass();
     // A game just opened from a file: a Training or Duplicate game whose bag is
     // empty and whose rack can be laid nowhere ends, as the draw step would have
@@ -218,11 +227,16 @@ private:
     void settle();
     // The turn ended the game (a blocked game): nobody is to move until its end is run.
     void endTurnWithTheGame();
+    // "Duplicate contre le top": the player's tiles back to his rack, the top laid
+    // and fixed, both columns credited; the draw step comes next.
+    void playTopDraw(TopAnswer answer, std::string word, int points);
 
     Options& m_options;
     const WordList& m_words;
     RandomSource& m_random;
     const PlacementCheck* m_placementCheck = nullptr;
+    const TopFinder* m_topFinder = nullptr;
+    std::optional<TopDraw> m_lastTopDraw;
     GameState m_state;
     GameWindowState m_turn;
     History m_history;

@@ -1,5 +1,6 @@
 set(test_sources
   BoardTest.cpp
+  ClubDrawTest.cpp
   DrawStepTest.cpp
   EndOfGameTest.cpp
   ExchangeTest.cpp
