@@ -101,7 +101,9 @@ void GameTurns::confirm(const ConfirmationDialog& texts, int points) {
 
 void GameTurns::pass() {
     m_window.focusSink();
-    if (m_program.prompter().message(&m_window, passQuestion()) != MessageAnswer::Ok) {
+    const bool againstTheTop = m_program.model().state().gameMode == GameMode::Top;
+    if (m_program.prompter().message(&m_window, againstTheTop ? topPassQuestion() : passQuestion()) !=
+        MessageAnswer::Ok) {
         return;
     }
     bool ended = false;
@@ -109,6 +111,9 @@ void GameTurns::pass() {
             [this, &ended] { ended = m_program.model().change([](Game& game) { return game.pass(); }); });
     if (ended) {
         m_window.endOfGame();
+    } else if (againstTheTop && m_program.model().game().phase() == TurnPhase::Drawing) {
+        // The top is laid: the next draw follows.
+        m_window.startDraw();
     }
 }
 
@@ -197,6 +202,9 @@ void GameTurns::afterNotice() {
     }
     if (outcome.endOfGame) {
         m_window.endOfGame();
+    }
+    if (outcome.startDraw) {
+        m_window.startDraw();
     }
 }
 
