@@ -384,7 +384,7 @@ void GameWindow::refreshScores() {
     const Table& table = m_model.table();
     m_info->setText(withLineFeeds(QString::fromStdString(table.info)));
     m_scores->showScores(table, QString::fromStdString(g.playerName1), QString::fromStdString(g.playerName2),
-                         table.drawShownDuringExchange.value_or(g.drawNumber));
+                         table.drawShownDuringExchange.value_or(g.drawNumber), g.gameMode == GameMode::Top);
     const std::string* values[] = {&table.moveClock, &table.rackLetters1, &table.rackLetters2};
     for (std::size_t i = 0; i < m_hidden.size(); ++i) {
         m_hidden[i]->setText(QString::fromStdString(*values[i]));
