@@ -9,6 +9,7 @@
 #include "windows/game/DuplicateCreditDialog.h"
 #include "windows/game/GameWindow.h"
 #include "windows/game/TimeLimitNotice.h"
+#include "windows/game/TopFlight.h"
 
 #include <QApplication>
 
@@ -77,6 +78,7 @@ void GameTurns::confirm(const ConfirmationDialog& texts, int points) {
         const WindowBlock block(&m_window);
         m_program.prompter().runDialog(dialog);
     }
+    noteTilesAgainstTheTop();
     // Any answer but "OUI" (the close box included) cancels the move.
     const Confirmation answer = dialog.dialogAnswer() == 1 ? Confirmation::Validate : Confirmation::Cancel;
     MoveValidation validation =
@@ -106,6 +108,7 @@ void GameTurns::pass() {
         MessageAnswer::Ok) {
         return;
     }
+    noteTilesAgainstTheTop();
     bool ended = false;
     guarded(m_program, location::kPass,
             [this, &ended] { ended = m_program.model().change([](Game& game) { return game.pass(); }); });
@@ -158,6 +161,13 @@ void GameTurns::exchange() {
     }
 }
 
+void GameTurns::noteTilesAgainstTheTop() {
+    // The top is laid at once by the rules: its tiles then travel from where they stood.
+    if (m_program.model().state().gameMode == GameMode::Top) {
+        m_window.topFlight()->noteTiles();
+    }
+}
+
 void GameTurns::everySecond() {
     const SecondTick tick = m_program.model().change([](Game& game) { return game.everySecond(); });
     if (tick.playSound) {
@@ -190,6 +200,7 @@ void GameTurns::restartClockSoon() {
 
 void GameTurns::afterNotice() {
     m_afterNoticeTimer.stop();
+    noteTilesAgainstTheTop();
     TimeOutOutcome outcome;
     guarded(m_program, location::kTimeLimit, [this, &outcome] {
         outcome = m_program.model().change([](Game& game) { return game.afterTimeLimitNotice(); });

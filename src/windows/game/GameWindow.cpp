@@ -25,6 +25,7 @@
 #include "windows/game/RunEndOfGame.h"
 #include "windows/game/ScorePanel.h"
 #include "windows/game/TileWidget.h"
+#include "windows/game/TopFlight.h"
 #include "windows/pictures/CommandIcons.h"
 #include "windows/pictures/Pictures.h"
 #include "windows/records/SavedGames.h"
@@ -112,6 +113,9 @@ GameWindow::GameWindow(Program& program)
     connect(command(Command::Pass), &QPushButton::clicked, m_turns, &GameTurns::pass);
     connect(command(Command::Exchange), &QPushButton::clicked, m_turns, &GameTurns::exchange);
     m_computer = new ComputerOpponent(*this, m_program);
+    m_topFlight = new TopFlight(*this, m_program);
+    // Against the top, the best placements wait for the draw's move (see refreshControls).
+    connect(&m_model, &GameModel::turnChanged, this, &GameWindow::refreshControls);
 
     m_secondTimer.setObjectName(QStringLiteral("TimerEpie"));
     m_secondTimer.setInterval(1000);
@@ -392,7 +396,8 @@ void GameWindow::refreshScores() {
 }
 
 void GameWindow::startDraw() {
-    m_drawTimer.start(100);
+    // Against the top, the next draw waits for the top's tiles to land.
+    m_topFlight->layTheTop([this] { m_drawTimer.start(100); });
 }
 
 void GameWindow::focusSink() {

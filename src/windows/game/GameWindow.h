@@ -21,6 +21,7 @@ class GameTurns;
 class Program;
 class ScorePanel;
 class TileWidget;
+class TopFlight;
 
 // The game window's command buttons, for the parts of the window that need one.
 enum class Command {
@@ -98,6 +99,8 @@ public:
     GameTurns* turns() const { return m_turns; }
     // The computer's turns, in a Classic game against it.
     ComputerOpponent* computer() const { return m_computer; }
+    // "Duplicate contre le top": the top's tiles travelling to their squares.
+    TopFlight* topFlight() const { return m_topFlight; }
     // The draw step is about to run (TimJeton is running).
     bool drawPending() const { return m_drawTimer.isActive(); }
 
@@ -136,6 +139,7 @@ private:
     QTimer m_secondTimer;
     GameTurns* m_turns = nullptr;
     ComputerOpponent* m_computer = nullptr;
+    TopFlight* m_topFlight = nullptr;
     // The best placements need a word list that can be searched.
     bool m_topPlacementsAvailable = true;
 };
