@@ -297,7 +297,7 @@ void GameWindow::buildCommands() {
     auto* top = new QPushButton(this);
     m_commands.at(static_cast<std::size_t>(Command::TopPlacements)) = top;
     top->setObjectName(QStringLiteral("CmdTop"));
-    top->setToolTip(QStringLiteral("Meilleurs placements pour les lettres du chevalet"));
+    top->setToolTip(QString::fromUtf8(kTopPlacementsTip));
     top->setIcon(commandIcon(top->objectName()));
     top->setIconSize(QSize(twips::pixels(22), twips::pixels(22)));
     top->setGeometry(twips::rect(kRightLeft + 90, 7950, 450, 450));
@@ -443,7 +443,23 @@ void GameWindow::refreshControls() {
          {Command::Open, Command::Delete, Command::AllWords, Command::Print, Command::Options}) {
         command(other)->setEnabled(free);
     }
-    command(Command::TopPlacements)->setEnabled(free && m_topPlacementsAvailable);
+    // Against the top, the best placements of a draw being played would give its answer
+    // away: they wait until the draw's move is validated (or the game is over), and a
+    // window left open goes when the next draw begins.
+    const GameState& g = m_model.state();
+    const bool answerHidden =
+        g.gameMode == GameMode::Top && !g.gameOver && m_model.game().phase() != TurnPhase::Drawing;
+    QPushButton* top = command(Command::TopPlacements);
+    top->setEnabled(free && m_topPlacementsAvailable && !answerHidden);
+    if (m_topPlacementsAvailable) {
+        top->setToolTip(g.gameMode == GameMode::Top ? QString::fromUtf8(kTopPlacementsWaitTip)
+                                                    : QString::fromUtf8(kTopPlacementsTip));
+    }
+    if (answerHidden) {
+        if (QWidget* open = m_program.kept().bestPlacements; open != nullptr && open->isVisible()) {
+            open->close();
+        }
+    }
 }
 
 void GameWindow::setUpStep() {

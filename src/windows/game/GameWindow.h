@@ -50,6 +50,13 @@ enum class Command {
 };
 inline constexpr int kCommandCount = static_cast<int>(Command::EndOfGame) + 1;
 
+// The tooltips of "Meilleurs placements": in most games, and against the top, where
+// the button waits for the draw's move.
+inline constexpr const char* kTopPlacementsTip = "Meilleurs placements pour les lettres du chevalet";
+inline constexpr const char* kTopPlacementsWaitTip =
+    "Meilleurs placements : en Duplicate contre le top, disponibles une fois le coup du tirage validé "
+    "(avant, ils donneraient la réponse)";
+
 // The game window: the board, the tiles, the rack of the player to move, the
 // scores and the commands. It shows the game's Table and turns clicks, drags and
 // timers into calls of the rules.
