@@ -34,27 +34,28 @@ std::string topInfo(const TopDraw& draw) {
 }
 
 std::string topHistoryLine(int drawNumber, const TopDraw& draw) {
-    std::string line = HistoryLine::drawField(drawNumber) + " " + text::padRight(draw.rack, 8) + "Top : ";
+    // Fixed columns under the headings of kTopHistoryHeadings; a word has at most 9
+    // letters, so a field of 10 keeps a blank after it.
+    std::string line = HistoryLine::drawField(drawNumber) + " " + text::padRight(draw.rack, 8);
     if (draw.top) {
-        line += text::padRight(draw.top->shownWord(), 16) + text::padRight(draw.top->position(), 5) +
+        line += text::padRight(draw.top->shownWord(), 10) + text::padRight(draw.top->position(), 6) +
                 HistoryLine::pointsField(draw.top->points);
     } else {
-        line += text::padRight("(aucun)", 21) + HistoryLine::pointsField(0);
+        line += text::padRight("(aucun)", 16) + HistoryLine::pointsField(0);
     }
-    line += "   Vous : ";
+    line += "  ";
     switch (draw.answer) {
     case TopAnswer::Word:
-        line += text::padRight(draw.playerWord, 16);
+        line += text::padRight(draw.playerWord, 10);
         break;
     case TopAnswer::Pass:
-        line += text::padRight("(passe)", 16);
+        line += text::padRight("(passe)", 10);
         break;
     case TopAnswer::TimeOut:
-        line += text::padRight("(temps dépassé)", 16);
+        line += text::padRight("(temps)", 10);
         break;
     }
-    // "en" before the time: the line never reads as a move line with an average.
-    return line + HistoryLine::pointsField(draw.playerPoints) + "   en " + draw.moveTime;
+    return line + HistoryLine::pointsField(draw.playerPoints) + "  " + draw.moveTime;
 }
 
 void creditTopDraw(Table& table, GameContext state, const TopDraw& draw) {

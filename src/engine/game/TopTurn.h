@@ -3,6 +3,7 @@
 #include "engine/game/GameContext.h"
 #include "engine/game/Placement.h"
 #include "engine/game/Table.h"
+#include "engine/records/History.h"
 #include "engine/records/Message.h"
 
 #include <optional>
@@ -42,7 +43,7 @@ void refreshTopShare(ScoreBoard& scores);
 // "Top : MOT en H4, 38 points — vous : 24".
 std::string topInfo(const TopDraw& draw);
 // The history line of a draw: the draw number, the rack, the top (word, position,
-// points), the player's word and points, the time taken.
+// points), the player's word ("(passe)", "(temps)") and points, the time taken.
 std::string topHistoryLine(int drawNumber, const TopDraw& draw);
 
 // Credits the draw: the player's points to player 1's column, the top's to the
@@ -50,6 +51,14 @@ std::string topHistoryLine(int drawNumber, const TopDraw& draw);
 // Info; the draw number goes up. The top's tiles must already lie fixed on the
 // board.
 void creditTopDraw(Table& table, GameContext state, const TopDraw& draw);
+
+// The column headings over the history of this kind of game, each where its field
+// starts in topHistoryLine: the draw, its letters, the top's word, place and points,
+// the player's word and points, the time.
+inline constexpr HistoryHeading kTopHistoryHeadings[] = {
+    {" Tir", 0}, {"Tirage", 5}, {"Top", 13}, {"Place", 23},
+    {"Pts", 29}, {"Vous", 34},  {"Pts", 44}, {"Temps", 49},
+};
 
 // The question before "Passer" in this kind of game (OK / Cancel, Cancel the default).
 Message topPassQuestion();

@@ -17,6 +17,7 @@ set(test_sources
   SavedGameStateTest.cpp
   ScenarioTest.cpp
   StrengthSettingTest.cpp
+  TopHistoryTest.cpp
   TurnsTest.cpp)
 # The seeded whole games take seconds: the quick loop leaves them out.
 set(slow_tests "Kinds/RandomGames*")

@@ -112,8 +112,8 @@ TEST_F(TopGameWindowTest, AValidatedDrawScoresTheWordAndLaysTheTopInItsPlace) {
     ASSERT_EQ(game.history().count(), 1);
     const QString line = QString::fromStdString(game.history().lines()[0]);
     EXPECT_TRUE(line.startsWith(QStringLiteral(" 01 "))) << line.toStdString();
-    for (const QString& part : {QStringLiteral("Top : MERS"), QStringLiteral("Vous : MER "),
-                                QString::fromStdString(draw->top->position()), QStringLiteral("en 00:00")}) {
+    for (const QString& part : {QStringLiteral("MERS "), QStringLiteral("  MER "),
+                                QString::fromStdString(draw->top->position()), QStringLiteral("  00:00")}) {
         EXPECT_TRUE(line.contains(part)) << line.toStdString() << " / " << part.toStdString();
     }
 }
@@ -142,7 +142,7 @@ TEST_F(TopGameWindowTest, ATimedOutDrawScoresNothingAndTheTopIsLaidAllTheSame) {
     EXPECT_EQ(fixedOnBoard(), 4);
     ASSERT_EQ(game.history().count(), 1);
     EXPECT_TRUE(
-        QString::fromStdString(game.history().lines()[0]).contains(QStringLiteral("(temps dépassé)")));
+        QString::fromStdString(game.history().lines()[0]).contains(QStringLiteral("(temps)")));
     w->topFlight()->finish();
     for (const auto& [t, square] : topTiles()) {
         EXPECT_EQ(w->tile(t)->pos(), square) << t;
