@@ -16,10 +16,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QSessionManager>
+#include <QSocketNotifier>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
 #include <string>
 #include <unistd.h>
@@ -243,6 +247,37 @@ void startUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
     }
 }
 
+// SIGTERM and SIGHUP (the session ends, the system stops) reach the program through
+// a pipe, so that the event loop handles them like any event: the end of the
+// session, then the end of the program.
+int g_endSignals[2] = {-1, -1};
+
+void endSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_endSignals[1], &byte, 1);
+}
+
+void watchEndSignals(lettrix::Program& program, QObject& owner) {
+    if (::pipe2(g_endSignals, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return;
+    }
+    auto* notifier = new QSocketNotifier(g_endSignals[0], QSocketNotifier::Read, &owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, &owner, [&program, notifier] {
+        char bytes[16];
+        while (::read(g_endSignals[0], bytes, sizeof bytes) > 0) {
+        }
+        notifier->setEnabled(false);
+        program.sessionEnding();
+        program.endProgram();
+    });
+    struct sigaction action {};
+    action.sa_handler = endSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
 // The program's icon on every window: a tile of the game, drawn at the usual sizes.
 QIcon programIcon() {
     QIcon icon;
@@ -311,6 +346,10 @@ int play(const CommandLine& line, char* programName) {
     program.model().change(
         [](lettrix::Game& game) { game.setSaveFolder(lettrix::savedGamesFolder().toStdString()); });
     program.setFileToOpen(line.savedGame);
+    // The desktop's logout asks for the player's data before it ends the program.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &program,
+                     [&program](QSessionManager&) { program.sessionEnding(); });
+    watchEndSignals(program, program);
     program.chooseFirstDisplayScale();
     program.start();
     return QApplication::exec();

@@ -1,5 +1,7 @@
 #include "engine/game/EndOfGame.h"
 
+#include "engine/game/HistoryLine.h"
+#include "engine/game/Placing.h"
 #include "engine/game/Strength.h"
 #include "engine/game/Turns.h"
 #include "engine/records/RuntimeError.h"
@@ -96,13 +98,18 @@ EndOfGame trainingEnd(const Table& table, GameContext state) {
     return end;
 }
 
-EndOfGame classicEnd(const Table& table, GameContext state, int emptied) {
+// `emptied`: the player who emptied his rack, 0 when nobody could lay a word any
+// more. `resigned`: the player who resigned, 0 when nobody did.
+EndOfGame classicEnd(const Table& table, GameContext state, int emptied, int resigned = 0) {
     const GameState& g = state.game;
     const std::string& gainer = emptied == 1 ? g.playerName1 : g.playerName2;
     const std::string& loser = emptied == 1 ? g.playerName2 : g.playerName1;
     EndOfGame end;
     end.scoreKind = ScoreKind::Classic;
-    if (emptied == 0) {
+    if (resigned != 0) {
+        end.notice =
+            blockedNotice({"", "Fin de la partie.", "", playerName(g, resigned) + " abandonne la partie."});
+    } else if (emptied == 0) {
         end.notice = blockedNotice({"", "Fin de la partie.", "",
                                     "Plus aucun des deux joueurs ne peut placer de mot : chacun retranche de "
                                     "son score la valeur des lettres restant sur son chevalet.",
@@ -125,11 +132,12 @@ EndOfGame classicEnd(const Table& table, GameContext state, int emptied) {
         kind += " - " + computerNameWithStrength(g.computerStrength) + ".";
     }
     const int d = table.scores.total1 - table.scores.total2;
-    if (d == 0) {
+    if (d == 0 && resigned == 0) {
         announceDraw(end, table, g, std::move(kind));
         return end;
     }
-    const int winner = d >= 1 ? 1 : 2;
+    // Whoever resigns loses, whatever the scores.
+    const int winner = resigned != 0 ? otherPlayer(resigned) : d >= 1 ? 1 : 2;
     const std::string result = "Avec un score de " + std::to_string(table.scores.total1) + " à " +
                                std::to_string(table.scores.total2) + ", " +
                                (winner == 1 ? g.playerName1 : g.playerName2) +
@@ -279,6 +287,37 @@ bool endClassicIfBlocked(Table& table, GameContext state) {
     return true;
 }
 
+Message resignQuestion(const GameState& game) {
+    Message question;
+    question.text = joinLines({playerName(game, game.currentPlayer == 2 ? 2 : 1) +
+                                   ", voulez-vous vraiment abandonner la partie ?      ",
+                               "", "Votre adversaire en sera déclaré le gagnant."});
+    question.title = "Abandonner";
+    question.icon = MessageIcon::Question;
+    question.buttons = MessageButtons::YesNo;
+    question.defaultButton = MessageAnswer::No;
+    return question;
+}
+
+void resignClassic(Table& table, GameContext state) {
+    GameState& g = state.game;
+    const int player = g.currentPlayer == 2 ? 2 : 1;
+    tidyRack(table, g);
+    appendHistoryLine(state, HistoryLine::resignation(g.drawNumber, playerName(g, player)));
+    for (int p = 1; p <= 2; ++p) {
+        for (int k = 1; k <= kRackSize; ++k) {
+            if (const int t = table.tiles.tileOnSlot(p, k); t != 0) {
+                table.tiles[t].movable = false;
+            }
+        }
+    }
+    table.info = "Fin de la partie";
+    table.controls.passEnabled = false;
+    table.controls.exchangeEnabled = false;
+    g.unsavedChanges = false;
+    state.window.endCause = player == 1 ? EndCause::Player1Resigned : EndCause::Player2Resigned;
+}
+
 bool soloBlocked(const Table& table, const GameState& game, const PlacementCheck* check) {
     return check != nullptr &&
            (game.gameMode == GameMode::Training || game.gameMode == GameMode::Duplicate ||
@@ -308,6 +347,10 @@ EndOfGame endOfGame(const Table& table, GameContext state) {
         return classicEnd(table, state, 2);
     case kClassicBlockedEnd:
         return classicEnd(table, state, 0);
+    case EndCause::Player1Resigned:
+        return classicEnd(table, state, 0, 1);
+    case EndCause::Player2Resigned:
+        return classicEnd(table, state, 0, 2);
     case kDuplicateEnd:
     case kDuplicateBlockedEnd:
         return duplicateEnd(table, state);

@@ -60,6 +60,13 @@ bool soloBlocked(const Table& table, const GameState& game, const PlacementCheck
 // Ends such a game (kTrainingBlockedEnd or kDuplicateBlockedEnd).
 void endBlockedSolo(Table& table, GameContext state);
 
+// Classic: the player to move may resign ("Abandonner"); the question asked first.
+Message resignQuestion(const GameState& game);
+// The player to move resigns: the tiles he laid go back to his rack, the history
+// says so, and the game ends with the other player as the winner, whatever the
+// scores (Player1Resigned or Player2Resigned). The scores stay as they are.
+void resignClassic(Table& table, GameContext state);
+
 // The value of the letters on a player's rack (a blank is worth 0).
 int rackValue(const Table& table, int player);
 

@@ -151,7 +151,10 @@ ExchangeStart beginExchange(Table& table, GameContext state) {
     start.drawNumberBefore = g.drawNumber;
     // "Tirage" keeps its number until the exchange writes its line.
     table.drawShownDuringExchange = g.drawNumber;
-    if (g.drawNumber == 1) {
+    // Alone, an exchange at the first draw draws the first rack again: the draw
+    // after it is the first once more. In Classic the other player still has his
+    // move of the first draw to play: the draw stays the first.
+    if (g.drawNumber == 1 && g.gameMode != GameMode::Classic) {
         g.drawNumber = 0;
     }
     if (g.gameMode == GameMode::Classic) {

@@ -476,6 +476,23 @@ void Game::playTopDraw(TopAnswer answer, std::string word, int points) {
     m_table.controls.computerPlays = false;
 }
 
+bool Game::canResign() const {
+    return m_phase == TurnPhase::Laying && m_state.gameMode == GameMode::Classic && !m_state.gameOver &&
+           m_state.drawNumber > 0 && !computerToMove();
+}
+
+Message Game::resignQuestion() const {
+    return lettrix::resignQuestion(m_state);
+}
+
+void Game::resign() {
+    if (!canResign()) {
+        throw TurnOrderError("resigning is for the player to move in a Classic game");
+    }
+    resignClassic(m_table, context());
+    endTurnWithTheGame();
+}
+
 bool Game::endIfBlockedWhenOpened() {
     if (!soloBlocked(m_table, m_state, m_placementCheck)) {
         return false;

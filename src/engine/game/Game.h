@@ -174,6 +174,12 @@ public:
     // end of the game follows. In "Duplicate contre le top" ("Passer") the draw
     // scores 0, the top is laid and the draw step follows (phase Drawing).
     bool pass();
+    // "Abandonner": in Classic, the player to move may resign once he has said yes to
+    // resignQuestion(); never during the computer's turn. The game ends, the other
+    // player wins; the end of the game follows.
+    bool canResign() const;
+    Message resignQuestion() const;
+    void resign();
     // A game just opened from a file: a Training or Duplicate game whose bag is
     // empty and whose rack can be laid nowhere ends, as the draw step would have
     // ended it. True when it ended: the end of the game follows.

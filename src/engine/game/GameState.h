@@ -54,6 +54,8 @@ enum class EndCause : std::int16_t {
     TrainingBlocked = 12,      // Training: the bag empty, the rack laid nowhere
     BothBlocked = 23,          // Classic: the bag empty, two turns in a row without a word
     DuplicateBlocked = 32,     // Duplicate: the bag empty, the rack laid nowhere
+    Player1Resigned = 24,      // Classic: player 1 resigned, player 2 wins
+    Player2Resigned = 25,      // Classic: player 2 resigned, player 1 wins
     TopRackEmptied = 41,       // Top: the rack is empty and the bag too
     TopBlocked = 42,           // Top: the bag empty, the rack laid nowhere
     TopNoValidRack = 43,       // Top: the letters left cannot make a rack the draw accepts

@@ -39,6 +39,10 @@ std::string HistoryLine::pass(int drawNumber, const std::string& name) {
     return drawField(drawNumber) + " " + name + " : passe son tour.";
 }
 
+std::string HistoryLine::resignation(int drawNumber, const std::string& name) {
+    return drawField(drawNumber) + " " + name + " : abandonne la partie.";
+}
+
 std::string HistoryLine::trainingExchange(int drawNumber) {
     return drawField(drawNumber) + " Changement de lettre.";
 }

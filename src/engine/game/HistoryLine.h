@@ -28,6 +28,7 @@ struct HistoryLine {
                             const std::string& average, const std::string& moveTime);
     // Classic: " 03  Orla : passe son tour."
     static std::string pass(int drawNumber, const std::string& name);
+    static std::string resignation(int drawNumber, const std::string& name);
     // Training: " 03  Changement de lettre."
     static std::string trainingExchange(int drawNumber);
     // Classic: " 03  Orla : changement de lettre."

@@ -20,6 +20,7 @@ namespace location {
 inline constexpr const char* kLoadWordList = "101";
 inline constexpr const char* kPass = "104";
 inline constexpr const char* kExchange = "105";
+inline constexpr const char* kResign = "119";
 inline constexpr const char* kTidyRack = "106";
 inline constexpr const char* kEndOfGame = "107";
 inline constexpr const char* kCountMove = "108";

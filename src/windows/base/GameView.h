@@ -1,5 +1,6 @@
 #pragma once
 
+class QRect;
 class QWidget;
 
 namespace lettrix {
@@ -17,6 +18,10 @@ public:
     virtual void restartMoveClockSoon() = 0;
     // The game has ended: its end (the notice, the result, the best-score question) runs.
     virtual void endOfGame() = 0;
+    // The part of the window that holds only tools (the word tools, files, help,
+    // options), in the window's own pixels: a window that finds no room beside the
+    // game window may cover it, never the board, the racks, the counts or Info.
+    virtual QRect toolsArea() const = 0;
 
 protected:
     ~GameView() = default;

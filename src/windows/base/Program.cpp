@@ -68,10 +68,42 @@ int Program::displayScale() const {
     return twips::scalePercent();
 }
 
+namespace {
+
+// The game window at 100 %, plus room for its frame and the desktop's panels.
+constexpr display::Size kGameWindow100{twips::normalPx(place::kGameWindowWidth),
+                                       twips::normalPx(place::kGameWindowHeight)};
+constexpr int kScreenMargin = 80;
+
+display::Size screenArea(const QWidget* window) {
+    const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return {1024, 768};
+    }
+    const QRect area = screen->availableGeometry();
+    return {area.width(), area.height()};
+}
+
+} // namespace
+
+display::Size Program::availableArea() const {
+    if (m_screenArea) {
+        return *m_screenArea;
+    }
+    return screenArea(anchorWindow());
+}
+
+bool Program::displayScaleFits(int percent) const {
+    return display::isScaleStep(percent) &&
+           (percent == display::kNormalScale ||
+            display::fits(kGameWindow100, percent, availableArea(), kScreenMargin));
+}
+
 void Program::setDisplayScale(int percent) {
     if (!display::isScaleStep(percent)) {
         return;
     }
+
     if (percent != twips::scalePercent()) {
         rescaleWindows(percent, anchorWindow());
         Q_EMIT displayScaleChanged(percent);
@@ -83,19 +115,11 @@ void Program::setDisplayScale(int percent) {
 }
 
 void Program::chooseFirstDisplayScale() {
-    // The game window at 100 %, plus room for its frame and the desktop's panels.
-    constexpr display::Size kGameWindow{twips::normalPx(place::kGameWindowWidth),
-                                        twips::normalPx(place::kGameWindowHeight)};
-    constexpr int kMargin = 80;
-    display::Size available{1024, 768};
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        available = {area.width(), area.height()};
-    }
     loadSettings();
     useScaledStyle();
-    rescaleWindows(display::fittingScale(m_state.settings.displayScale, kGameWindow, available, kMargin),
-                   nullptr);
+    rescaleWindows(
+        display::fittingScale(m_state.settings.displayScale, kGameWindow100, availableArea(), kScreenMargin),
+        nullptr);
 }
 
 QString Program::appDir() const {

@@ -3,6 +3,7 @@
 #include "engine/game/Random.h"
 #include "engine/records/Clock.h"
 #include "engine/records/Settings.h"
+#include "windows/base/DisplayScale.h"
 #include "windows/base/ProgramState.h"
 #include "windows/base/Prompter.h"
 
@@ -15,6 +16,7 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -100,6 +102,14 @@ public:
     // Shows every window at that size (a step of display::kScaleSteps) and
     // remembers the choice; the game window grows around its centre.
     void setDisplayScale(int percent);
+    // Whether the game window fits on the screen it is on (the primary screen
+    // before there is one) at that size; 100 % always does. The size menu and its
+    // shortcuts offer only the sizes that fit.
+    bool displayScaleFits(int percent) const;
+    // The screen's area the windows may take (without the desktop's panels); a test
+    // gives its own screen.
+    display::Size availableArea() const;
+    void setScreenArea(std::optional<display::Size> area) { m_screenArea = area; }
     // Before the first window: the size the player chose last time when it still
     // fits the screen, else the largest that fits.
     void chooseFirstDisplayScale();
@@ -160,6 +170,12 @@ public:
     // The program is about to end by itself (too many failures): a game not saved
     // is first offered to be saved.
     virtual void offerToSaveBeforeEnding() {}
+    // The desktop session is ending (logout, SIGTERM): nobody is there to answer a
+    // question. The options are written, and a game in progress that is not saved
+    // goes into the recovery file, which the next start offers to open.
+    virtual void sessionEnding() {}
+    // "Partie interrompue.par" in the program's folder.
+    QString recoveryFile() const { return appFile(QStringLiteral("Partie interrompue.par")); }
 
 Q_SIGNALS:
     // Every window has just been resized to a new size: pictures drawn at a size
@@ -182,6 +198,7 @@ private:
     RandomSource& m_random;
     SystemClock m_systemClock;
     Clock* m_clock = &m_systemClock;
+    std::optional<display::Size> m_screenArea;
     QStringList m_dataFolders;
     // Whether a rack can be laid anywhere: lets the rules end a blocked game.
     std::unique_ptr<GeneratorCheck> m_placementCheck;

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
@@ -19,8 +21,10 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSoundEffect>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace lettrix {
 
@@ -31,10 +35,30 @@ QString displayText(const std::string& text) {
 QtPrompter::QtPrompter() = default;
 QtPrompter::~QtPrompter() = default;
 
+namespace {
+
+// A message box wraps its text at a width of its own choosing, which cuts the
+// program's sentences in the middle, the more so at the larger display sizes: its
+// text is given the width of its longest line, as far as the screen allows.
+void keepLinesWhole(QMessageBox& box, const QString& text) {
+    const QFontMetrics metrics(box.font());
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : 800;
+    box.setStyleSheet(
+        QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(std::min(widest, room)));
+}
+
+} // namespace
+
 MessageAnswer QtPrompter::message(QWidget* parent, const Message& m) {
     QMessageBox box(parent);
     box.setWindowTitle(QString::fromStdString(m.title));
     box.setText(displayText(m.text));
+    keepLinesWhole(box, box.text());
     switch (m.icon) {
     case MessageIcon::Information:
         box.setIcon(QMessageBox::Information);

@@ -9,6 +9,7 @@
 #include "windows/base/Twips.h"
 #include "windows/words/WordToolParts.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <algorithm>
+#include <set>
 
 namespace lettrix {
 namespace {
@@ -27,11 +29,16 @@ constexpr const char* kTopPlacementsCode = "140";
 constexpr int kWidth = 3450;
 constexpr int kHeight = 7020;
 constexpr int kMargin = 60;
+// Narrower than this, the list no longer shows a word and its place.
+constexpr int kMinWidth = 2600;
 // The two top lines, each of up to two lines of text, under the list.
 constexpr int kLineHeight = 420;
-constexpr int kLinesTop = 6090;
 constexpr const char* kWindowName = "FrmTop";
 const char* const kNothing = "Aucun placement possible avec ces lettres.";
+// The choice between one line a word and every place, under the list.
+constexpr int kChoiceHeight = 300;
+// How many of the best placements are looked at to find the best of each word.
+constexpr std::size_t kSearchedForEachWord = 400;
 
 // The share of the top in per cent, rounded.
 QString shareOf(int points, int top) {
@@ -60,7 +67,22 @@ bool sameBoard(const BoardLetters& a, const BoardLetters& b) {
 } // namespace
 
 bool BestPlacementsWindow::Search::samePosition(const Search& other) const {
-    return sameBoard(board, other.board) && rack == other.rack && sevenTileBonus == other.sevenTileBonus;
+    return sameBoard(board, other.board) && rack == other.rack && sevenTileBonus == other.sevenTileBonus &&
+           everyPlace == other.everyPlace;
+}
+
+std::vector<Placement> bestOfEachWord(std::vector<Placement> placements, std::size_t n) {
+    std::vector<Placement> kept;
+    std::set<std::string> words;
+    for (Placement& p : placements) {
+        if (kept.size() == n) {
+            break;
+        }
+        if (words.insert(p.word).second) {
+            kept.push_back(std::move(p));
+        }
+    }
+    return kept;
 }
 
 BestPlacementsWindow::BestPlacementsWindow(Program& program) : QWidget(nullptr), m_program(program) {
@@ -93,13 +115,16 @@ BestPlacementsWindow::BestPlacementsWindow(Program& program) : QWidget(nullptr),
     connect(m_list, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { placeSuggestion(m_list->indexOfTopLevelItem(item)); });
 
+    m_everyPlace = new QCheckBox(QStringLiteral("Toutes les positions de chaque mot"), this);
+    m_everyPlace->setObjectName(QStringLiteral("ChkToutes"));
+    m_everyPlace->setToolTip(
+        QStringLiteral("Sans cette case, chaque mot n'apparaît qu'une fois, à sa meilleure position"));
+    connect(m_everyPlace, &QCheckBox::toggled, this, &BestPlacementsWindow::followGame);
+
     m_topLine = new QLabel(this);
     m_topLine->setObjectName(QStringLiteral("LblTop"));
-    m_topLine->setGeometry(twips::rect(kMargin, kLinesTop, kWidth - 2 * kMargin, kLineHeight));
     m_totalLine = new QLabel(this);
     m_totalLine->setObjectName(QStringLiteral("LblTotal"));
-    m_totalLine->setGeometry(
-        twips::rect(kMargin, kLinesTop + kLineHeight, kWidth - 2 * kMargin, kLineHeight));
     for (QLabel* line : {m_topLine, m_totalLine}) {
         line->setWordWrap(true);
         line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -132,6 +157,7 @@ void BestPlacementsWindow::setGameWindow(GameView& game) {
         disconnect(m_game, nullptr, this, nullptr);
     }
     m_game = window;
+    m_gameView = &game;
     // A new game closes the game window, and this window with it.
     connect(window, &QObject::destroyed, this, [this] {
         close();
@@ -157,6 +183,7 @@ BestPlacementsWindow::Search BestPlacementsWindow::currentPosition() const {
     }
     std::sort(search.rack.begin(), search.rack.end());
     search.sevenTileBonus = m_program.state().options.sevenTileBonus;
+    search.everyPlace = m_everyPlace->isChecked();
     return search;
 }
 
@@ -169,8 +196,20 @@ void BestPlacementsWindow::followGame() {
         return;
     }
     guarded(m_program, kTopPlacementsCode, [this, &now] {
+        const MoveGenerator generator(*m_index);
+        const GeneratorOptions options{now.sevenTileBonus};
+        if (now.everyPlace) {
+            now.found = generator.top(now.board, now.rack, kListed, options);
+            return;
+        }
+        // A word has many places, and a blank gives it more: a long list of the best
+        // placements is cut down to one line a word, and in the rare case where that
+        // leaves too few lines, every placement is looked at.
         now.found =
-            MoveGenerator(*m_index).top(now.board, now.rack, kListed, GeneratorOptions{now.sevenTileBonus});
+            bestOfEachWord(generator.top(now.board, now.rack, kSearchedForEachWord, options), kListed);
+        if (now.found.size() < kListed) {
+            now.found = bestOfEachWord(generator.all(now.board, now.rack, options), kListed);
+        }
     });
     if (m_last && !sameBoard(m_last->board, now.board)) {
         m_beforeBoardChanged = std::move(m_last);
@@ -254,12 +293,27 @@ void BestPlacementsWindow::startAgain() {
     showTopLines();
 }
 
-void BestPlacementsWindow::showTopLines() {
+void BestPlacementsWindow::layOut() {
+    // From the window's size, which is narrower or shorter when the screen is short of room.
     const bool shown = m_program.model().state().gameMode != GameMode::Classic;
     m_topLine->setVisible(shown);
     m_totalLine->setVisible(shown);
-    const int listBottom = shown ? kLinesTop - kMargin : kHeight - kMargin;
-    m_list->setGeometry(twips::rect(kMargin, kMargin, kWidth - 2 * kMargin, listBottom - kMargin));
+    const int margin = twips::px(kMargin);
+    const int inner = width() - 2 * margin;
+    const int line = twips::px(kLineHeight);
+    int bottom = height() - margin;
+    if (shown) {
+        m_totalLine->setGeometry(margin, bottom - line, inner, line);
+        m_topLine->setGeometry(margin, bottom - 2 * line, inner, line);
+        bottom -= 2 * line + margin;
+    }
+    const int choice = twips::px(kChoiceHeight);
+    m_everyPlace->setGeometry(margin, bottom - choice, inner, choice);
+    m_list->setGeometry(margin, margin, inner, std::max(0, bottom - choice - margin / 2 - margin));
+}
+
+void BestPlacementsWindow::showTopLines() {
+    layOut();
     m_topLine->setText(m_lastMoveLine.isEmpty() ? QStringLiteral("Le top s'affiche après chaque coup validé.")
                                                 : m_lastMoveLine);
     if (m_moves == 0) {
@@ -274,6 +328,28 @@ void BestPlacementsWindow::showTopLines() {
                              .arg(shareOf(m_pointsTotal, m_topsTotal)));
 }
 
+BesideGame placeBeside(const QRect& game, const QSize& window, const QRect& area, const QRect& toolsArea,
+                       int minWidth) {
+    const int height = std::min(window.height(), area.height());
+    const int top = std::clamp(game.top(), area.top(), area.bottom() + 1 - height);
+    BesideGame placed{game.topLeft(), QRect()};
+    if (game.right() + window.width() <= area.right()) {
+        placed.window = QRect(game.right() + 1, top, window.width(), height);
+    } else if (game.left() - window.width() >= area.left()) {
+        placed.window = QRect(game.left() - window.width(), top, window.width(), height);
+    } else if (game.width() + window.width() <= area.width()) {
+        // The game window moves left just enough for the list to stand on its right.
+        placed.gameTopLeft.setX(area.right() + 1 - window.width() - game.width());
+        placed.window = QRect(area.right() + 1 - window.width(), top, window.width(), height);
+    } else if (area.width() - game.width() >= minWidth) {
+        placed.gameTopLeft.setX(area.left());
+        placed.window = QRect(area.left() + game.width(), top, area.width() - game.width(), height);
+    } else {
+        placed.window = toolsArea;
+    }
+    return placed;
+}
+
 void BestPlacementsWindow::placeBesideGame() {
     if (!m_game) {
         return;
@@ -281,16 +357,20 @@ void BestPlacementsWindow::placeBesideGame() {
     const QScreen* screen = m_game->screen() ? m_game->screen() : QGuiApplication::primaryScreen();
     const QRect game = m_game->frameGeometry();
     const QRect area = screen ? screen->availableGeometry() : game;
-    const int width = frameGeometry().width();
-    // On the right of the game window, else on its left, else against the screen's right edge.
-    int left = game.right() + 1;
-    if (left + width > area.right() + 1) {
-        left = game.left() - width;
-        if (left < area.left()) {
-            left = area.right() + 1 - width;
-        }
+    const QSize frame = frameGeometry().size() - size();
+    QRect tools;
+    if (m_gameView != nullptr) {
+        const QRect inside = m_gameView->toolsArea();
+        tools = QRect(m_game->mapToGlobal(inside.topLeft()), inside.size());
     }
-    move(left, std::max(area.top(), game.top()));
+    const BesideGame placed = placeBeside(game, twips::size(kWidth, kHeight) + frame, area, tools,
+                                          twips::px(kMinWidth) + frame.width());
+    if (placed.gameTopLeft != game.topLeft()) {
+        m_game->move(placed.gameTopLeft);
+    }
+    setFixedSize(placed.window.size() - frame);
+    layOut();
+    move(placed.window.topLeft());
 }
 
 void BestPlacementsWindow::showEvent(QShowEvent* event) {
@@ -304,6 +384,11 @@ bool BestPlacementsWindow::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             placeSuggestion(m_list->indexOfTopLevelItem(m_list->currentItem()));
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            // Without a window manager there is no title bar to close it with.
+            close();
             return true;
         }
     }

@@ -3,7 +3,10 @@
 #include "engine/players/LexiconIndex.h"
 #include "engine/players/MoveGenerator.h"
 
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
@@ -13,6 +16,7 @@
 #include <vector>
 
 class QEvent;
+class QCheckBox;
 class QLabel;
 class QShowEvent;
 class QTreeWidget;
@@ -27,7 +31,8 @@ class WordList;
 // while his rack is on screen (the tiles on the rack and those of the move not
 // yet counted, which are his as much as the others), with their points,
 // the word (a blank's letter in lower case) and where it goes ("H4" across, "4H"
-// down). The list follows the game while the window is shown. A double-click or
+// down). Each word is listed once, at its best place, unless the player asks for
+// every place of every word. The list follows the game while the window is shown. A double-click or
 // Enter on a line lays its tiles on the board as drags would; the player then
 // counts and confirms as usual.
 //
@@ -73,19 +78,23 @@ private:
         BoardLetters board;
         std::string rack; // the playable letters, sorted
         int sevenTileBonus = 0;
+        bool everyPlace = false; // every place of a word, not only its best
         std::vector<Placement> found;
         bool samePosition(const Search& other) const;
     };
     Search currentPosition() const;
     void showList();
     void showTopLines();
+    void layOut();
 
     Program& m_program;
     std::shared_ptr<const LexiconIndex> m_index; // the program's
     QTreeWidget* m_list = nullptr;
+    QCheckBox* m_everyPlace = nullptr;
     QLabel* m_topLine = nullptr;
     QLabel* m_totalLine = nullptr;
     QPointer<QWidget> m_game;
+    GameView* m_gameView = nullptr; // m_game's view, while m_game lives
     // The last search, and the last one made on a different board: once a move has
     // fixed its tiles, the latter is the position its draw began with.
     std::optional<Search> m_last;
@@ -96,6 +105,22 @@ private:
     int m_topsTotal = 0;
     int m_pointsTotal = 0;
 };
+
+// Where the window goes beside the game window, in screen pixels (frames): on its
+// right or on its left where it fits; else the game window moves over so that both
+// fit side by side; else the window narrows to the room left beside the game window,
+// down to minWidth; else it covers the game window's tools (toolsArea, on the screen),
+// never the board, the racks, the counts or Info. It is never taller than the screen.
+struct BesideGame {
+    QPoint gameTopLeft; // where the game window's frame goes (it may stay)
+    QRect window;       // the window's frame
+};
+BesideGame placeBeside(const QRect& game, const QSize& window, const QRect& area, const QRect& toolsArea,
+                       int minWidth);
+
+// The best placement of each word, best first, at most n: a word laid at several
+// places, or with a blank standing for one of its letters, keeps its best line.
+std::vector<Placement> bestOfEachWord(std::vector<Placement> placements, std::size_t n);
 
 // Why the best placements cannot be searched with this word list (French, for
 // the button's tooltip); empty when they can.

@@ -257,7 +257,9 @@ void ComputerOpponent::cancel() {
 bool ComputerOpponent::hidesTile(int tile) const {
     const GameState& state = m_program.model().state();
     const int computer = state.computerPlayer;
-    if (computer == 0 || state.gameOver || state.gameMode != GameMode::Classic) {
+    // Once the game has ended its letters are shown: their value has just changed hands.
+    if (computer == 0 || state.gameOver || state.gameMode != GameMode::Classic ||
+        m_program.model().turn().endCause != EndCause::None) {
         return false;
     }
     for (const Flight& f : m_flights) {

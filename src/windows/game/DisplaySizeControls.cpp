@@ -25,35 +25,38 @@ QString percentText(int percent) {
     return QStringLiteral("%1 %").arg(percent);
 }
 
-// Opens the size menu on a right click over the board's margin.
+// Keeps a right click on the squares from opening the game window's menu.
 class MarginMenu : public QObject {
 public:
-    MarginMenu(QWidget& board, Program& program) : QObject(&board), m_program(program) {}
+    explicit MarginMenu(QWidget& board) : QObject(&board) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::ContextMenu) {
             return QObject::eventFilter(watched, event);
         }
+        // A right click on a square opens nothing; on the margin it goes on to the game
+        // window, whose menu holds the sizes.
         auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        if (!onBoardMargin(menuEvent->pos())) {
+        if (onBoardMargin(menuEvent->pos())) {
+            menuEvent->ignore();
             return false;
         }
-        QMenu* menu = displaySizeMenu(m_program, static_cast<QWidget*>(watched));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(menuEvent->globalPos());
         return true;
     }
-
-private:
-    Program& m_program;
 };
 
 void addShortcut(QWidget& window, const QList<QKeySequence>& keys, Program& program, int (*step)(int)) {
     for (const QKeySequence& key : keys) {
         auto* shortcut = new QShortcut(key, &window);
         shortcut->setContext(Qt::WindowShortcut);
-        const auto act = [&program, step] { program.setDisplayScale(step(program.displayScale())); };
+        // A step up to a size that would not fit on the screen does nothing.
+        const auto act = [&program, step] {
+            const int to = step(program.displayScale());
+            if (program.displayScaleFits(to)) {
+                program.setDisplayScale(to);
+            }
+        };
         QObject::connect(shortcut, &QShortcut::activated, &window, act);
         // On X11 Ctrl + Shift + = (Ctrl + plus on the main keyboard, US or French)
         // matches several of these keys at once: Qt then calls the press ambiguous.
@@ -76,7 +79,11 @@ QMenu* displaySizeMenu(Program& program, QWidget* parent) {
     QMenu* sizes = menu->addMenu(QStringLiteral("Taille de l'affichage"));
     sizes->setObjectName(QStringLiteral("MnuTailleAffichage"));
     auto* group = new QActionGroup(sizes);
+    // Only the sizes at which the game window fits on its screen are offered.
     for (int percent : display::kScaleSteps) {
+        if (!program.displayScaleFits(percent)) {
+            continue;
+        }
         QAction* action = sizes->addAction(percentText(percent));
         action->setObjectName(QStringLiteral("MnuTaille%1").arg(percent));
         action->setCheckable(true);
@@ -103,7 +110,7 @@ QMenu* displaySizeMenu(Program& program, QWidget* parent) {
         action->setShortcut(step.key);
         action->setShortcutVisibleInContextMenu(true);
         const int to = step.step(program.displayScale());
-        action->setEnabled(to != program.displayScale());
+        action->setEnabled(to != program.displayScale() && program.displayScaleFits(to));
         QObject::connect(action, &QAction::triggered, &program,
                          [&program, to] { program.setDisplayScale(to); });
     }
@@ -121,7 +128,7 @@ void addDisplaySizeControls(QWidget& gameWindow, QWidget& board, Program& progra
     addShortcut(gameWindow, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, program, display::previousScale);
     addShortcut(gameWindow, {QKeySequence(Qt::CTRL | Qt::Key_0)}, program,
                 [](int) { return display::kNormalScale; });
-    board.installEventFilter(new MarginMenu(board, program));
+    board.installEventFilter(new MarginMenu(board));
 }
 
 } // namespace lettrix

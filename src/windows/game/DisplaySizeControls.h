@@ -10,7 +10,7 @@ class Program;
 
 // "Taille de l'affichage": the player shows the game and its windows larger or
 // smaller with Ctrl + plus, Ctrl + minus and Ctrl + 0 in the game window, or with
-// the menu a right click on the board's margin opens.
+// the game window's menu, which a right click outside the squares opens.
 void addDisplaySizeControls(QWidget& gameWindow, QWidget& board, Program& program);
 
 // The menu of sizes, the current one checked (the caller shows it and owns it).

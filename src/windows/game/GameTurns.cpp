@@ -120,6 +120,25 @@ void GameTurns::pass() {
     }
 }
 
+void GameTurns::resign() {
+    m_window.focusSink();
+    if (!m_program.model().game().canResign()) {
+        return;
+    }
+    const Message question = m_program.model().game().resignQuestion();
+    if (m_program.prompter().message(&m_window, question) != MessageAnswer::Yes) {
+        return;
+    }
+    bool resigned = false;
+    guarded(m_program, location::kResign, [this, &resigned] {
+        m_program.model().change([](Game& game) { game.resign(); });
+        resigned = true;
+    });
+    if (resigned) {
+        m_window.endOfGame();
+    }
+}
+
 void GameTurns::exchange() {
     GameModel& model = m_program.model();
     Prompter& prompter = m_program.prompter();

@@ -25,6 +25,7 @@ public:
     void countPoints(); // "Compter les points"
     void pass();        // "Passer son tour"
     void exchange();    // "Echanger lettres"
+    void resign();      // "Abandonner la partie", Classic only
 
     // The work of the timers, callable directly.
     void everySecond();  // TimerEpie

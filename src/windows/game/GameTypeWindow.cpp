@@ -52,6 +52,8 @@ GameTypeWindow::GameTypeWindow(Program& program)
     setObjectName(QStringLiteral("FrmBDema"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("   "));
+    // The title bar stays blank; a screen reader still names the window.
+    setAccessibleName(QStringLiteral("Choix du type de partie"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));

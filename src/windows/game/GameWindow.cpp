@@ -36,9 +36,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace lettrix {
 namespace {
@@ -47,6 +50,7 @@ constexpr int kWindowWidth = place::kGameWindowWidth;
 constexpr int kWindowHeight = place::kGameWindowHeight;
 constexpr int kRightLeft = 8010;
 constexpr int kRightWidth = 3720;
+constexpr int kToolsTop = 5940; // the groups of picture buttons
 
 const QString kLeaveQuestion = QStringLiteral("Voulez-vous enregistrer la partie avant de quitter ?      ");
 
@@ -189,6 +193,8 @@ void GameWindow::buildWindow() {
     m_focusSink = new QPushButton(QStringLiteral("Focus"), this);
     m_focusSink->setObjectName(QStringLiteral("Foc"));
     m_focusSink->setGeometry(twips::rect(-3000, -3000, 300, 300));
+    // Out of the Tab order: the window gives it the focus itself.
+    m_focusSink->setFocusPolicy(Qt::NoFocus);
 
     // Working values kept out of sight: the move clock and the letters drawn onto each rack.
     for (const char* name : {"lblCommunication", "LblLJ1", "LblLJ2"}) {
@@ -216,6 +222,8 @@ QPushButton* GameWindow::pictureButton(Command command, const char* name, const 
     m_commands.at(static_cast<std::size_t>(command)) = button;
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(tip);
+    // A picture says nothing to a screen reader: the button is named by its purpose.
+    button->setAccessibleName(tip);
     button->setIcon(commandIcon(button->objectName()));
     button->setIconSize(QSize(twips::pixels(22), twips::pixels(22)));
     button->setGeometry(twips::rect(90 + index * 480, 300, 450, 450));
@@ -262,8 +270,8 @@ void GameWindow::buildCommands() {
         const char* tip;
         int group;
     };
-    const Group groups[] = {{"Utilitaires", kRightLeft, 5940, 4},
-                            {"Parties", kRightLeft + 2070, 5940, 3},
+    const Group groups[] = {{"Utilitaires", kRightLeft, kToolsTop, 4},
+                            {"Parties", kRightLeft + 2070, kToolsTop, 3},
                             {"Aide-Impression", kRightLeft, 6990, 3},
                             {"Programme", kRightLeft + 2070, 6990, 3}};
     const Picture pictures[] = {
@@ -298,6 +306,7 @@ void GameWindow::buildCommands() {
     m_commands.at(static_cast<std::size_t>(Command::TopPlacements)) = top;
     top->setObjectName(QStringLiteral("CmdTop"));
     top->setToolTip(QString::fromUtf8(kTopPlacementsTip));
+    top->setAccessibleName(QStringLiteral("Meilleurs placements"));
     top->setIcon(commandIcon(top->objectName()));
     top->setIconSize(QSize(twips::pixels(22), twips::pixels(22)));
     top->setGeometry(twips::rect(kRightLeft + 90, 7950, 450, 450));
@@ -339,6 +348,56 @@ void GameWindow::buildCommands() {
     opens(Command::BestScores, [this] { showBestScores(m_program, this); });
     opens(Command::Options, [this] { showOptionsWindow(m_program, *this); });
     connect(sco, &QPushButton::clicked, this, [this] { runEndOfGame(m_program, *this); });
+    addDesktopShortcuts();
+}
+
+void GameWindow::addDesktopShortcuts() {
+    // The keys a desktop player expects, each doing what its button does (and only
+    // when the button would take a click); its tooltip names the key.
+    const struct {
+        Command command;
+        QKeySequence key;
+    } keys[] = {
+        {Command::Help, QKeySequence(Qt::Key_F1)},
+        {Command::NewGame, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {Command::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {Command::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {Command::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {Command::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+    };
+    for (const auto& k : keys) {
+        QPushButton* target = command(k.command);
+        target->setToolTip(
+            QStringLiteral("%1 (%2)").arg(target->toolTip(), k.key.toString(QKeySequence::NativeText)));
+        auto* shortcut = new QShortcut(k.key, this);
+        shortcut->setObjectName(QStringLiteral("Raccourci") + target->objectName());
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, target, [target] {
+            if (target->isEnabled() && target->isVisibleTo(target->window())) {
+                target->click();
+            }
+        });
+    }
+}
+
+QMenu* GameWindow::gameMenu() {
+    QMenu* menu = displaySizeMenu(m_program, this);
+    if (m_model.state().gameMode == GameMode::Classic) {
+        menu->addSeparator();
+        QAction* resign = menu->addAction(QStringLiteral("Abandonner la partie..."));
+        resign->setObjectName(QStringLiteral("MnuAbandon"));
+        resign->setToolTip(
+            QStringLiteral("Le joueur qui a la main abandonne : son adversaire gagne la partie"));
+        resign->setEnabled(isEnabled() && m_model.game().canResign());
+        connect(resign, &QAction::triggered, m_turns, &GameTurns::resign);
+    }
+    return menu;
+}
+
+void GameWindow::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = gameMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void GameWindow::applyBoardColour() {
@@ -393,6 +452,11 @@ void GameWindow::refreshScores() {
     for (std::size_t i = 0; i < m_hidden.size(); ++i) {
         m_hidden[i]->setText(QString::fromStdString(*values[i]));
     }
+}
+
+QRect GameWindow::toolsArea() const {
+    // The four groups of picture buttons and "Meilleurs placements" under them.
+    return twips::rect(kRightLeft, kToolsTop, kRightWidth, kWindowHeight - kToolsTop);
 }
 
 void GameWindow::startDraw() {
@@ -601,6 +665,15 @@ void GameWindow::writeOptions() {
                                      Message{std::string("Impossible d'enregistrer le fichier Option.ret.") +
                                                  text::kCrLf + failure.what(),
                                              kProgramTitle, MessageIcon::Critical, MessageButtons::Ok});
+    }
+}
+
+void GameWindow::writeOptionsQuietly() {
+    try {
+        lettrix::writeOptions(m_program.appFile(QString::fromLatin1(kOptionsFileName)).toStdString(),
+                              m_program.state().options);
+    } catch (const RuntimeError&) {
+        // Nobody is left to be told.
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+class QMenu;
+class QContextMenuEvent;
+
 #include "engine/game/Table.h"
 #include "windows/base/GameModel.h"
 #include "windows/base/GameView.h"
@@ -90,6 +93,10 @@ public:
     void newGame(); // "Nouvelle partie"
     void quit();    // the quit button: closes the window, which asks what to do
 
+    // Writes option.ret without a word to the player, even when it fails (the session
+    // is ending).
+    void writeOptionsQuietly();
+
     // Redraws everything from the game; the model's signals redraw each part when
     // it changes.
     void refresh();
@@ -101,6 +108,7 @@ public:
     void focusSink() override;
     void restartMoveClockSoon() override;
     void endOfGame() override;
+    QRect toolsArea() const override;
     // The remaining-letters step; asked: the player pressed "Lettres restantes".
     void runRemainingLettersStep(bool asked = false);
     GameTurns* turns() const { return m_turns; }
@@ -110,13 +118,18 @@ public:
     TopFlight* topFlight() const { return m_topFlight; }
     // The draw step is about to run (TimJeton is running).
     bool drawPending() const { return m_drawTimer.isActive(); }
+    // The menu of a right click on the window (or the menu key): the display sizes
+    // and, in Classic, "Abandonner la partie". The caller shows it and owns it.
+    QMenu* gameMenu();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildWindow();
     void buildCommands();
+    void addDesktopShortcuts();
     QPushButton* textButton(Command command, const char* name, const QString& caption, const QString& tip,
                             int left, int top, int width);
     QPushButton* pictureButton(Command command, const char* name, const QString& tip, QWidget* group,

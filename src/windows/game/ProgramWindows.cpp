@@ -1,5 +1,7 @@
 #include "windows/game/ProgramWindows.h"
 
+#include "engine/records/Text.h"
+#include "windows/base/GameModel.h"
 #include "windows/game/GameTypeWindow.h"
 #include "windows/game/GameWindow.h"
 #include "windows/game/StartUpWindow.h"
@@ -7,6 +9,9 @@
 #include "windows/records/ErrorWindow.h"
 #include "windows/records/HistoryWindow.h"
 #include "windows/records/SavedGames.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace lettrix {
 
@@ -45,6 +50,22 @@ void ProgramWindows::showGameTypeWindow() {
     if (!m_gameType) {
         m_gameType = new GameTypeWindow(*this);
     }
+    // Once, at the start: a game the end of the last session interrupted may go on.
+    if (!m_recoveryOffered) {
+        m_recoveryOffered = true;
+        if (!hasFileToOpen() && QFileInfo(recoveryFile()).isFile()) {
+            const Message question{
+                std::string("La dernière partie a été interrompue par la fin de la session, "
+                            "avant d'être enregistrée.") +
+                    text::kCrLf + text::kCrLf + "Reprendre la partie interrompue ?",
+                kProgramTitle, MessageIcon::Question, MessageButtons::YesNo};
+            if (prompter().message(nullptr, question) == MessageAnswer::Yes) {
+                setFileToOpen(recoveryFile());
+            } else {
+                QFile::remove(recoveryFile());
+            }
+        }
+    }
     if (hasFileToOpen()) {
         // The game named on the command line: opened as its button would, without the
         // choice of a game; should it fail, this window comes back with the report.
@@ -72,6 +93,17 @@ void ProgramWindows::offerToSaveBeforeEnding() {
                            MessageIcon::Question, MessageButtons::YesNo};
     if (prompter().message(m_gameWindow, question) == MessageAnswer::Yes) {
         saveGame(*this, *m_gameWindow);
+    }
+}
+
+void ProgramWindows::sessionEnding() {
+    if (!m_gameWindow) {
+        return;
+    }
+    m_gameWindow->writeOptionsQuietly();
+    const GameState& game = model().state();
+    if (game.unsavedChanges && !game.gameOver && game.drawNumber > 0) {
+        saveForRecovery(*this, *m_gameWindow, recoveryFile());
     }
 }
 

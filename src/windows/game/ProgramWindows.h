@@ -29,6 +29,7 @@ public:
     void closeHistory() override;
     void showAbout() override;
     void offerToSaveBeforeEnding() override;
+    void sessionEnding() override;
 
     GameTypeWindow* gameTypeWindow() const;
     GameWindow* gameWindow() const;
@@ -45,6 +46,7 @@ private:
     QPointer<ErrorWindow> m_error;
     QPointer<AboutWindow> m_about;
     QPointer<HistoryWindow> m_history;
+    bool m_recoveryOffered = false;
 };
 
 } // namespace lettrix

@@ -43,6 +43,8 @@ StartUpWindow::StartUpWindow(Program& program)
     setObjectName(QStringLiteral("FrmADem"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("   "));
+    // The title bar stays blank; a screen reader still names the window.
+    setAccessibleName(QStringLiteral("Motrellographe"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));

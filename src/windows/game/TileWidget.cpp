@@ -1,5 +1,6 @@
 #include "windows/game/TileWidget.h"
 
+#include "engine/game/Board.h"
 #include "windows/base/Colours.h"
 #include "windows/base/Twips.h"
 #include "windows/pictures/Pictures.h"
@@ -25,7 +26,37 @@ void TileWidget::showTile(const Tile& tile, int aspect, bool boldValue) {
     setVisible(tile.shown);
     setCursor(tile.movable ? Qt::OpenHandCursor : Qt::ArrowCursor);
     setToolTip(isBlank(m_number) ? QStringLiteral("Joker") : QString());
+    setAccessibleName(spokenName(tile, isBlank(m_number)));
     update();
+}
+
+QString TileWidget::spokenName(const Tile& tile, bool blank) {
+    // What a screen reader says of the tile: where it lies, its letter, its value.
+    QString letter;
+    if (blank) {
+        letter = tile.letter == '?' ? QStringLiteral("joker")
+                                    : QStringLiteral("joker valant %1").arg(QLatin1Char(tile.letter));
+    } else {
+        letter = QStringLiteral("%1, %2 %3")
+                     .arg(QLatin1Char(tile.letter))
+                     .arg(tile.value)
+                     .arg(tile.value > 1 ? QStringLiteral("points") : QStringLiteral("point"));
+    }
+    if (const int n = place::squareOf(tile.place); n != 0) {
+        return QStringLiteral("%1%2 : %3")
+            .arg(QLatin1Char(static_cast<char>('A' + squareRow(n) - 1)))
+            .arg(squareColumn(n))
+            .arg(letter);
+    }
+    for (int player = 1; player <= 2; ++player) {
+        if (const int k = place::slotExactly(player, tile.place); k != 0) {
+            return QStringLiteral("chevalet, %1%2 lettre : %3")
+                .arg(k)
+                .arg(k == 1 ? QStringLiteral("re") : QStringLiteral("e"))
+                .arg(letter);
+        }
+    }
+    return letter;
 }
 
 void TileWidget::paintEvent(QPaintEvent*) {

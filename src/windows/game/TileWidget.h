@@ -18,6 +18,9 @@ public:
     int number() const { return m_number; }
     // Redraws from the tile's state and the appearance options.
     void showTile(const Tile& tile, int aspect, bool boldValue);
+    // What a screen reader says of a tile: "H8 : E, 1 point", "chevalet, 3e lettre :
+    // S, 1 point", "joker valant A".
+    static QString spokenName(const Tile& tile, bool blank);
 
 Q_SIGNALS:
     void dragStarted(int number);

@@ -33,6 +33,8 @@ AboutWindow::AboutWindow(Program& program, QWidget* gameWindow)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("  "));
+    // The title bar stays blank; a screen reader still names the window.
+    setAccessibleName(QStringLiteral("A propos de Motrellographe"));
     setFixedSize(twips::size(kWidth, kHeight));
     setBackground(this, bgr(0xE0E0E0));
 
@@ -63,8 +65,8 @@ AboutWindow::AboutWindow(Program& program, QWidget* gameWindow)
     rule->setGeometry(twips::rect(kMargin, 1830, kInnerWidth, 30));
 
     static const char* const kWordList[] = {
-        "Le dictionnaire français fait  réfèrence à l ' ODM4 ( Officiel Du",
-        "Motrelle ). Version 4, entrée en vigueur au 1er janvier 2004. ",
+        "La liste de mots est tirée du dictionnaire libre de Grammalecte",
+        "(MPL-2.0) ; ce n'est pas la liste officielle des clubs.",
     };
     top = 1950;
     n = 1;

@@ -156,6 +156,8 @@ void PrintPreviewWindow::buildBoardPanel() {
                                twips::rect(kGridStart, kGridStart, kSquareSide, kSquareSide), squareFont(),
                                Qt::AlignCenter);
         square->setFrameShape(QFrame::Box);
+        // A line of one screen pixel comes out of the printer as a hair: two read as a grid.
+        square->setLineWidth(2);
         square->setAutoFillBackground(true);
         m_squares[static_cast<std::size_t>(n)] = square;
     }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace lettrix {
 namespace {
@@ -145,6 +146,17 @@ bool saveGame(Program& program, GameView& view) {
     return true;
 }
 
+bool saveForRecovery(Program& program, GameView& view, const QString& file) {
+    const SavedGame saved = program.model().change([](Game& game) { return game.savedGame(); });
+    try {
+        writeSavedGame(fsPath(file), saved);
+    } catch (const std::exception&) {
+        return false;
+    }
+    rememberComputerStrength(program, view, file);
+    return true;
+}
+
 void openSavedGame(Program& program, GameView& view) {
     GameModel& model = program.model();
     const GameState& state = model.state();
@@ -190,8 +202,19 @@ void openSavedGame(Program& program, GameView& view) {
         view.focusSink();
         return;
     }
-    model.change(
-        [folder = QFileInfo(path).absolutePath().toStdString()](Game& game) { game.setSaveFolder(folder); });
+    // The game the end of a session interrupted is offered once: read, or found
+    // damaged, its file goes. The save dialogs keep their folder.
+    const bool recovering = QFileInfo(path) == QFileInfo(program.recoveryFile());
+    const auto offeredOnce = qScopeGuard([recovering, &path] {
+        if (recovering) {
+            QFile::remove(path);
+        }
+    });
+    if (!recovering) {
+        model.change([folder = QFileInfo(path).absolutePath().toStdString()](Game& game) {
+            game.setSaveFolder(folder);
+        });
+    }
 
     // The whole file is read and checked before anything of the game changes.
     SavedGame saved;

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace lettrix {
 
 class GameView;
@@ -13,5 +15,8 @@ void openSavedGame(Program& program, GameView& view);
 // the game stays unsaved).
 bool saveGame(Program& program, GameView& view);
 void deleteSavedGame(Program& program, GameView& view);
+// The game in progress written to `file` without a question (the session is
+// ending): the game stays unsaved. False, and nothing said, when it cannot be written.
+bool saveForRecovery(Program& program, GameView& view, const QString& file);
 
 } // namespace lettrix

@@ -42,10 +42,12 @@ const char* const kNoteLines[] = {
 
 QString informationText() {
     const QString nl = QString::fromLatin1(text::kCrLf);
-    return QStringLiteral("Ce dictionnaire est inspiré de l'Officiel  Du  Motrelle, plus       ") + nl +
-           QStringLiteral("connu sous l'abréviation ODM. Il contient la liste des mots") + nl +
-           QStringLiteral("autorisés par la Fédération  Internationale  de  Motrelle") + nl +
-           QStringLiteral("francophone (FIMF), et publiée par les Éditions du Motrelle.");
+    // The word list is the program's own, made from a free French lexicon: it is not
+    // the list the clubs play with, and the player must not be led to think so.
+    return QStringLiteral("Ce dictionnaire est la liste de mots de Motrellographe : des mots       ") + nl +
+           QStringLiteral("français de 2 à 9 lettres, tirés du dictionnaire libre de") + nl +
+           QStringLiteral("Grammalecte (licence MPL-2.0). Ce n'est pas la liste officielle") + nl +
+           QStringLiteral("des clubs : un mot accepté ici peut être refusé en compétition.");
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST_F(ExchangeTest, NoOrCancelChangesNothing) {
     state.game.gameMode = GameMode::Classic;
     deal(1, "ABC");
     const ExchangeStart start = beginExchange(table, state);
-    EXPECT_EQ(state.game.drawNumber, 0);
+    EXPECT_EQ(state.game.drawNumber, 1); // Classic: the first draw goes on
     endExchangeUnchanged(table, state, start);
     EXPECT_EQ(state.game.drawNumber, 1);
 
@@ -296,16 +296,16 @@ protected:
     }
 };
 
-// The first player exchanges at draw 1: the other player's turn is at draw 0
-// (its line shows 00, the averages keep their text), and the draw is 1 again
-// when the turn comes back.
+// The first player exchanges at draw 1: the other player's move is still of the
+// first draw ("Tirage" shows 1, never 0), and the second draw begins when the turn
+// comes back.
 TEST_F(ClassicExchangeTest, FirstPlayerAtDrawOne) {
     const ExchangeStart start = beginExchange(table, state);
     const ExchangeResult r = answerExchange(table, state, start, "AB");
     EXPECT_TRUE(r.startDraw);
     EXPECT_EQ(r.tilesReturned, 2);
-    EXPECT_EQ(state.history.lines().at(0), " 00  Orla : changement de lettre.");
-    EXPECT_EQ(state.game.drawNumber, 0);
+    EXPECT_EQ(state.history.lines().at(0), " 01  Orla : changement de lettre.");
+    EXPECT_EQ(state.game.drawNumber, 1);
     EXPECT_EQ(state.game.currentPlayer, 2);
     EXPECT_EQ(state.window.turnPlayer, 2);
     EXPECT_EQ(table.info, "\r\nPiet joue.");
@@ -315,10 +315,10 @@ TEST_F(ClassicExchangeTest, FirstPlayerAtDrawOne) {
     count.mainWord = "LI";
     table.moveTime = "00:30";
     confirmMove(table, state, count, 1);
-    EXPECT_EQ(state.history.lines().at(1), " 00  Piet        LI              9     0,00   00:30");
-    EXPECT_EQ(table.scores.average2, "0,00");
-    EXPECT_EQ(table.scores.average, "0,00");
-    EXPECT_EQ(state.game.drawNumber, 1);
+    EXPECT_EQ(state.history.lines().at(1), " 01  Piet        LI              9     9,00   00:30");
+    EXPECT_EQ(table.scores.average2, "9,00");
+    EXPECT_EQ(table.scores.average, "4,50");
+    EXPECT_EQ(state.game.drawNumber, 2);
     EXPECT_EQ(state.game.currentPlayer, 1);
 }
 
@@ -346,8 +346,8 @@ TEST_F(ClassicExchangeTest, SecondPlayerAtDrawOneBringsTheTurnBack) {
     answerExchange(table, state, start, "HIJKLMN");
     EXPECT_EQ(rack(2), ".......");
     EXPECT_EQ(rack(1), "ABCDEFG");
-    EXPECT_EQ(state.history.lines().at(0), " 00  Piet : changement de lettre.");
-    EXPECT_EQ(state.game.drawNumber, 1);
+    EXPECT_EQ(state.history.lines().at(0), " 01  Piet : changement de lettre.");
+    EXPECT_EQ(state.game.drawNumber, 2);
     EXPECT_EQ(state.game.currentPlayer, 1);
     EXPECT_EQ(state.window.turnPlayer, 1);
     EXPECT_EQ(table.info, "\r\nOrla joue.");

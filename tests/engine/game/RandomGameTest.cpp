@@ -467,12 +467,11 @@ private:
             if (result.startDraw) {
                 done = true;
                 ++m_seen.exchanges;
-                // At draw 1 the exchange counts from 0, so that Training stays at 1.
-                const int base = before == 1 ? 0 : before;
                 if (m_kind.mode == GameMode::Classic) {
-                    expectTurnPassed(base);
+                    expectTurnPassed(before);
                 } else {
-                    expectDraw(base + 1);
+                    // Alone, an exchange at draw 1 counts from 0: the draw stays the first.
+                    expectDraw((before == 1 ? 0 : before) + 1);
                 }
                 startDraw();
             }

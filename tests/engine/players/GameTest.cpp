@@ -25,18 +25,19 @@ protected:
     void startGame(GameMode mode) {
         ASSERT_EQ(game.start(mode, NameBoxes{"Ilvan", "Orla", "Piet", "Marceu", "Soline"}), 0);
         game.build();
-        EXPECT_FALSE(game.setUp().has_value());
+        // Classic announces who begins; the other kinds start at once.
+        EXPECT_EQ(game.setUp().has_value(), mode == GameMode::Classic);
         game.finishSetUp();
         const DrawOutcome first = game.draw();
         EXPECT_TRUE(first.showWindow);
         EXPECT_FALSE(first.endOfGame);
     }
 
-    // Lays the best placement of player 1's rack in one call, blanks included.
-    Placement layBest() {
+    // Lays the best placement of a player's rack in one call, blanks included.
+    Placement layBest(int player = 1) {
         const Table& table = game.table();
         const std::optional<Placement> best = MoveGenerator(index).best(
-            BoardLetters::fixedTiles(table), playableRack(table, 1), {options.sevenTileBonus});
+            BoardLetters::fixedTiles(table), playableRack(table, player), {options.sevenTileBonus});
         EXPECT_TRUE(best.has_value());
         if (!best) {
             return {};
@@ -219,6 +220,54 @@ TEST_F(GameTest, TheEndOfTheGameMakesRemainingLettersUselessAndAnOpenedGameGives
     const SavedGame saved = game.savedGame();
     game.restore(saved, "Finale", "FINALE", FileStamp{"13/12/2026", "18:00:00"});
     EXPECT_TRUE(game.table().controls.remainingEnabled);
+}
+
+// Resigning ends a Classic game at once: the player who resigns loses even when he
+// leads, the tiles he had laid go back to his rack, and the history says so.
+TEST_F(GameTest, AClassicPlayerWhoResignsLosesWhateverTheScore) {
+    startGame(GameMode::Classic);
+    const int resigning = game.state().currentPlayer;
+    const int other = resigning == 1 ? 2 : 1;
+    EXPECT_TRUE(game.canResign());
+    EXPECT_NE(game.resignQuestion().text.find("abandonner la partie"), std::string::npos);
+    // He has laid tiles but not counted them.
+    layBest(resigning);
+
+    game.resign();
+
+    EXPECT_EQ(game.phase(), TurnPhase::Over);
+    EXPECT_FALSE(game.canResign());
+    int onRack = 0;
+    for (int k = 1; k <= kRackSize; ++k) {
+        onRack += game.table().tiles.tileOnSlot(resigning, k) != 0;
+    }
+    EXPECT_EQ(onRack, kRackSize);
+    const std::string& name = resigning == 1 ? game.state().playerName1 : game.state().playerName2;
+    EXPECT_EQ(game.history().lines().back(), " 01  " + name + " : abandonne la partie.");
+    EXPECT_THROW(game.pass(), TurnOrderError);
+
+    game.beginEnd();
+    const EndOfGame end = game.end();
+    ASSERT_TRUE(end.notice.has_value());
+    EXPECT_NE(end.notice->text.find(name + " abandonne la partie."), std::string::npos);
+    const std::string& winner = other == 1 ? game.state().playerName1 : game.state().playerName2;
+    EXPECT_EQ(end.entry.name, winner);
+    EXPECT_NE(end.question.text.find(winner + " est le gagnant(te)"), std::string::npos);
+    game.finishEnd();
+    EXPECT_TRUE(game.state().gameOver);
+}
+
+TEST_F(GameTest, OnlyTheClassicPlayerToMoveMayResign) {
+    for (const GameMode mode : {GameMode::Training, GameMode::Duplicate}) {
+        startGame(mode);
+        EXPECT_FALSE(game.canResign());
+        EXPECT_THROW(game.resign(), TurnOrderError);
+    }
+    startGame(GameMode::Classic);
+    layBest(game.state().currentPlayer);
+    game.count();
+    EXPECT_FALSE(game.canResign()) << "not while the count is shown";
+    EXPECT_THROW(game.resign(), TurnOrderError);
 }
 
 TEST_F(GameTest, TheTimeLimitIsNotEnforcedWhileItIsHeld) {

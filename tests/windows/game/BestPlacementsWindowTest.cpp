@@ -3,6 +3,7 @@
 #include "engine/game/Placing.h"
 #include "windows/game/GameWindowFixture.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -63,11 +64,15 @@ protected:
         });
     }
 
-    BestPlacementsWindow* openTop(GameWindow* w) {
+    // Opens the window; most tests look at every place of every word.
+    BestPlacementsWindow* openTop(GameWindow* w, bool everyPlace = true) {
         button(w, "CmdTop")->click();
         auto* top = qobject_cast<BestPlacementsWindow*>(program.kept().bestPlacements.data());
         EXPECT_NE(top, nullptr);
         EXPECT_TRUE(top && top->isVisible());
+        if (top != nullptr) {
+            part<QCheckBox>(top, QStringLiteral("ChkToutes"))->setChecked(everyPlace);
+        }
         return top;
     }
     static QTreeWidget* list(BestPlacementsWindow* top) {
@@ -92,6 +97,7 @@ protected:
     }
     static void doubleClick(BestPlacementsWindow* top, int row) {
         QTreeWidget* l = list(top);
+        l->scrollToItem(l->topLevelItem(row));
         const QRect at = l->visualItemRect(l->topLevelItem(row));
         // As the desktop sends it: a click, then the second press as a double-click.
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at.center());
@@ -136,6 +142,83 @@ TEST_F(FrmTopTest, ListsTheBestPlacementsOfTheRackBestFirst) {
         EXPECT_TRUE(centre) << p.word << ' ' << p.position();
     }
     EXPECT_EQ(list(top)->currentItem(), list(top)->topLevelItem(0));
+}
+
+// By default a word is listed once, at its best place; the box under the list
+// shows every place again.
+TEST_F(FrmTopTest, EachWordIsListedOnceUnlessEveryPlaceIsAsked) {
+    GameWindow* w = startGame(GameMode::Training);
+    setRack("MERSWKZ");
+    BestPlacementsWindow* top = openTop(w, false);
+    EXPECT_EQ(lines(top), (std::vector<std::string>{"10 MERS H5", "8 MER H6", "4 ES H7"}));
+    part<QCheckBox>(top, QStringLiteral("ChkToutes"))->setChecked(true);
+    EXPECT_EQ(lines(top).size(), 18u);
+    part<QCheckBox>(top, QStringLiteral("ChkToutes"))->setChecked(false);
+    EXPECT_EQ(lines(top).size(), 3u);
+}
+
+// A blank makes a word of many: each of them keeps its best line, best first.
+TEST(BestOfEachWord, KeepsTheFirstLineOfEachWordUpToTheLimit) {
+    const auto placement = [](int points, const char* word, int square) {
+        Placement p;
+        p.points = points;
+        p.word = word;
+        p.firstSquare = square;
+        return p;
+    };
+    const std::vector<Placement> found = {placement(80, "BRISENT", 1), placement(78, "BRISENT", 2),
+                                          placement(76, "CRISENT", 3), placement(75, "BRISENT", 4),
+                                          placement(70, "RIS", 5),     placement(69, "CRISENT", 6)};
+    struct Case {
+        std::size_t n;
+        std::vector<int> squares;
+    };
+    const Case cases[] = {{10, {1, 3, 5}}, {2, {1, 3}}, {0, {}}};
+    for (const Case& c : cases) {
+        std::vector<int> squares;
+        for (const Placement& p : bestOfEachWord(found, c.n)) {
+            squares.push_back(p.firstSquare);
+        }
+        EXPECT_EQ(squares, c.squares) << c.n;
+    }
+}
+
+// The window must never hide what the player needs of the game window: beside it
+// where there is room (moving the game window over if need be), narrower, or over
+// its tools only.
+TEST(PlaceBeside, NeverCoversTheBoardRacksOrCommands) {
+    struct Case {
+        const char* what;
+        QRect game;
+        QRect area;
+        QPoint gameTopLeft;
+        QRect window;
+    };
+    const QSize window(400, 800);
+    const QRect tools(1000, 700, 370, 260);
+    const Case cases[] = {
+        {"room on the right", {100, 50, 1000, 700}, {0, 0, 1920, 1040}, {100, 50}, {1100, 50, 400, 800}},
+        {"room on the left only", {800, 50, 1000, 700}, {0, 0, 1920, 1040}, {800, 50}, {400, 50, 400, 800}},
+        {"centred: the game moves left",
+         {300, 50, 1380, 850},
+         {0, 0, 1920, 1040},
+         {140, 50},
+         {1520, 50, 400, 800}},
+        {"narrower beside it", {200, 0, 1600, 900}, {0, 0, 1920, 1040}, {0, 0}, {1600, 0, 320, 800}},
+        {"no room: over the tools", {50, 0, 1190, 900}, {0, 0, 1280, 1000}, {50, 0}, tools},
+        {"never taller than the screen", {0, 0, 1000, 500}, {0, 0, 1600, 700}, {0, 0}, {1000, 0, 400, 700}},
+    };
+    for (const Case& c : cases) {
+        const BesideGame placed = placeBeside(c.game, window, c.area, tools, 300);
+        EXPECT_EQ(placed.gameTopLeft, c.gameTopLeft) << c.what;
+        EXPECT_EQ(placed.window, c.window) << c.what;
+        const QRect gameAfter(placed.gameTopLeft, c.game.size());
+        if (placed.window != tools) {
+            EXPECT_FALSE(placed.window.intersects(gameAfter)) << c.what;
+            EXPECT_TRUE(c.area.contains(placed.window)) << c.what;
+            EXPECT_TRUE(c.area.contains(gameAfter)) << c.what;
+        }
+    }
 }
 
 TEST_F(FrmTopTest, ShowsAtMostTwentyLines) {

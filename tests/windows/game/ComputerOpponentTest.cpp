@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTreeWidget>
+#include <QVariantAnimation>
 
 namespace lettrix {
 namespace {
@@ -111,6 +112,22 @@ TEST_F(ComputerOpponentTest, TheComputerPlaysItsTurnWithoutConfirmationThenThePl
     EXPECT_EQ(game.table().tiles[kE].place, place::slot(2, 2));
     EXPECT_EQ(game.table().tiles[kR].place, place::slot(2, 3));
     EXPECT_EQ(prompter.count(PromptKind::Dialog), 0);
+    // While its tiles fly to the board, the letters it keeps stay out of sight.
+    int flightFrames = 0;
+    ASSERT_TRUE(runUntil([&] {
+        const auto* flight = w->findChild<QVariantAnimation*>(QStringLiteral("AnimOrdinateur"));
+        if (flight != nullptr && flight->state() == QAbstractAnimation::Running) {
+            ++flightFrames;
+            for (int k = 1; k <= kRackSize; ++k) {
+                const int t = game.table().tiles.tileOnSlot(2, k);
+                if (t != 0 && t != kM && t != kE && t != kR) {
+                    EXPECT_FALSE(tileWidget(w, t)->isVisible()) << "slot " << k;
+                }
+            }
+        }
+        return !game.computerToMove();
+    }));
+    EXPECT_GT(flightFrames, 0);
     ASSERT_TRUE(runComputerTurn(w));
 
     EXPECT_EQ(prompter.count(PromptKind::Dialog), 0); // no confirmation
@@ -210,6 +227,44 @@ TEST_F(ComputerOpponentTest, TheComputerCanEndTheGameAndEnterTheBestScores) {
     // Over: the computer does not play again.
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->computer()->busy());
+}
+
+// The player lays his last letters with the bag empty: the letters the computer
+// keeps, whose value changes hands, are shown on its rack, and Info gives the result.
+TEST_F(ComputerOpponentTest, WhenThePlayerEndsTheGameTheComputersLettersAreShown) {
+    GameWindow* w = startAgainstComputer(false);
+    ASSERT_NE(w, nullptr);
+    putOnRack(w, kM, 1, 1);
+    putOnRack(w, kE, 2, 1);
+    putOnRack(w, kR, 3, 1);
+    for (int k = 4; k <= kRackSize; ++k) {
+        const int t = game.table().tiles.tileOnSlot(1, k);
+        game.table().tiles[t].place = place::home(t);
+        game.table().tiles[t].shown = false;
+    }
+    game.state().inBag.fill(0);
+    w->refresh();
+    prompter.clearRecords();
+    prompter.answerDialog(QStringLiteral("CmdValide"));
+    prompter.answerMessages({MessageAnswer::Ok, MessageAnswer::No});
+    QTest::mouseClick(w->board(), Qt::LeftButton, {},
+                      twips::point(place::squarePictureLeft(112) + 200, place::squarePictureTop(112) + 200));
+    QTest::keyClicks(w, QStringLiteral("mer"));
+    QTest::keyClick(w, Qt::Key_Return);
+    ASSERT_TRUE(runUntil([&] { return game.state().gameOver; }));
+
+    EXPECT_EQ(game.turn().endCause, EndCause::Player1EmptiedRack);
+    int kept = 0;
+    for (int k = 1; k <= kRackSize; ++k) {
+        if (const int t = game.table().tiles.tileOnSlot(2, k); t != 0) {
+            ++kept;
+            EXPECT_TRUE(tileWidget(w, t)->isVisible()) << "slot " << k;
+        }
+    }
+    EXPECT_EQ(kept, kRackSize);
+    EXPECT_TRUE(text(w, "Info").startsWith(QStringLiteral("Avec un score de ")))
+        << text(w, "Info").toStdString();
+    EXPECT_TRUE(text(w, "Info").endsWith(QStringLiteral(" est le gagnant(te) de la partie.")));
 }
 
 TEST_F(ComputerOpponentTest, TheBestPlacementsWindowNeverSearchesTheComputersRack) {

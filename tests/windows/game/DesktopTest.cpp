@@ -272,6 +272,32 @@ TEST_F(WindowManagerTitles, AreExactlyTheCaptions) {
     }
 }
 
+// A long line of the program's own is shown whole, not cut in the middle of its
+// sentence.
+TEST(MessageBoxes, ShowEachLineOfTheirTextWhole) {
+    const QString line = QString::fromUtf8(
+        "Voulez-vous inscrire ce résultat dans le tableau récapitulant les meilleurs scores ?");
+    QtPrompter prompter;
+    int labelWidth = 0;
+    int lineWidth = 0;
+    QTimer::singleShot(50, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                if (label != nullptr) {
+                    labelWidth = label->width();
+                    lineWidth = QFontMetrics(label->font()).horizontalAdvance(line);
+                }
+                box->done(0);
+            }
+        }
+    });
+    prompter.message(nullptr, Message{line.toStdString(), "Fin de la partie", MessageIcon::Warning,
+                                      MessageButtons::YesNo});
+    ASSERT_GT(lineWidth, 0);
+    EXPECT_GE(labelWidth, lineWidth);
+}
+
 // Ending the program lets every event loop return, a dialog's included, so that
 // main() returns and the program and its windows are destroyed normally; asked
 // before the loop runs, the loop returns as soon as it starts.

@@ -114,6 +114,7 @@ TEST_F(DisplaySizeTest, ADragLandsOnTheSameSquareAtEverySize) {
 }
 
 TEST_F(DisplaySizeTest, TheKeysAndTheMenuChangeTheSizeAndItIsRemembered) {
+    program.setScreenArea(display::Size{2560, 1400});
     GameWindow* w = startGame(GameMode::Training);
     ASSERT_NE(w, nullptr);
     w->activateWindow();
@@ -154,6 +155,39 @@ TEST_F(DisplaySizeTest, TheKeysAndTheMenuChangeTheSizeAndItIsRemembered) {
     choice->trigger();
     EXPECT_EQ(program.displayScale(), 200);
     EXPECT_EQ(readSettings(state.appDir / kSettingsFileName).displayScale, 200);
+}
+
+// 2560 x 1440 less a panel: 250 % would put the bottom of the game window off the
+// screen. The menu does not offer it, and neither does Ctrl + plus.
+TEST_F(DisplaySizeTest, OnlyTheSizesThatFitTheScreenAreOffered) {
+    program.setScreenArea(display::Size{2560, 1400});
+    GameWindow* w = startGame(GameMode::Training);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(program.displayScaleFits(200));
+    EXPECT_FALSE(program.displayScaleFits(250));
+    program.setDisplayScale(200);
+    std::unique_ptr<QMenu> menu(displaySizeMenu(program, w));
+    for (const int percent : display::kScaleSteps) {
+        EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("MnuTaille%1").arg(percent)) != nullptr,
+                  percent <= 200)
+            << percent;
+    }
+    EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("MnuAgrandir"))->isEnabled());
+    EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("MnuReduire"))->isEnabled());
+    for (QShortcut* shortcut : w->findChildren<QShortcut*>()) {
+        if (shortcut->key() == QKeySequence(Qt::CTRL | Qt::Key_Plus)) {
+            Q_EMIT shortcut->activated();
+        }
+    }
+    EXPECT_EQ(program.displayScale(), 200);
+
+    // A small screen: 100 % stays on offer even when the window is larger than it.
+    program.setDisplayScale(100);
+    program.setScreenArea(display::Size{800, 560});
+    menu.reset(displaySizeMenu(program, w));
+    EXPECT_NE(menu->findChild<QAction*>(QStringLiteral("MnuTaille100")), nullptr);
+    EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("MnuTaille125")), nullptr);
+    EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("MnuAgrandir"))->isEnabled());
 }
 
 TEST_F(DisplaySizeTest, ARightClickOnTheMarginOpensTheMenuAndOnASquareDoesNot) {

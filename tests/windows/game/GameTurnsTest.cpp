@@ -224,9 +224,9 @@ TEST_F(GameTurnsTest, TheDrawShownStaysAtOneWhileTheExchangeQuestionsAreOpen) {
     button(w, "CmdEchange")->click();
     prompter.setOnPrompt({});
     EXPECT_EQ(shown, QStringList({"1", "1"}));
-    // Orla exchanged at draw 1: Piet's turn is at draw 0, shown from the end of the exchange.
-    EXPECT_EQ(game.history().lines().back(), " 00  Orla : changement de lettre.");
-    EXPECT_EQ(text(w, "LblTirage"), "0");
+    // Orla exchanged at draw 1: Piet's move is still of the first draw.
+    EXPECT_EQ(game.history().lines().back(), " 01  Orla : changement de lettre.");
+    EXPECT_EQ(text(w, "LblTirage"), "1");
 }
 
 // Classic: after an exchange the next player's move clock starts from zero.

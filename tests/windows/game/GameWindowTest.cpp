@@ -8,10 +8,14 @@
 #include "windows/game/GameWindowFixture.h"
 #include "windows/game/TileWidget.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QShortcut>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 namespace lettrix {
 namespace {
@@ -65,7 +69,7 @@ TEST_F(FrmMotrelTest, EachKindOfGameSetsUpItsWindow) {
         EXPECT_FALSE(button(w, "CmdPoint")->isEnabled());
         EXPECT_FALSE(button(w, "CmdRange")->isEnabled());
         EXPECT_EQ(button(w, "CmdPoint")->text(), "Compter les points");
-        EXPECT_EQ(button(w, "CmdNew")->toolTip(), QStringLiteral("Débuter une nouvelle partie"));
+        EXPECT_EQ(button(w, "CmdNew")->toolTip(), QStringLiteral("Débuter une nouvelle partie (Ctrl+N)"));
         EXPECT_EQ(labelText(w, "LblTirage"), "1");
         EXPECT_EQ(labelText(w, "LblLJ1").size(), 7);
         EXPECT_EQ(labelText(w, "lblCommunication"), "00:00:00");
@@ -284,6 +288,134 @@ TEST_F(FrmMotrelTest, NewGameAsksNothingWithoutChangesAndShowsTheGameTypeWindow)
     EXPECT_TRUE(program.gameTypeWindow()->isVisible());
     EXPECT_EQ(game.state().drawNumber, 0);
     EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/option.ret")));
+}
+
+// The desktop's keys do what their buttons do, and nothing while the button is
+// disabled; each button's tooltip names its key.
+TEST_F(FrmMotrelTest, TheDesktopShortcutsPressTheirButtons) {
+    GameWindow* w = startGame(GameMode::Training);
+    const struct {
+        const char* button;
+        QKeySequence key;
+    } keys[] = {{"CmdAide", QKeySequence(Qt::Key_F1)},
+                {"CmdNew", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                {"CmdOuvre", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                {"CmdEnreg", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                {"CmdQuitte", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                {"CmdPrint", QKeySequence(Qt::CTRL | Qt::Key_P)}};
+    for (const auto& k : keys) {
+        auto* shortcut = w->findChild<QShortcut*>(QStringLiteral("Raccourci%1").arg(QLatin1String(k.button)));
+        ASSERT_NE(shortcut, nullptr) << k.button;
+        EXPECT_EQ(shortcut->key(), k.key) << k.button;
+        EXPECT_TRUE(button(w, k.button)->toolTip().endsWith(QStringLiteral(" (%1)").arg(k.key.toString())))
+            << k.button;
+    }
+    // Disabled, the button's key does nothing; enabled, it presses the button.
+    QPushButton* save = button(w, "CmdEnreg");
+    QSignalSpy pressed(save, &QPushButton::clicked);
+    auto* ctrlS = w->findChild<QShortcut*>(QStringLiteral("RaccourciCmdEnreg"));
+    save->setEnabled(false);
+    Q_EMIT ctrlS->activated();
+    EXPECT_EQ(pressed.count(), 0);
+    // Ctrl+N: the new game, as the button gives it.
+    prompter.clearRecords();
+    Q_EMIT w->findChild<QShortcut*>(QStringLiteral("RaccourciCmdNew"))->activated();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(program.gameWindow(), nullptr);
+    ASSERT_NE(program.gameTypeWindow(), nullptr);
+    EXPECT_TRUE(program.gameTypeWindow()->isVisible());
+}
+
+// A screen reader names each picture button by its purpose (not its group's title),
+// each tile by where it lies and what it is, and each window even with a blank title;
+// the out-of-sight focus sink is never reached with Tab.
+TEST_F(FrmMotrelTest, AScreenReaderHearsWhatEachPartIs) {
+    GameWindow* w = startGame(GameMode::Training);
+    const auto spoken = [](QObject* o) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+        return a != nullptr ? a->text(QAccessible::Name) : QString();
+    };
+    const struct {
+        const char* button;
+        const char* name;
+    } buttons[] = {{"CmdDico", "Dictionnaire"},
+                   {"CmdCherche", "Tous les mots possibles"},
+                   {"CmdEnreg", "Enregistrer une partie"},
+                   {"CmdTop", "Meilleurs placements"}};
+    for (const auto& b : buttons) {
+        EXPECT_EQ(spoken(button(w, b.button)), QString::fromUtf8(b.name)) << b.button;
+    }
+    const int first = onSlot(w, 1);
+    const Tile& tile = game.table().tiles[first];
+    const QString value = QStringLiteral("%1 %2")
+                              .arg(tile.value)
+                              .arg(tile.value > 1 ? QStringLiteral("points") : QStringLiteral("point"));
+    EXPECT_EQ(
+        spoken(part<TileWidget>(w, QStringLiteral("Jet(%1)").arg(first))),
+        isBlank(first)
+            ? QStringLiteral("chevalet, 1re lettre : joker")
+            : QStringLiteral("chevalet, 1re lettre : %1, %2").arg(QString(QLatin1Char(tile.letter)), value));
+    Tile laid = tile;
+    laid.place = place::onSquare(113);
+    EXPECT_TRUE(TileWidget::spokenName(laid, false).startsWith(QStringLiteral("H8 : ")));
+    EXPECT_EQ(button(w, "Foc")->focusPolicy() & Qt::TabFocus, 0);
+    GameTypeWindow gameType(program);
+    EXPECT_FALSE(spoken(&gameType).trimmed().isEmpty());
+}
+
+// The session ends with a game not saved: the options are written and the game
+// goes into the recovery file; the next start offers it, and opens it on Yes.
+TEST_F(FrmMotrelTest, AGameInterruptedByTheSessionsEndIsOfferedAtTheNextStart) {
+    GameWindow* w = startGame(GameMode::Training);
+    ASSERT_NE(w, nullptr);
+    state.options.sevenTileBonus = 40;
+    game.state().unsavedChanges = true;
+    const auto rackOf = [](const Table& table) {
+        std::string letters;
+        for (int k = 1; k <= kRackSize; ++k) {
+            if (const int t = table.tiles.tileOnSlot(1, k); t != 0) {
+                letters += tileFace(t);
+            }
+        }
+        std::sort(letters.begin(), letters.end());
+        return letters;
+    };
+    const std::string rack = rackOf(game.table());
+    ASSERT_EQ(rack.size(), 7u);
+    prompter.clearRecords();
+    program.sessionEnding();
+    EXPECT_EQ(prompter.count(PromptKind::Message), 0) << "nobody is there to answer";
+    Options written;
+    ASSERT_TRUE(readOptions((folder() + QStringLiteral("/option.ret")).toStdString(), written));
+    EXPECT_EQ(written.sevenTileBonus, 40);
+    ASSERT_TRUE(QFile::exists(program.recoveryFile()));
+
+    // The next start, answered No then Yes.
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        if (answer == MessageAnswer::Yes) {
+            program.sessionEnding();
+        }
+        ProgramState nextState;
+        nextState.appDir = state.appDir;
+        ProgramWindows next{nextState, prompter, random, {QStringLiteral(LETTRIX_SOURCE_DATA_DIR)}};
+        prompter.clearRecords();
+        prompter.answerMessage(answer);
+        next.showGameTypeWindow();
+        ASSERT_GE(prompter.count(PromptKind::Message), 1);
+        EXPECT_TRUE(
+            prompter.messages().front().text.endsWith(QStringLiteral("Reprendre la partie interrompue ?")));
+        if (answer == MessageAnswer::Yes) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_NE(next.gameWindow(), nullptr);
+            next.gameWindow()->setUpStep();
+            next.gameWindow()->drawStep();
+            EXPECT_EQ(next.game().state().gameMode, GameMode::Training);
+            EXPECT_EQ(rackOf(next.game().table()), rack);
+        } else {
+            EXPECT_EQ(next.gameWindow(), nullptr);
+        }
+        EXPECT_FALSE(QFile::exists(next.recoveryFile())) << "offered once";
+    }
 }
 
 TEST_F(FrmMotrelTest, RemainingLettersShowsTheCountsOfTheBag) {

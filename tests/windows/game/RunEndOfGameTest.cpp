@@ -4,9 +4,12 @@
 #include "windows/game/GameWindow.h"
 #include "windows/game/GameWindowFixture.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace lettrix {
@@ -29,14 +32,19 @@ protected:
         Table& table = game.table();
         int square = 1;
         for (int t = 1; t <= kTileCount; ++t) {
-            table.tiles[t].place = place::onSquare(square++);
+            table.tiles[t].place = place::onSquare(square);
             table.tiles[t].movable = false;
+            table.tiles[t].blankLabelEnabled = !isBlank(t); // a blank's letter greys once fixed
+            table.lp.set(square, 9);                        // fixed by an earlier move
+            ++square;
             game.state().inBag[t] = 0;
         }
         int k = 1;
         for (const int t : leftOnRack2) {
+            table.lp.set(place::squareOf(table.tiles[t].place), 0);
             table.tiles[t].place = place::slot(2, k++);
         }
+        game.rebuildValues();
         game.turn().wordOnBoard = true;
     }
     void setScores(GameWindow* /*window*/, int total1, const char* average1, int total2,
@@ -119,10 +127,6 @@ TEST_F(EndOfGameWindowTest, AClassicGameTellsTheLeftoversThenRecordsTheWinnerAft
 // With the bag empty, a second turn in a row without a word ends a Classic game:
 // the notice says why, each player loses the letters left on his own rack.
 TEST_F(EndOfGameWindowTest, TwoPassesWithTheBagEmptyEndAClassicGame) {
-    // The position this test lays out by hand does not yet give the racks it means
-    // (each player loses more than the letters it leaves); the rule itself is
-    // checked through the engine (TurnsTest, RandomGameTest). To be mended.
-    GTEST_SKIP() << "the hand-laid position of this test is to be mended";
     random.push(0.1); // Orla begins
     GameWindow* w = startGame(GameMode::Classic);
     ASSERT_NE(w, nullptr);
@@ -140,11 +144,11 @@ TEST_F(EndOfGameWindowTest, TwoPassesWithTheBagEmptyEndAClassicGame) {
 
     const std::vector<PromptRecord> shown = prompter.messages();
     ASSERT_EQ(shown.size(), 4u);
-    EXPECT_EQ(shown[2].text,
-              QString::fromUtf8("\r\nFin de la partie.\r\n\r\nPlus aucun des deux joueurs ne peut placer de "
-                                "mot : chacun retranche de son score la valeur des lettres restant sur son "
-                                "chevalet.\r\n\r\nOrla : aucune lettre, 0 point en moins.\r\n"
-                                "Piet : BE, 4 points en moins."));
+    EXPECT_EQ(shown[2].text.toStdString(),
+              std::string("\r\nFin de la partie.\r\n\r\nPlus aucun des deux joueurs ne peut placer de "
+                          "mot : chacun retranche de son score la valeur des lettres restant sur son "
+                          "chevalet.\r\n\r\nOrla : aucune lettre, 0 point en moins.\r\n"
+                          "Piet : BE, 4 points en moins."));
     EXPECT_EQ(shown[2].icon, MessageIcon::Information);
     EXPECT_TRUE(shown[3].text.startsWith(
         QString::fromUtf8("Avec un score de 200 à 176, Orla est le gagnant(te) de la partie.")));
@@ -154,6 +158,53 @@ TEST_F(EndOfGameWindowTest, TwoPassesWithTheBagEmptyEndAClassicGame) {
     EXPECT_EQ(scoreFile(2), "200  11/12/26  22:38   Orla         200   20.00   01:02 Classique (auto).\r\n");
     EXPECT_TRUE(game.state().gameOver);
     EXPECT_FALSE(button(w, "CmdPasse")->isEnabled());
+}
+
+// Classic: the player to move resigns from the window's menu; he loses although he
+// leads, and only after he has said yes.
+TEST_F(EndOfGameWindowTest, AClassicPlayerResignsFromTheMenuAndTheOtherWins) {
+    random.push(0.1); // Orla begins
+    GameWindow* w = startGame(GameMode::Classic);
+    ASSERT_NE(w, nullptr);
+    setScores(w, 200, "20,00", 180, "18,00");
+    const int resigning = game.state().currentPlayer;
+    const std::string name = resigning == 1 ? game.state().playerName1 : game.state().playerName2;
+    const std::string winner = resigning == 1 ? game.state().playerName2 : game.state().playerName1;
+    const auto resign = [w] {
+        std::unique_ptr<QMenu> menu(w->gameMenu());
+        QAction* action = menu->findChild<QAction*>(QStringLiteral("MnuAbandon"));
+        EXPECT_NE(action, nullptr);
+        if (action != nullptr) {
+            EXPECT_TRUE(action->isEnabled());
+            action->trigger();
+        }
+    };
+    // No: nothing changes.
+    prompter.clearRecords();
+    prompter.answerMessage(MessageAnswer::No);
+    resign();
+    EXPECT_EQ(prompter.count(PromptKind::Message), 1);
+    EXPECT_FALSE(game.state().gameOver);
+    EXPECT_EQ(game.phase(), TurnPhase::Laying);
+
+    // Yes: the notice, then the winner's result and its best-score question.
+    prompter.clearRecords();
+    prompter.answerMessages({MessageAnswer::Yes, MessageAnswer::Ok, MessageAnswer::Yes});
+    resign();
+
+    const std::vector<PromptRecord> shown = prompter.messages();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("Abandonner"));
+    EXPECT_TRUE(shown[1].text.contains(QString::fromStdString(name + " abandonne la partie.")));
+    const bool orlaWins = winner == "Orla";
+    EXPECT_TRUE(shown[2].text.contains(QString::fromStdString(winner + " est le gagnant(te)")));
+    EXPECT_EQ(info(w).toStdString(), shown[2].text.section(QStringLiteral("\r\n"), 0, 0).toStdString());
+    EXPECT_EQ(game.history().lines().back(), " 01  " + name + " : abandonne la partie.");
+    EXPECT_TRUE(game.state().gameOver);
+    EXPECT_TRUE(scoreFile(2).find(orlaWins ? "Orla         200" : "Piet         180") != std::string::npos)
+        << scoreFile(2);
+    std::unique_ptr<QMenu> after(w->gameMenu());
+    EXPECT_FALSE(after->findChild<QAction*>(QStringLiteral("MnuAbandon"))->isEnabled());
 }
 
 // Training: the bag empty and no word of the list can be laid with the rack: the
@@ -170,13 +221,15 @@ TEST_F(EndOfGameWindowTest, ARackLaidNowhereEndsATrainingGame) {
         const char face = tileFace(t);
         if ((face == 'K' || face == 'W' || face == 'X' || face == 'Y' || face == 'Z') &&
             game.table().tiles.tileOnSlot(1, 5) == 0) {
+            game.table().lp.set(place::squareOf(game.table().tiles[t].place), 0);
             game.table().tiles[t].place = place::slot(1, k++);
             game.table().tiles[t].movable = true;
         }
     }
     // Empty squares for the rack to look at: the board keeps only the centre's tile.
     for (int t = 1; t <= kTileCount; ++t) {
-        if (place::squareOf(game.table().tiles[t].place) > 1) {
+        if (const int square = place::squareOf(game.table().tiles[t].place); square > 1) {
+            game.table().lp.set(square, 0);
             game.table().tiles[t].place = place::home(t);
         }
     }

@@ -83,8 +83,8 @@ TEST_F(FrmApTest, ShowsTheProgramItsVersionAndItsWordList) {
         {"LblJeu1", "Jeu  de  motrelle  pour un  ou  deux  joueurs"},
         {"LblJeu2", "Mode entraînement  - Classique  - Duplicate"},
         {"LblJeu3", "Outils de recherche - Enregistrement parties"},
-        {"LblDico1", "Le dictionnaire français fait  réfèrence à l ' ODM4 ( Officiel Du"},
-        {"LblDico2", "Motrelle ). Version 4, entrée en vigueur au 1er janvier 2004. "},
+        {"LblDico1", "La liste de mots est tirée du dictionnaire libre de Grammalecte"},
+        {"LblDico2", "(MPL-2.0) ; ce n'est pas la liste officielle des clubs."},
     };
     for (const Line& line : lines) {
         EXPECT_EQ(part<QLabel>(line.name)->text(), QString::fromUtf8(line.text)) << line.name;

@@ -283,6 +283,16 @@ TEST_F(FrmPrintTest, ThePageIsTheWindowsImage) {
         }
     }
     EXPECT_GT(dark, 500);
+
+    // The grid's lines are printed thick enough to be seen: the line on the left of
+    // the first square is half as wide again as a screen pixel (once one, a hair on
+    // paper).
+    const QLabel* corner = square(preview, 1);
+    const int fine = static_cast<int>(page.devicePixelRatio());
+    const QPoint start = corner->mapTo(preview, QPoint(0, corner->height() / 2)) * fine;
+    for (int dx = 0; dx < fine * 3 / 2; ++dx) {
+        EXPECT_LT(page.pixelColor(start.x() + dx, start.y()).lightness(), 100) << dx;
+    }
 }
 
 } // namespace

@@ -139,9 +139,9 @@ TEST_F(FrmDicTest, InfoDescribesTheListInFourLines) {
     const QStringList lines = shown.text.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0],
-              QStringLiteral("Ce dictionnaire est inspiré de l'Officiel  Du  Motrelle, plus       "));
-    EXPECT_EQ(lines[1], QStringLiteral("connu sous l'abréviation ODM. Il contient la liste des mots"));
-    EXPECT_EQ(lines[2], QStringLiteral("autorisés par la Fédération  Internationale  de  Motrelle"));
+              QStringLiteral("Ce dictionnaire est la liste de mots de Motrellographe : des mots       "));
+    EXPECT_EQ(lines[1], QStringLiteral("français de 2 à 9 lettres, tirés du dictionnaire libre de"));
+    EXPECT_EQ(lines[3], QStringLiteral("des clubs : un mot accepté ici peut être refusé en compétition."));
     EXPECT_EQ(w->focusWidget(), txtRech(w));
 }
 
