@@ -1,5 +1,6 @@
 #include "engine/game/DrawStep.h"
 
+#include "engine/game/ClubDraw.h"
 #include "engine/game/EndOfGame.h"
 #include "engine/game/Turns.h"
 #include "engine/records/Text.h"
@@ -99,6 +100,14 @@ void transferLeftovers(Table& table, GameContext state, int emptied) {
     w.endCause = emptied == 1 ? EndCause::Player1EmptiedRack : EndCause::Player2EmptiedRack;
 }
 
+// Top: the letters left cannot make a rack the club draw accepts.
+void endWithoutValidRack(Table& table, GameContext state) {
+    table.info = "Fin de la partie";
+    table.controls.passEnabled = false;
+    state.game.unsavedChanges = false;
+    state.window.endCause = EndCause::TopNoValidRack;
+}
+
 bool endTest(Table& table, GameContext state, const RackScan& scan) {
     GameState& g = state.game;
     GameWindowState& w = state.window;
@@ -108,10 +117,12 @@ bool endTest(Table& table, GameContext state, const RackScan& scan) {
     switch (g.gameMode) {
     case GameMode::Training:
     case GameMode::Duplicate:
+    case GameMode::Top:
         if (scan.count[1] == 0) {
             table.info = "Fin de la partie";
-            w.endCause = g.gameMode == GameMode::Training ? EndCause::TrainingRackEmptied
-                                                          : EndCause::DuplicateRackEmptied;
+            w.endCause = g.gameMode == GameMode::Training    ? EndCause::TrainingRackEmptied
+                         : g.gameMode == GameMode::Duplicate ? EndCause::DuplicateRackEmptied
+                                                             : EndCause::TopRackEmptied;
             g.unsavedChanges = false;
             return true;
         }
@@ -159,6 +170,7 @@ DrawOutcome drawStep(Table& table, GameContext state, RandomSource& random, cons
         RackScan scan = scanRacks(table);
         bool goToEndTest = false;
         bool fewLeft = false;
+        bool noValidRack = false;
         if (state.options.manualDraw == 1) {
             w.clockRunning = false;
             w.clockHours = w.clockMinutes = w.clockSeconds = 0;
@@ -175,21 +187,30 @@ DrawOutcome drawStep(Table& table, GameContext state, RandomSource& random, cons
             outcome.remainingLettersStep = !goToEndTest;
         } else {
             w.clockRunning = true;
-            const bool bagLeft = fillRack(table, g, random, scan, 1, fewLeft);
+            if (g.gameMode == GameMode::Top) {
+                const ClubDrawResult drawn = clubDraw(table, g, random);
+                showRackOf(table, 1);
+                scan = scanRacks(table);
+                noValidRack = drawn == ClubDrawResult::NoValid;
+            }
+            const bool bagLeft = g.gameMode == GameMode::Top || fillRack(table, g, random, scan, 1, fewLeft);
             if (g.gameMode == GameMode::Classic && bagLeft) {
                 fillRack(table, g, random, scan, 2, fewLeft);
             }
             showRackOf(table, g.currentPlayer);
-            goToEndTest = true;
+            goToEndTest = !noValidRack;
         }
-        if (goToEndTest && endTest(table, state, scan)) {
+        if (noValidRack) {
+            endWithoutValidRack(table, state);
+            outcome.endOfGame = true;
+        } else if (goToEndTest && endTest(table, state, scan)) {
             outcome.endOfGame = true;
         } else if (soloBlocked(table, g, check)) {
             endBlockedSolo(table, state);
             outcome.endOfGame = true;
             outcome.remainingLettersStep = false;
         }
-        if (g.gameMode == GameMode::Duplicate || fewLeft) {
+        if (g.gameMode == GameMode::Duplicate || g.gameMode == GameMode::Top || fewLeft) {
             table.controls.exchangeEnabled = false;
         }
     }

@@ -7,6 +7,8 @@
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Text.h"
 
+#include <algorithm>
+
 namespace lettrix {
 namespace {
 
@@ -177,6 +179,42 @@ EndOfGame duplicateEnd(const Table& table, GameContext state) {
     return end;
 }
 
+// "Duplicate contre le top": the notice gives the two totals and the share; the
+// table of this kind ranks games by the share (its first column), the player's
+// points and the top's follow the kind.
+EndOfGame topEnd(const Table& table, GameContext state) {
+    const GameState& g = state.game;
+    const ScoreBoard& s = table.scores;
+    EndOfGame end;
+    end.scoreKind = ScoreKind::Top;
+    std::string why;
+    if (state.window.endCause == EndCause::TopBlocked) {
+        why = "Le sac est vide et les lettres de votre chevalet ne peuvent plus former aucun mot sur la "
+              "grille.";
+    } else if (state.window.endCause == EndCause::TopNoValidRack) {
+        why = "Les lettres restantes ne permettent plus de former un tirage valable.";
+    } else {
+        why = "Toutes les lettres ont été jouées.";
+    }
+    const std::string result = g.playerName1 + " : " + std::to_string(s.total1) +
+                               " points, top : " + std::to_string(s.total2) + " points.";
+    const std::string share =
+        "Vous avez réalisé " + s.share + " du top (négatif : " + std::to_string(s.negative) + ").";
+    end.notice = blockedNotice({"", "Fin de la partie.", "", why, "", result, share});
+    end.infoBeforeQuestion = result + text::kCrLf + share;
+    end.question = recordQuestion(joinLines({result, share, "", kRecordQuestion}));
+    std::string shareKey = s.share.substr(0, s.share.find(' '));
+    std::replace(shareKey.begin(), shareKey.end(), ',', '.');
+    if (shareKey.ends_with(".0") && shareKey.size() > 4) {
+        shareKey.resize(shareKey.size() - 2); // "100.0" is "100": the first four characters rank
+    }
+    std::string kind = scoreKindText(ScoreKind::Top, state.window.manualDrawGame == 1);
+    kind.pop_back();
+    kind += " " + std::to_string(s.total1) + "/" + std::to_string(s.total2) + ".";
+    end.entry = ScoreEntry{g.playerName1, shareKey, s.average1, std::move(kind)};
+    return end;
+}
+
 } // namespace
 
 int rackValue(const Table& table, int player) {
@@ -282,8 +320,10 @@ void resignClassic(Table& table, GameContext state) {
 
 bool soloBlocked(const Table& table, const GameState& game, const PlacementCheck* check) {
     return check != nullptr &&
-           (game.gameMode == GameMode::Training || game.gameMode == GameMode::Duplicate) && !game.gameOver &&
-           bagEmpty(game) && !check->canLay(BoardLetters::fixedTiles(table), playableRack(table, 1));
+           (game.gameMode == GameMode::Training || game.gameMode == GameMode::Duplicate ||
+            game.gameMode == GameMode::Top) &&
+           !game.gameOver && bagEmpty(game) &&
+           !check->canLay(BoardLetters::fixedTiles(table), playableRack(table, 1));
 }
 
 void endBlockedSolo(Table& table, GameContext state) {
@@ -291,8 +331,9 @@ void endBlockedSolo(Table& table, GameContext state) {
     table.controls.passEnabled = false;
     table.controls.exchangeEnabled = false;
     state.game.unsavedChanges = false;
-    state.window.endCause =
-        state.game.gameMode == GameMode::Training ? kTrainingBlockedEnd : kDuplicateBlockedEnd;
+    state.window.endCause = state.game.gameMode == GameMode::Training    ? kTrainingBlockedEnd
+                            : state.game.gameMode == GameMode::Duplicate ? kDuplicateBlockedEnd
+                                                                         : EndCause::TopBlocked;
 }
 
 namespace {
@@ -315,6 +356,10 @@ EndOfGame endOfGameOfItsCause(const Table& table, GameContext state) {
     case kDuplicateEnd:
     case kDuplicateBlockedEnd:
         return duplicateEnd(table, state);
+    case EndCause::TopRackEmptied:
+    case EndCause::TopBlocked:
+    case EndCause::TopNoValidRack:
+        return topEnd(table, state);
     case EndCause::None:
         break;
     }

@@ -1,5 +1,6 @@
 #include "engine/game/Game.h"
 
+#include "engine/game/ClubDraw.h"
 #include "engine/game/ManualDraw.h"
 #include "engine/game/Places.h"
 #include "engine/records/Text.h"
@@ -447,6 +448,12 @@ const MoveCount& Game::count() {
         countFailed();
         throw;
     }
+    if (m_state.gameMode == GameMode::Top && m_pending->accepted() && !m_pending->missingWords.empty() &&
+        !m_pending->messages.empty()) {
+        // The missing-word notice is the last message of an accepted count.
+        Message& notice = m_pending->messages.back();
+        notice.text += std::string(text::kCrLf) + text::kCrLf + kTopMissingWordNote;
+    }
     m_phase = TurnPhase::Counted;
     return *m_pending;
 }
@@ -462,7 +469,11 @@ std::optional<ConfirmationDialog> Game::countMessagesShown() {
             return std::nullopt;
         }
         m_phase = TurnPhase::AwaitingConfirmation;
-        return openConfirmation(m_state, *m_pending);
+        ConfirmationDialog dialog = openConfirmation(m_state, *m_pending);
+        if (m_state.gameMode == GameMode::Top && !m_pending->missingWords.empty()) {
+            dialog.points = "0";
+        }
+        return dialog;
     } catch (...) {
         countFailed();
         throw;
@@ -471,6 +482,21 @@ std::optional<ConfirmationDialog> Game::countMessagesShown() {
 
 MoveValidation Game::answerConfirmation(Confirmation answer) {
     require({TurnPhase::AwaitingConfirmation}, "the confirmation's answer");
+    if (m_state.gameMode == GameMode::Top && answer == Confirmation::Validate) {
+        // A word missing from the list scores nothing in this kind of game.
+        const int points = m_pending->missingWords.empty() ? m_pending->total() : 0;
+        const std::string word = m_pending->mainWord;
+        m_state.dialogAnswer = 1;
+        try {
+            playTopDraw(TopAnswer::Word, word, points);
+        } catch (...) {
+            countFailed();
+            throw;
+        }
+        MoveValidation validation;
+        validation.startDraw = true;
+        return validation;
+    }
     const bool person = personToMoveWithUndo();
     const int lines = m_history.count();
     try {
@@ -524,6 +550,10 @@ void Game::countFailed() {
 
 bool Game::pass() {
     require({TurnPhase::Laying}, "the pass");
+    if (m_state.gameMode == GameMode::Top) {
+        playTopDraw(TopAnswer::Pass, "", 0);
+        return false;
+    }
     const bool person = personToMoveWithUndo();
     const int lines = m_history.count();
     const bool ended = passTurn(m_table, context());
@@ -538,6 +568,41 @@ bool Game::pass() {
         settle();
     }
     return ended;
+}
+
+void Game::playTopDraw(TopAnswer answer, std::string word, int points) {
+    // The marks of a counted move go; its tiles go back to the rack.
+    restoreMarks(m_table.lp);
+    m_pending.reset();
+    m_phase = TurnPhase::Laying;
+    m_table.validatedMoveTime = m_table.moveTime;
+    tidyRack();
+    TopDraw draw;
+    draw.rack = rackLettersOf(m_table);
+    draw.answer = answer;
+    draw.playerWord = std::move(word);
+    draw.playerPoints = points;
+    draw.moveTime = m_table.moveTime;
+    if (m_topFinder != nullptr) {
+        draw.top = m_topFinder->top(BoardLetters::fixedTiles(m_table), draw.rack, m_options.sevenTileBonus);
+    }
+    if (draw.top && !layPlacement(draw.top->tiles)) {
+        draw.top.reset(); // not expected: the generator offers only what the rack holds
+    }
+    if (draw.top) {
+        fixMoveTiles(m_table);
+        rebuildValues();
+    } else if (!bagIsEmpty(m_state)) {
+        // No placement at all: the draw is refused and its letters go back to the bag.
+        returnRackToBag(m_table, m_state);
+    }
+    creditTopDraw(m_table, context(), draw);
+    resetMoveClock(m_table, m_turn);
+    m_table.moveTime = "00:00";
+    m_turn.clockRunning = false;
+    m_lastTopDraw = std::move(draw);
+    m_phase = TurnPhase::Drawing;
+    m_table.controls.computerPlays = false;
 }
 
 bool Game::canResign() const {
@@ -606,6 +671,15 @@ void Game::restartMoveClock() {
 TimeOutOutcome Game::afterTimeLimitNotice() {
     if (answering(m_phase)) {
         require({TurnPhase::Laying}, "the time-out");
+    }
+    if (m_state.gameMode == GameMode::Top) {
+        // The draw ends at zero: 0 points, the top is laid, the next draw follows.
+        TimeOutOutcome outcome;
+        if (m_phase == TurnPhase::Laying && !m_state.gameOver) {
+            playTopDraw(TopAnswer::TimeOut, "", 0);
+            outcome.startDraw = true;
+        }
+        return outcome;
     }
     const TimeOutOutcome outcome = lettrix::afterTimeLimitNotice(m_table, context());
     if (outcome.endOfGame) {

@@ -13,6 +13,8 @@
 #include "engine/game/Random.h"
 #include "engine/game/SavedGameState.h"
 #include "engine/game/Table.h"
+#include "engine/game/TopFinder.h"
+#include "engine/game/TopTurn.h"
 #include "engine/game/Turns.h"
 #include "engine/game/Unseen.h"
 
@@ -129,6 +131,12 @@ public:
     // Whether a rack can be laid anywhere, given by the program once it has a word
     // list to search (none: a blocked rack is never noticed). It must outlive the game.
     void setPlacementCheck(const PlacementCheck* check) { m_placementCheck = check; }
+    // The top of each draw in "Duplicate contre le top", given by the program like the
+    // check (none: no top is ever found). It must outlive the game.
+    void setTopFinder(const TopFinder* finder) { m_topFinder = finder; }
+    // "Duplicate contre le top": the last draw played, its top laid on the board (none
+    // before the first draw of the game window).
+    const std::optional<TopDraw>& lastTopDraw() const { return m_lastTopDraw; }
 
     // The draw step: tiles from the bag onto the rack of the player to move.
     DrawOutcome draw();
@@ -165,7 +173,8 @@ public:
     void countFailed();
 
     // "Passer son tour". True when the pass blocked the game and ended it: the
-    // end of the game follows.
+    // end of the game follows. In "Duplicate contre le top" ("Passer") the draw
+    // scores 0, the top is laid and the draw step follows (phase Drawing).
     bool pass();
     // "Abandonner": in Classic, the player to move may resign once he has said yes to
     // resignQuestion(); never during the computer's turn. The game ends, the other
@@ -267,12 +276,17 @@ private:
     void forgetUndo();
     // The hints taken this turn go into the line the turn just wrote.
     void noteHints(int linesBefore);
+    // "Duplicate contre le top": the player's tiles back to his rack, the top laid
+    // and fixed, both columns credited; the draw step comes next.
+    void playTopDraw(TopAnswer answer, std::string word, int points);
 
     Options& m_options;
     const WordList& m_words;
     // The game's chance, kept so that a move taken back and played again draws alike.
     ReplayableRandom m_random;
     const PlacementCheck* m_placementCheck = nullptr;
+    const TopFinder* m_topFinder = nullptr;
+    std::optional<TopDraw> m_lastTopDraw;
     GameState m_state;
     GameWindowState m_turn;
     History m_history;

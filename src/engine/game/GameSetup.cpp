@@ -1,5 +1,6 @@
 #include "engine/game/GameSetup.h"
 
+#include "engine/game/TopTurn.h"
 #include "engine/records/Text.h"
 
 namespace lettrix {
@@ -51,6 +52,14 @@ int startGame(GameContext state, GameMode mode, const NameBoxes& names, RandomSo
         g.playerName1 = text::leftChars(names.duplicate1, kNameLength);
         g.playerName2 = text::leftChars(names.duplicate2, kNameLength);
         break;
+    case GameMode::Top:
+        if (names.solo.empty()) {
+            return 1;
+        }
+        g.currentPlayer = 1;
+        g.playerName1 = text::leftChars(names.solo, kNameLength);
+        g.playerName2 = kTopName;
+        break;
     case GameMode::None:
         return 1;
     }
@@ -93,6 +102,15 @@ void buildGameWindow(GameContext state, Table& table) {
         table.info =
             "Le joueur qui réalise le placement le plus élevé en points, place son mot sur le plateau, "
             "puis clique sur ''Compter les points''.";
+        table.player2Shown = true;
+    }
+    if (g.gameMode == GameMode::Top) {
+        table.caption = "Motrellographe - Mode Duplicate contre le top";
+        table.controls.exchangeEnabled = false;
+        table.controls.passEnabled = true;
+        table.secondRowGap = 585;
+        table.info = "Trouvez le meilleur placement du tirage : une fois votre coup validé, le top est placé "
+                     "sur la grille.";
         table.player2Shown = true;
     }
     if (state.options.timingOn == 0) {

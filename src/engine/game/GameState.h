@@ -9,12 +9,13 @@
 
 namespace lettrix {
 
-enum class GameMode : std::uint8_t { None = 0, Training = 1, Classic = 2, Duplicate = 3 };
+// Top: "Duplicate contre le top", one player against the best placement of every draw.
+enum class GameMode : std::uint8_t { None = 0, Training = 1, Classic = 2, Duplicate = 3, Top = 4 };
 
 // Program-wide variables of the game, shared by every window.
 struct GameState {
     GameMode gameMode = GameMode::None;
-    std::uint8_t currentPlayer = 0; // 1 or 2; always 1 in Training and Duplicate
+    std::uint8_t currentPlayer = 0; // 1 or 2; always 1 in Training, Duplicate and Top
     std::string playerName1;        // at most 10 characters
     std::string playerName2;
     std::string firstPlayerName; // Classic: who began; a new draw starts when the turn comes back
@@ -57,6 +58,9 @@ enum class EndCause : std::int16_t {
     DuplicateBlocked = 32,     // Duplicate: the bag empty, the rack laid nowhere
     Player1Resigned = 24,      // Classic: player 1 resigned, player 2 wins
     Player2Resigned = 25,      // Classic: player 2 resigned, player 1 wins
+    TopRackEmptied = 41,       // Top: the rack is empty and the bag too
+    TopBlocked = 42,           // Top: the bag empty, the rack laid nowhere
+    TopNoValidRack = 43,       // Top: the letters left cannot make a rack the draw accepts
 };
 
 // Variables of the game window. Building the window for a new game resets the

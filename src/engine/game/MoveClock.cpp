@@ -3,6 +3,7 @@
 #include "engine/game/EndOfGame.h"
 #include "engine/game/HistoryLine.h"
 #include "engine/game/Placing.h"
+#include "engine/game/TopTurn.h"
 #include "engine/game/Turns.h"
 #include "engine/records/Text.h"
 
@@ -24,12 +25,20 @@ std::string lastTwo(const std::string& s) {
     return s.size() < 2 ? s : s.substr(s.size() - 2);
 }
 
-// The limit's minutes and seconds, as the options give them ("mm:ss").
-std::string limitMinutes(const Options& options) {
-    return firstTwo(options.timeLimit);
+// The limit of a move as the options give it ("mm:ss"). In "Duplicate contre le
+// top" a draw has a limit even when the options set none: three minutes.
+std::string limitOf(GameContext state) {
+    const std::string& set = state.options.timeLimit;
+    if (state.game.gameMode == GameMode::Top && firstTwo(set) == "00" && lastTwo(set) == "00") {
+        return kTopDefaultTimeLimit;
+    }
+    return set;
 }
-std::string limitSeconds(const Options& options) {
-    return lastTwo(options.timeLimit);
+std::string limitMinutes(GameContext state) {
+    return firstTwo(limitOf(state));
+}
+std::string limitSeconds(GameContext state) {
+    return lastTwo(limitOf(state));
 }
 
 bool timingDisplayed(GameContext state) {
@@ -44,9 +53,8 @@ void showSecondsLeft(Table& table, GameContext state) {
     }
     table.timingShown = true;
     const GameWindowState& w = state.window;
-    const int left = 60 * text::leadingNumber(limitMinutes(state.options)) +
-                     text::leadingNumber(limitSeconds(state.options)) -
-                     (60 * w.clockMinutes + w.clockSeconds) - 1;
+    const int left = 60 * text::leadingNumber(limitMinutes(state)) +
+                     text::leadingNumber(limitSeconds(state)) - (60 * w.clockMinutes + w.clockSeconds) - 1;
     if (left < 1) {
         table.secondsLeft = "000";
     } else {
@@ -122,13 +130,13 @@ bool timeLimitReached(const Table& table, GameContext state) {
         return false;
     }
     // A limit of "00:00" is no limit.
-    if (limitMinutes(o) == "00" && limitSeconds(o) == "00") {
+    if (limitMinutes(state) == "00" && limitSeconds(state) == "00") {
         return false;
     }
     const std::string& clock = table.moveClock;
     // "hh:mm:ss": the minutes and seconds are the last five characters.
-    return clock.size() >= 8 && clock.substr(clock.size() - 5, 2) == limitMinutes(o) &&
-           clock.substr(clock.size() - 2) == limitSeconds(o);
+    return clock.size() >= 8 && clock.substr(clock.size() - 5, 2) == limitMinutes(state) &&
+           clock.substr(clock.size() - 2) == limitSeconds(state);
 }
 
 TimeLimitAlarm timeLimitAlarm(Table& table, GameContext state) {

@@ -62,12 +62,14 @@ struct TimeOutOutcome {
     bool remainingLettersStep = false; // Classic manual draw: run remainingLettersStep()
     bool enableWindow = true;          // the game window is enabled again
     bool endOfGame = false;            // Classic: the game is blocked and ended; run its end
+    bool startDraw = false;            // Top: the draw ended with 0 points; the next draw follows
 };
 
 // TimDepasseTps, 1.1 s after the notice closes: in Classic with timeLimitPass 1
 // the player who ran out of time passes (tiles back to the rack, the time-out
 // line, the turn to the other player); when that blocks the game, it ends
-// (endClassicIfBlocked).
+// (endClassicIfBlocked). In "Duplicate contre le top" the game carries the draw
+// to its end itself (Game::afterTimeLimitNotice).
 TimeOutOutcome afterTimeLimitNotice(Table& table, GameContext state);
 
 // "hh:mm:ss" one second later, counted as a time of day ("23:59:59" gives

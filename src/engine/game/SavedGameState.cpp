@@ -1,6 +1,7 @@
 #include "engine/game/SavedGameState.h"
 
 #include "engine/game/Placing.h"
+#include "engine/game/TopTurn.h"
 #include "engine/game/Turns.h"
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Text.h"
@@ -13,6 +14,7 @@ namespace {
 const std::string kTrainingPrefix = "Motrellographe - Mode Entraînement - ";
 const std::string kClassicPrefix = "Motrellographe - Mode Classique - ";
 const std::string kDuplicatePrefix = "Motrellographe - Mode Duplicate - ";
+const std::string kTopPrefix = "Motrellographe - Mode Duplicate contre le top - ";
 
 // A tile this far left has left the bag. The format's boundary lies at 12500, but
 // the only place between the bag and 12500 is the Limite2 line itself, where a
@@ -26,6 +28,8 @@ const std::string& prefixOf(GameMode mode) {
         return kClassicPrefix;
     case GameMode::Duplicate:
         return kDuplicatePrefix;
+    case GameMode::Top:
+        return kTopPrefix;
     case GameMode::Training:
     case GameMode::None:
         break;
@@ -93,6 +97,7 @@ bool exchangeAllowed(GameMode mode, int onBoard, int manualDraw) {
     case GameMode::Classic:
         return onBoard < 89 && manualDraw != 1;
     case GameMode::Duplicate:
+    case GameMode::Top:
     case GameMode::None:
         break;
     }
@@ -132,11 +137,12 @@ Message openedGameMessage(GameContext state, const std::string& nameInCapitals, 
     const char* kind = g.gameMode == GameMode::Classic ? "Partie de motrelle classique à deux joueurs.      "
                        : g.gameMode == GameMode::Duplicate
                            ? "Partie de motrelle mode duplicate à deux joueurs.      "
-                           : "Partie de motrelle classique à un joueur.      ";
+                       : g.gameMode == GameMode::Top ? "Partie de motrelle en duplicate contre le top.      "
+                                                     : "Partie de motrelle classique à un joueur.      ";
     std::string text = "      " + nameInCapitals + nl + nl + kind + nl + "Enregistrée le  " + stamp.date +
                        "  à  " + stamp.time + "." + drawText + nl + nl + "Partie commencée par " +
                        g.playerName1;
-    if (g.gameMode != GameMode::Training) {
+    if (g.gameMode != GameMode::Training && g.gameMode != GameMode::Top) {
         text += " et " + g.playerName2;
     }
     text += ".";
@@ -252,14 +258,17 @@ std::string savedGameCaption(GameMode mode, const std::string& gameName) {
 
 std::string suggestSaveName(Table& table, const GameState& game, GameWindowState& window) {
     const std::string& caption = table.caption;
-    if (endsWith(caption, "raînement") || endsWith(caption, "Classique") || endsWith(caption, "Duplicate")) {
+    if (endsWith(caption, "raînement") || endsWith(caption, "Classique") || endsWith(caption, "Duplicate") ||
+        endsWith(caption, "contre le top")) {
         ++window.unnamedGameCount;
         const std::string name = "Partie" + std::to_string(window.unnamedGameCount);
         table.caption = savedGameCaption(game.gameMode, name);
         return name;
     }
     // The Classic and Duplicate prefixes have the same length.
-    const std::string& prefix = game.gameMode == GameMode::Training ? kTrainingPrefix : kClassicPrefix;
+    const std::string& prefix = game.gameMode == GameMode::Training ? kTrainingPrefix
+                                : game.gameMode == GameMode::Top    ? kTopPrefix
+                                                                    : kClassicPrefix;
     return afterChars(caption, text::charCount(prefix));
 }
 
@@ -307,8 +316,13 @@ Message restoreSavedGame(const SavedGame& saved, const std::string& gameName,
     w.gameDuration = saved.gameDuration;
     table.gameTime = saved.gameDuration;
     w.turnPlayer = static_cast<std::uint8_t>(saved.turnPlayer);
-    table.scores =
-        ScoreBoard{saved.total1, saved.total2, saved.total, saved.average1, saved.average2, saved.average};
+    table.scores = ScoreBoard{};
+    table.scores.total1 = saved.total1;
+    table.scores.total2 = saved.total2;
+    table.scores.total = saved.total;
+    table.scores.average1 = saved.average1;
+    table.scores.average2 = saved.average2;
+    table.scores.average = saved.average;
     table.rackLetters1 = saved.rackLetters1;
     table.rackLetters2 = saved.rackLetters2;
     table.caption = savedGameCaption(g.gameMode, gameName);
@@ -322,7 +336,11 @@ Message restoreSavedGame(const SavedGame& saved, const std::string& gameName,
 
     table.controls.exchangeEnabled = exchangeAllowed(g.gameMode, onBoard, state.options.manualDraw);
     // The player to move in a Classic game may always pass, a blocked end included.
-    table.controls.passEnabled = g.gameMode == GameMode::Classic && !g.gameOver;
+    table.controls.passEnabled =
+        (g.gameMode == GameMode::Classic || g.gameMode == GameMode::Top) && !g.gameOver;
+    if (g.gameMode == GameMode::Top) {
+        refreshTopShare(table.scores);
+    }
     w.manualDrawGame = state.options.manualDraw;
     const std::string drawText =
         nl + (state.options.manualDraw == 1 ? "Tirage des jetons: MANUEL" : "Tirage des jetons: AUTOMATIQUE");

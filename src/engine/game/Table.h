@@ -17,6 +17,10 @@ struct ScoreBoard {
     std::string average1 = "0,00"; // LblMoyJ1
     std::string average2 = "0,00"; // LblMoyJ2
     std::string average = "0,00";  // LblMoyenne
+    // Top: the player's total as a share of the top's ("87,5 %") and the points
+    // lost to the top (le négatif, 0 or less).
+    std::string share = "0,0 %";
+    int negative = 0;
 
     bool operator==(const ScoreBoard&) const = default;
 };

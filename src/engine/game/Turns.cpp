@@ -209,6 +209,7 @@ MoveValidation validateMove(Table& table, GameContext state, const MoveCount& co
         creditClassic(table, state, count);
         break;
     case GameMode::Training:
+    case GameMode::Top: // Game plays the draw of this kind itself (playTopDraw)
     case GameMode::None:
         creditTraining(table, state, count);
         break;

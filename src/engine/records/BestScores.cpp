@@ -49,6 +49,8 @@ std::string scoreKindText(ScoreKind kind, bool manualDraw) {
         return std::string(" Classique ") + how;
     case ScoreKind::Duplicate:
         return std::string(" Duplicate ") + how;
+    case ScoreKind::Top:
+        return std::string(" Contre le top ") + how;
     }
     throw RuntimeError(errnum::kInvalidCall);
 }

@@ -18,9 +18,10 @@ namespace lettrix {
 //   51-55 duration hh:mm   56- the kind of game (" Entraînement(auto)." ...)
 // with blanks everywhere else. The first four characters hold the ranking key.
 
-enum class ScoreKind : std::uint8_t { Training = 1, Classic = 2, Duplicate = 3 };
+// Top: "Duplicate contre le top", whose table ranks games by the share of the top.
+enum class ScoreKind : std::uint8_t { Training = 1, Classic = 2, Duplicate = 3, Top = 4 };
 
-// "motrsco1.ret", "motrsco2.ret" or "motrsco3.ret".
+// "motrsco1.ret", "motrsco2.ret", "motrsco3.ret" or "motrsco4.ret".
 std::string scoreFileName(ScoreKind kind);
 
 // " Entraînement(manu).", " Classique (auto)." and so on.

@@ -35,6 +35,7 @@ inline constexpr const char* kAllWordsDriver = "118";
 inline constexpr const char* kTrainingScores = "127";
 inline constexpr const char* kClassicScores = "128";
 inline constexpr const char* kDuplicateScores = "129";
+inline constexpr const char* kTopScores = "136"; // the table of "Duplicate contre le top"
 inline constexpr const char* kPrintPreview = "135";
 } // namespace location
 

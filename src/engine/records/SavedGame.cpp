@@ -251,7 +251,7 @@ SavedGame readSavedGame(std::string bytes) {
     game.firstPlayerName = in.text("premier joueur", kMaxNameChars);
     game.currentPlayer = in.integer("joueur qui a la main", 0, 2);
     game.gameMode = in.byte("type de partie");
-    if (game.gameMode < 1 || game.gameMode > 3) {
+    if (game.gameMode < 1 || game.gameMode > 4) {
         in.fail(errnum::kTypeMismatch, "type de partie");
     }
     game.manualDraw = in.int16("tirage manuel");

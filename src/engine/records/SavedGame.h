@@ -39,7 +39,7 @@ struct SavedGame {
     int drawNumber = 1;
     std::string firstPlayerName;
     int currentPlayer = 1;
-    int gameMode = 1; // 1 Training, 2 Classic, 3 Duplicate
+    int gameMode = 1; // 1 Training, 2 Classic, 3 Duplicate, 4 Duplicate against the top
     int manualDraw = 0;
     std::string playerName1;
     std::string playerName2;

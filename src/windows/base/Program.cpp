@@ -30,6 +30,7 @@ Program::Program(ProgramState& state, Prompter& prompter, RandomSource& random, 
       m_game(std::make_unique<Game>(state.options, state.words, random)),
       m_model(std::make_unique<GameModel>(*m_game)) {
     m_game->setPlacementCheck(m_placementCheck.get());
+    m_game->setTopFinder(m_placementCheck.get());
 }
 
 void Program::startIndex() {

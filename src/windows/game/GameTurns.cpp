@@ -9,6 +9,7 @@
 #include "windows/game/DuplicateCreditDialog.h"
 #include "windows/game/GameWindow.h"
 #include "windows/game/TimeLimitNotice.h"
+#include "windows/game/TopFlight.h"
 
 #include <QApplication>
 
@@ -77,6 +78,7 @@ void GameTurns::confirm(const ConfirmationDialog& texts, int points) {
         const WindowBlock block(&m_window);
         m_program.prompter().runDialog(dialog);
     }
+    noteTilesAgainstTheTop();
     // Any answer but "OUI" (the close box included) cancels the move.
     const Confirmation answer = dialog.dialogAnswer() == 1 ? Confirmation::Validate : Confirmation::Cancel;
     MoveValidation validation =
@@ -101,14 +103,20 @@ void GameTurns::confirm(const ConfirmationDialog& texts, int points) {
 
 void GameTurns::pass() {
     m_window.focusSink();
-    if (m_program.prompter().message(&m_window, passQuestion()) != MessageAnswer::Ok) {
+    const bool againstTheTop = m_program.model().state().gameMode == GameMode::Top;
+    if (m_program.prompter().message(&m_window, againstTheTop ? topPassQuestion() : passQuestion()) !=
+        MessageAnswer::Ok) {
         return;
     }
+    noteTilesAgainstTheTop();
     bool ended = false;
     guarded(m_program, location::kPass,
             [this, &ended] { ended = m_program.model().change([](Game& game) { return game.pass(); }); });
     if (ended) {
         m_window.endOfGame();
+    } else if (againstTheTop && m_program.model().game().phase() == TurnPhase::Drawing) {
+        // The top is laid: the next draw follows.
+        m_window.startDraw();
     }
 }
 
@@ -172,6 +180,13 @@ void GameTurns::exchange() {
     }
 }
 
+void GameTurns::noteTilesAgainstTheTop() {
+    // The top is laid at once by the rules: its tiles then travel from where they stood.
+    if (m_program.model().state().gameMode == GameMode::Top) {
+        m_window.topFlight()->noteTiles();
+    }
+}
+
 void GameTurns::everySecond() {
     const SecondTick tick = m_program.model().change([](Game& game) { return game.everySecond(); });
     if (tick.playSound) {
@@ -204,6 +219,7 @@ void GameTurns::restartClockSoon() {
 
 void GameTurns::afterNotice() {
     m_afterNoticeTimer.stop();
+    noteTilesAgainstTheTop();
     TimeOutOutcome outcome;
     guarded(m_program, location::kTimeLimit, [this, &outcome] {
         outcome = m_program.model().change([](Game& game) { return game.afterTimeLimitNotice(); });
@@ -216,6 +232,9 @@ void GameTurns::afterNotice() {
     }
     if (outcome.endOfGame) {
         m_window.endOfGame();
+    }
+    if (outcome.startDraw) {
+        m_window.startDraw();
     }
 }
 

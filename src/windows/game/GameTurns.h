@@ -43,6 +43,8 @@ public:
 private:
     void confirm(const ConfirmationDialog& texts, int points);
     void showNotice();
+    // Before an operation that may lay the top: where the tiles stand, for its flight.
+    void noteTilesAgainstTheTop();
 
     GameWindow& m_window;
     Program& m_program;

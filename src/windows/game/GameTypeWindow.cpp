@@ -72,6 +72,7 @@ GameTypeWindow::GameTypeWindow(Program& program)
     m_manualDraw->setChecked(o.manualDraw == 1);
     // The one-player box always opens with this name; the remembered one is still written back.
     m_soloName->setText(QStringLiteral("Ilvan"));
+    m_topName->setText(QStringLiteral("Ilvan"));
     buildComputerChoice();
     centreOnScreen(this);
 }
@@ -111,6 +112,16 @@ void GameTypeWindow::buildChoice() {
         connect(opt, &QRadioButton::clicked, this, [this, mode] { chooseKind(mode); });
         m_opt[i] = opt;
     }
+    // "Duplicate contre le top": the three options above and everything under them keep
+    // their places, so the fourth takes the free strip right of "Duplicate", between
+    // "Quitter" and the row that opens a saved game.
+    auto* top = new QRadioButton(QStringLiteral("Duplicate contre le top"), this);
+    top->setObjectName(QStringLiteral("Opt4"));
+    top->setToolTip(
+        QStringLiteral("Partie duplicate à un joueur contre le meilleur placement de chaque tirage."));
+    top->setGeometry(twips::rect(3120, 1950, 2460, 300));
+    connect(top, &QRadioButton::clicked, this, [this] { chooseKind(GameMode::Top); });
+    m_opt[3] = top;
 
     auto* info = new QPushButton(QStringLiteral("Info"), this);
     info->setObjectName(QStringLiteral("CmdInfo"));
@@ -238,8 +249,9 @@ void GameTypeWindow::buildFrames() {
         {"Fra1", "Motrelle de type classique, un seul joueur ", "CmdJeu1", GameMode::Training},
         {"Fra2", "Motrelle de type classique, deux joueurs ", "CmdJeu2", GameMode::Classic},
         {"Fra3", "Motrelle de type duplicate, deux joueurs ", "CmdJeu3", GameMode::Duplicate},
+        {"Fra4", "Motrelle de type duplicate, contre le top ", "CmdJeu4", GameMode::Top},
     };
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         auto* frame = new QGroupBox(QString::fromUtf8(frames[i].caption), this);
         frame->setObjectName(QString::fromLatin1(frames[i].name));
         frame->setGeometry(twips::rect(240, kLowerTop, kWidth - 480, 2760));
@@ -256,6 +268,13 @@ void GameTypeWindow::buildFrames() {
     m_classicName2 = nameBox(m_frames[1], "TxtJ2", QStringLiteral("Nom du 2eme joueur:"), 1170);
     m_duplicateName1 = nameBox(m_frames[2], "TxtJBis1", QStringLiteral("Nom du 1er joueur:"), 420);
     m_duplicateName2 = nameBox(m_frames[2], "TxtJBis2", QStringLiteral("Nom du 2eme joueur:"), 1170);
+    m_topName = nameBox(m_frames[3], "TxtJTop", QStringLiteral("Quel est votre nom ?"), 420);
+    auto* rule = label(m_frames[3], "LblTop",
+                       QStringLiteral("Après chaque tirage, le meilleur placement (le top) est joué sur la "
+                                      "grille ; vous marquez les points de votre mot."),
+                       twips::rect(240, 1170, 2900, 1170));
+    rule->setWordWrap(true);
+    rule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void GameTypeWindow::buildComputerChoice() {
@@ -341,7 +360,7 @@ bool GameTypeWindow::eventFilter(QObject* watched, QEvent* event) {
 void GameTypeWindow::chooseKind(GameMode mode) {
     setFixedSize(twips::size(kWidth, kHeightAfter));
     m_description->hide();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         m_frames[i]->setVisible(static_cast<int>(mode) == i + 1);
         m_opt[i]->setChecked(static_cast<int>(mode) == i + 1);
     }
@@ -375,13 +394,17 @@ void GameTypeWindow::play(GameMode mode) {
         m_classicName1->setFocus();
         return;
     }
-    const NameBoxes names{ss(m_soloName->text()), ss(m_classicName1->text()), ss(m_classicName2->text()),
+    // The one player's name is the Training one, typed in the box of the kind chosen.
+    QLineEdit* solo = mode == GameMode::Top ? m_topName : m_soloName;
+    const NameBoxes names{ss(solo->text()), ss(m_classicName1->text()), ss(m_classicName2->text()),
                           ss(m_duplicateName1->text()), ss(m_duplicateName2->text())};
     const int emptyBox =
         m_program.model().change([mode, &names](Game& game) { return game.start(mode, names); });
     if (emptyBox != 0) {
-        QLineEdit* boxes[3][2] = {
-            {m_soloName, m_soloName}, {m_classicName1, m_classicName2}, {m_duplicateName1, m_duplicateName2}};
+        QLineEdit* boxes[4][2] = {{m_soloName, m_soloName},
+                                  {m_classicName1, m_classicName2},
+                                  {m_duplicateName1, m_duplicateName2},
+                                  {m_topName, m_topName}};
         boxes[static_cast<int>(mode) - 1][emptyBox - 1]->setFocus();
         return;
     }

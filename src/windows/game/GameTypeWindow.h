@@ -48,8 +48,9 @@ private:
     void rememberComputerChoice();
 
     Program& m_program;
-    QRadioButton* m_opt[3]{};
-    QGroupBox* m_frames[3]{};
+    // Training, Classic, Duplicate and "Duplicate contre le top", in the order of GameMode.
+    QRadioButton* m_opt[4]{};
+    QGroupBox* m_frames[4]{};
     QFrame* m_description = nullptr;
     QCheckBox* m_manualDraw = nullptr;
     QLineEdit* m_soloName = nullptr;
@@ -57,6 +58,7 @@ private:
     QLineEdit* m_classicName2 = nullptr;
     QLineEdit* m_duplicateName1 = nullptr;
     QLineEdit* m_duplicateName2 = nullptr;
+    QLineEdit* m_topName = nullptr;
     QPushButton* m_focusSink = nullptr;
     QCheckBox* m_againstComputer = nullptr;
     QComboBox* m_strength = nullptr;

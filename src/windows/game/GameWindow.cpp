@@ -28,6 +28,7 @@
 #include "windows/game/RunEndOfGame.h"
 #include "windows/game/ScorePanel.h"
 #include "windows/game/TileWidget.h"
+#include "windows/game/TopFlight.h"
 #include "windows/game/UnseenLettersWindow.h"
 #include "windows/pictures/CommandIcons.h"
 #include "windows/pictures/Pictures.h"
@@ -138,6 +139,9 @@ GameWindow::GameWindow(Program& program)
     connect(command(Command::Pass), &QPushButton::clicked, m_turns, &GameTurns::pass);
     connect(command(Command::Exchange), &QPushButton::clicked, m_turns, &GameTurns::exchange);
     m_computer = new ComputerOpponent(*this, m_program);
+    m_topFlight = new TopFlight(*this, m_program);
+    // Against the top, the best placements wait for the draw's move (see refreshControls).
+    connect(&m_model, &GameModel::turnChanged, this, &GameWindow::refreshControls);
 
     m_secondTimer.setObjectName(QStringLiteral("TimerEpie"));
     m_secondTimer.setInterval(1000);
@@ -323,7 +327,7 @@ void GameWindow::buildCommands() {
     auto* top = new QPushButton(this);
     m_commands.at(static_cast<std::size_t>(Command::TopPlacements)) = top;
     top->setObjectName(QStringLiteral("CmdTop"));
-    top->setToolTip(QStringLiteral("Meilleurs placements pour les lettres du chevalet"));
+    top->setToolTip(QString::fromUtf8(kTopPlacementsTip));
     top->setAccessibleName(QStringLiteral("Meilleurs placements"));
     top->setIcon(commandIcon(top->objectName()));
     top->setIconSize(QSize(twips::pixels(22), twips::pixels(22)));
@@ -540,7 +544,7 @@ void GameWindow::refreshScores() {
     const Table& table = m_model.table();
     m_info->setText(withLineFeeds(QString::fromStdString(table.info)));
     m_scores->showScores(table, QString::fromStdString(g.playerName1), QString::fromStdString(g.playerName2),
-                         table.drawShownDuringExchange.value_or(g.drawNumber));
+                         table.drawShownDuringExchange.value_or(g.drawNumber), g.gameMode == GameMode::Top);
     const std::string* values[] = {&table.moveClock, &table.rackLetters1, &table.rackLetters2};
     for (std::size_t i = 0; i < m_hidden.size(); ++i) {
         m_hidden[i]->setText(QString::fromStdString(*values[i]));
@@ -553,7 +557,8 @@ QRect GameWindow::toolsArea() const {
 }
 
 void GameWindow::startDraw() {
-    m_drawTimer.start(100);
+    // Against the top, the next draw waits for the top's tiles to land.
+    m_topFlight->layTheTop([this] { m_drawTimer.start(100); });
 }
 
 void GameWindow::focusSink() {
@@ -599,7 +604,23 @@ void GameWindow::refreshControls() {
          {Command::Open, Command::Delete, Command::AllWords, Command::Print, Command::Options}) {
         command(other)->setEnabled(free);
     }
-    command(Command::TopPlacements)->setEnabled(free && m_topPlacementsAvailable);
+    // Against the top, the best placements of a draw being played would give its answer
+    // away: they wait until the draw's move is validated (or the game is over), and a
+    // window left open goes when the next draw begins.
+    const GameState& g = m_model.state();
+    const bool answerHidden =
+        g.gameMode == GameMode::Top && !g.gameOver && m_model.game().phase() != TurnPhase::Drawing;
+    QPushButton* top = command(Command::TopPlacements);
+    top->setEnabled(free && m_topPlacementsAvailable && !answerHidden);
+    if (m_topPlacementsAvailable) {
+        top->setToolTip(g.gameMode == GameMode::Top ? QString::fromUtf8(kTopPlacementsWaitTip)
+                                                    : QString::fromUtf8(kTopPlacementsTip));
+    }
+    if (answerHidden) {
+        if (QWidget* open = m_program.kept().bestPlacements; open != nullptr && open->isVisible()) {
+            open->close();
+        }
+    }
     command(Command::Undo)->setEnabled(undoAvailable());
     command(Command::Hint)->setEnabled(hintAvailable());
 }

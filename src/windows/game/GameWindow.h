@@ -27,6 +27,7 @@ class GameTurns;
 class Program;
 class ScorePanel;
 class TileWidget;
+class TopFlight;
 class UnseenLettersWindow;
 
 // The game window's command buttons, for the parts of the window that need one.
@@ -58,6 +59,13 @@ enum class Command {
     EndOfGame,     // CmdSco, hidden: the end of the game
 };
 inline constexpr int kCommandCount = static_cast<int>(Command::EndOfGame) + 1;
+
+// The tooltips of "Meilleurs placements": in most games, and against the top, where
+// the button waits for the draw's move.
+inline constexpr const char* kTopPlacementsTip = "Meilleurs placements pour les lettres du chevalet";
+inline constexpr const char* kTopPlacementsWaitTip =
+    "Meilleurs placements : en Duplicate contre le top, disponibles une fois le coup du tirage validé "
+    "(avant, ils donneraient la réponse)";
 
 // The game window: the board, the tiles, the rack of the player to move, the
 // scores and the commands. It shows the game's Table and turns clicks, drags and
@@ -122,6 +130,8 @@ public:
     GameTurns* turns() const { return m_turns; }
     // The computer's turns, in a Classic game against it.
     ComputerOpponent* computer() const { return m_computer; }
+    // "Duplicate contre le top": the top's tiles travelling to their squares.
+    TopFlight* topFlight() const { return m_topFlight; }
     // The draw step is about to run (TimJeton is running).
     bool drawPending() const { return m_drawTimer.isActive(); }
     // The menu of a right click on the window (or the menu key): the display sizes,
@@ -166,6 +176,7 @@ private:
     QTimer m_secondTimer;
     GameTurns* m_turns = nullptr;
     ComputerOpponent* m_computer = nullptr;
+    TopFlight* m_topFlight = nullptr;
     // The best placements need a word list that can be searched.
     bool m_topPlacementsAvailable = true;
     // The top of the turn the hints are about (searched at the first hint of a turn).

@@ -72,6 +72,23 @@ ScorePanel::ScorePanel(QWidget* parent) : QWidget(parent) {
         paint(l, kValue);
     }
     paint(m_grandTotal, kPoints);
+
+    // Against the top, in the places of the average and the total of the two columns.
+    m_shareHeading = add("LblPartTop", QStringLiteral("Part top"),
+                         QStringLiteral("Vos points en pourcentage de ceux du top"), 2, 0);
+    m_negativeHeading = add("LblNegTop", QStringLiteral("Négatif"),
+                            QStringLiteral("Points perdus sur le top depuis le début de la partie"), 3, 0);
+    m_share = add("LblPart", QStringLiteral("0,0 %"),
+                  QStringLiteral("Vos points en pourcentage de ceux du top"), 2, 0);
+    m_negative = add("LblNegatif", QStringLiteral("0"),
+                     QStringLiteral("Points perdus sur le top depuis le début de la partie"), 3, 0);
+    paint(m_shareHeading, kHeading);
+    paint(m_negativeHeading, kHeading);
+    paint(m_share, kValue);
+    paint(m_negative, kPoints);
+    for (QLabel* l : {m_shareHeading, m_negativeHeading, m_share, m_negative}) {
+        l->hide();
+    }
     resize(twips::size(3720, 1400));
 }
 
@@ -87,7 +104,8 @@ QLabel* ScorePanel::add(const char* name, const QString& text, const QString& ti
     return label;
 }
 
-void ScorePanel::showScores(const Table& table, const QString& name1, const QString& name2, int drawNumber) {
+void ScorePanel::showScores(const Table& table, const QString& name1, const QString& name2, int drawNumber,
+                            bool againstTheTop) {
     m_name[0]->setText(name1);
     m_name[1]->setText(name2);
     m_total[0]->setText(QString::number(table.scores.total1));
@@ -120,7 +138,16 @@ void ScorePanel::showScores(const Table& table, const QString& name1, const QStr
     m_moyenne->setText(QString::fromStdString(table.scores.average));
     m_grandTotal->setText(QString::number(table.scores.total));
     for (QLabel* l : {m_headings2[2], m_headings2[3], m_moyenne, m_grandTotal}) {
-        l->setVisible(table.combinedShown);
+        l->setVisible(table.combinedShown && !againstTheTop);
+    }
+    m_shareHeading->move(twips::point(kColumnLeft[2], headingsTop));
+    m_negativeHeading->move(twips::point(kColumnLeft[3], headingsTop));
+    m_share->move(twips::point(kColumnLeft[2], valuesTop));
+    m_negative->move(twips::point(kColumnLeft[3], valuesTop));
+    m_share->setText(QString::fromStdString(table.scores.share));
+    m_negative->setText(QString::number(table.scores.negative));
+    for (QLabel* l : {m_shareHeading, m_negativeHeading, m_share, m_negative}) {
+        l->setVisible(againstTheTop);
     }
 }
 

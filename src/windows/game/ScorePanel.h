@@ -15,8 +15,11 @@ class ScorePanel : public QWidget {
 public:
     explicit ScorePanel(QWidget* parent);
 
-    // Redraws from the game's table and the players' names.
-    void showScores(const Table& table, const QString& name1, const QString& name2, int drawNumber);
+    // Redraws from the game's table and the players' names. Against the top, the
+    // second line's last two columns show the share of the top and the négatif
+    // instead of the average and the total of the two columns.
+    void showScores(const Table& table, const QString& name1, const QString& name2, int drawNumber,
+                    bool againstTheTop = false);
     // The bubble over a player's name (1 or 2): the computer's strength, or the plain
     // "Nom du joueur" when the text is empty.
     void setNameTip(int player, const QString& tip);
@@ -35,6 +38,11 @@ private:
     QLabel* m_tps2 = nullptr;
     QLabel* m_moyenne = nullptr;
     QLabel* m_grandTotal = nullptr;
+    // "Duplicate contre le top": the share of the top and the négatif, with their headings.
+    QLabel* m_shareHeading = nullptr;
+    QLabel* m_negativeHeading = nullptr;
+    QLabel* m_share = nullptr;
+    QLabel* m_negative = nullptr;
 };
 
 } // namespace lettrix

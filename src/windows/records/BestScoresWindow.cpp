@@ -30,10 +30,13 @@ constexpr int kListTop = kHeadingTop + kHeadingHeight;
 constexpr int kListHeight = 6780; // the 30 best lines without scrolling
 constexpr int kButtonTop = kListTop + kListHeight + 150;
 constexpr int kButtonHeight = 390;
-constexpr int kHeight = kButtonTop + kButtonHeight + 150;
+// "Duplicate contre le top" has its mode button on a row of its own, under the others.
+constexpr int kSecondRowTop = kButtonTop + kButtonHeight + 90;
+constexpr int kHeight = kSecondRowTop + kButtonHeight + 150;
 constexpr int kBuildDelayMs = 100;
 
-// What differs between the three kinds of game (index 1 Training, 2 Classic, 3 Duplicate).
+// What differs between the kinds of game (index 1 Training, 2 Classic, 3 Duplicate,
+// 4 "Duplicate contre le top").
 struct Kind {
     const char* list;
     const char* modeButton;
@@ -45,7 +48,8 @@ struct Kind {
     const char* clearQuestion;
     const char* locationCode;
 };
-const Kind kKinds[4] = {
+constexpr int kKindCount = 4;
+const Kind kKinds[kKindCount + 1] = {
     {},
     {"LstR1", "CmdTri1", "Mode Entraînement", "Tim1Ent", 0xC0FFFF,
      "Les 30 meilleurs scores - Mode entraînement",
@@ -60,10 +64,15 @@ const Kind kKinds[4] = {
      "Aucun score n'est actuellement enregistré en mode Duplicate.",
      "Voulez-vous vraiment effacer la liste des meilleurs scores en mode Duplicate ?",
      location::kDuplicateScores},
+    {"Lstr4", "CmdTri4", "Mode Contre le top", "Tim4Top", 0xFFE0FF,
+     "Les 30 meilleurs scores - Mode duplicate contre le top",
+     "Aucun score n'est actuellement enregistré en mode Duplicate contre le top.",
+     "Voulez-vous vraiment effacer la liste des meilleurs scores en mode Duplicate contre le top ?",
+     location::kTopScores},
 };
 
 bool isKind(int kind) {
-    return kind >= 1 && kind <= 3;
+    return kind >= 1 && kind <= kKindCount;
 }
 
 QFont listFont() {
@@ -111,6 +120,9 @@ void BestScoresWindow::buildWindow() {
     };
     const Heading headings[] = {{"Rang", 0},    {"Date", 5}, {"Heure", 15}, {"Joueur", 23},
                                 {"Points", 35}, {"Moy", 42}, {"Durée", 50}, {"Type de partie", 56}};
+    // Against the top a game is ranked by its share of the top, written where the points
+    // are in the other tables; its kind is followed by the player's points and the top's.
+    const Heading topHeadings[] = {{"Part %", 35}, {"Type de partie  vous/top", 56}};
     const qreal charWidth = QFontMetricsF(font).horizontalAdvance(QLatin1Char('M'));
     const int inset = 4; // the list's frame and the item's margin
     int n = 1;
@@ -121,6 +133,18 @@ void BestScoresWindow::buildWindow() {
         label->adjustSize();
         label->move(listPlace.left() + inset + qRound(h.column * charWidth),
                     twips::px(kHeadingTop) + (twips::px(kHeadingHeight) - label->height()) / 2);
+        m_headings.push_back(label);
+    }
+    n = 1;
+    for (const Heading& h : topHeadings) {
+        auto* label = new QLabel(QString::fromUtf8(h.text), this);
+        label->setObjectName(QStringLiteral("LblTitreTop(%1)").arg(n++));
+        label->setFont(font);
+        label->adjustSize();
+        label->move(listPlace.left() + inset + qRound(h.column * charWidth),
+                    twips::px(kHeadingTop) + (twips::px(kHeadingHeight) - label->height()) / 2);
+        label->hide();
+        m_topHeadings.push_back(label);
     }
 
     m_placeholder = new QListWidget(this);
@@ -128,7 +152,7 @@ void BestScoresWindow::buildWindow() {
     m_placeholder->setFont(font);
     m_placeholder->setGeometry(listPlace);
     m_placeholder->setEnabled(false);
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= kKindCount; ++k) {
         auto* list = new QListWidget(this);
         list->setObjectName(QString::fromLatin1(kKinds[k].list));
         list->setFont(font);
@@ -144,13 +168,21 @@ void BestScoresWindow::buildWindow() {
     const int smallWidth = 1110;
     const int rowWidth = 3 * modeWidth + 2 * smallWidth + 4 * gap;
     int left = (kWidth - rowWidth) / 2;
-    for (int k = 1; k <= 3; ++k) {
-        QPushButton* mode = commandButton(kKinds[k].modeButton, QString::fromUtf8(kKinds[k].modeCaption),
-                                          QStringLiteral("Afficher les scores"), left, modeWidth);
+    const int firstLeft = left;
+    for (int k = 1; k <= kKindCount; ++k) {
+        const bool secondRow = k == 4;
+        QPushButton* mode =
+            commandButton(kKinds[k].modeButton, QString::fromUtf8(kKinds[k].modeCaption),
+                          QStringLiteral("Afficher les scores"), secondRow ? firstLeft : left, modeWidth);
+        if (secondRow) {
+            mode->move(mode->x(), twips::px(kSecondRowTop));
+        }
         paintButton(mode, kKinds[k].colour);
         connect(mode, &QPushButton::clicked, this, [this, k] { chooseKind(k); });
         m_modeButtons[static_cast<std::size_t>(k)] = mode;
-        left += modeWidth + gap;
+        if (!secondRow) {
+            left += modeWidth + gap;
+        }
 
         auto* timer = new QTimer(this);
         timer->setObjectName(QString::fromLatin1(kKinds[k].timer));
@@ -192,7 +224,7 @@ std::filesystem::path BestScoresWindow::scoreFile(int kind) const {
 }
 
 void BestScoresWindow::showOnly(QListWidget* list) {
-    for (QListWidget* each : {m_placeholder, m_lists[1], m_lists[2], m_lists[3]}) {
+    for (QListWidget* each : {m_placeholder, m_lists[1], m_lists[2], m_lists[3], m_lists[4]}) {
         each->setVisible(each == list);
     }
 }
@@ -216,7 +248,7 @@ void BestScoresWindow::chooseKind(int kind) {
     m_focusSink->setFocus();
     busyCursor();
     setBaseColour(m_placeholder, bgr(kKinds[kind].colour));
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= kKindCount; ++k) {
         QPushButton* mode = m_modeButtons[static_cast<std::size_t>(k)];
         QFont font = mode->font();
         font.setBold(k == kind);
@@ -257,6 +289,13 @@ void BestScoresWindow::buildList(int kind) {
     data.built = true;
     m_shown = kind;
     showOnly(list);
+    // The share of the top and the two totals stand where the other tables have points.
+    const bool top = kind == static_cast<int>(ScoreKind::Top);
+    m_headings[4]->setVisible(!top); // "Points"
+    m_headings[7]->setVisible(!top); // "Type de partie"
+    for (QLabel* heading : m_topHeadings) {
+        heading->setVisible(top);
+    }
     normalCursor();
     if (data.lines.empty()) {
         m_clearButton->setEnabled(false);
@@ -290,7 +329,8 @@ void BestScoresWindow::clearScores() {
             m_clearButton->setEnabled(false);
         }
     }
-    if (!m_modeButtons[1]->isEnabled() && !m_modeButtons[2]->isEnabled() && !m_modeButtons[3]->isEnabled()) {
+    if (!m_modeButtons[1]->isEnabled() && !m_modeButtons[2]->isEnabled() && !m_modeButtons[3]->isEnabled() &&
+        !m_modeButtons[4]->isEnabled()) {
         m_clearButton->setEnabled(false);
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QTimer;
@@ -26,10 +27,10 @@ public:
     BestScoresWindow(Program& program, QWidget* gameWindow);
     ~BestScoresWindow() override;
 
-    // The mode buttons CmdTri1..3 (1 Training, 2 Classic, 3 Duplicate): caption,
+    // The mode buttons CmdTri1..4 (1 Training, 2 Classic, 3 Duplicate, 4 against the top): caption,
     // bold button, hourglass, and the kind's build timer 100 ms from now.
     void chooseKind(int kind);
-    // The work of a build timer (Tim1Ent, Tim2DeJ, Tim3Dup): reads, ranks, shows
+    // The work of a build timer (Tim1Ent, Tim2DeJ, Tim3Dup, Tim4Top): reads, ranks, shows
     // and, past 30 lines, cuts back the kind's score file.
     void buildList(int kind);
     // "Effacer": clears the table shown, once the player agrees.
@@ -61,12 +62,15 @@ private:
     // The game window waits while this window is open.
     WindowBlock m_gameBlock;
     QListWidget* m_placeholder = nullptr;        // LstrEcran
-    std::array<QListWidget*, 4> m_lists{};       // LstR1, Lstr2, Lstr3
-    std::array<QPushButton*, 4> m_modeButtons{}; // CmdTri1..3
-    std::array<QTimer*, 4> m_timers{};           // Tim1Ent, Tim2DeJ, Tim3Dup
+    std::array<QListWidget*, 5> m_lists{};       // LstR1, Lstr2, Lstr3, Lstr4
+    std::array<QPushButton*, 5> m_modeButtons{}; // CmdTri1..4
+    std::array<QTimer*, 5> m_timers{};           // Tim1Ent, Tim2DeJ, Tim3Dup, Tim4Top
+    // The column headings, and those the table of "Duplicate contre le top" puts instead.
+    std::vector<QLabel*> m_headings;
+    std::vector<QLabel*> m_topHeadings;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_focusSink = nullptr;
-    std::array<KindLines, 4> m_kinds;
+    std::array<KindLines, 5> m_kinds;
     int m_shown = 0;
     int m_cursorsSet = 0; // hourglasses pushed and not yet taken back
 };

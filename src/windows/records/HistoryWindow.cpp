@@ -1,5 +1,6 @@
 #include "windows/records/HistoryWindow.h"
 
+#include "engine/game/TopTurn.h"
 #include "engine/records/History.h"
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Text.h"
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <span>
 
 namespace lettrix {
 namespace {
@@ -59,17 +61,24 @@ HistoryWindow::HistoryWindow(Program& program)
     const int textLeft = m_list->x() + m_list->frameWidth() +
                          m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1;
     const QFontMetricsF metrics(font);
-    int n = 1;
-    for (const HistoryHeading& h : kHistoryHeadings) {
-        auto* heading = new QLabel(QString::fromUtf8(h.text), band);
-        heading->setObjectName(QStringLiteral("LblTitre(%1)").arg(n++));
-        heading->setFont(font);
-        heading->setIndent(0);
-        heading->setMargin(0);
-        const qreal indent = metrics.horizontalAdvance(QString(h.column, QLatin1Char(' ')));
-        heading->move(textLeft - band->x() + qRound(indent), 2);
-        heading->adjustSize();
-    }
+    // Against the top the lines have columns of their own, and headings of their own.
+    const auto headings = [&](std::span<const HistoryHeading> list, const char* name,
+                              std::vector<QLabel*>& made) {
+        int n = 1;
+        for (const HistoryHeading& h : list) {
+            auto* heading = new QLabel(QString::fromUtf8(h.text), band);
+            heading->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(n++));
+            heading->setFont(font);
+            heading->setIndent(0);
+            heading->setMargin(0);
+            const qreal indent = metrics.horizontalAdvance(QString(h.column, QLatin1Char(' ')));
+            heading->move(textLeft - band->x() + qRound(indent), 2);
+            heading->adjustSize();
+            made.push_back(heading);
+        }
+    };
+    headings(kHistoryHeadings, "LblTitre", m_headings);
+    headings(kTopHistoryHeadings, "LblTitreTop", m_topHeadings);
 
     auto* toText = new QPushButton(QStringLiteral("Afficher dans un fichier texte"), this);
     toText->setObjectName(QStringLiteral("CmdTxt"));
@@ -94,6 +103,13 @@ HistoryWindow::HistoryWindow(Program& program)
 }
 
 void HistoryWindow::refreshLines() {
+    const bool againstTheTop = m_program.model().state().gameMode == GameMode::Top;
+    for (QLabel* heading : m_headings) {
+        heading->setVisible(!againstTheTop);
+    }
+    for (QLabel* heading : m_topHeadings) {
+        heading->setVisible(againstTheTop);
+    }
     m_list->clear();
     for (const std::string& line : m_program.model().history().lines()) {
         m_list->addItem(QString::fromStdString(shownHistoryLine(line)));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
+class QLabel;
 class QListWidget;
 
 class QPushButton;
@@ -31,6 +33,9 @@ private:
     Program& m_program;
     QListWidget* m_list = nullptr;
     QPushButton* m_focusSink = nullptr; // Foc, out of sight
+    // The column headings: of most games, and of "Duplicate contre le top".
+    std::vector<QLabel*> m_headings;
+    std::vector<QLabel*> m_topHeadings;
 };
 
 } // namespace lettrix

@@ -1,5 +1,6 @@
 #include "windows/records/PrintPreviewWindow.h"
 
+#include "engine/game/TopTurn.h"
 #include "engine/records/ErrorReport.h"
 #include "engine/records/History.h"
 #include "engine/records/RuntimeError.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <span>
 
 namespace lettrix {
 namespace {
@@ -175,14 +177,25 @@ void PrintPreviewWindow::buildHistoryPanel() {
     // The headings stand over the columns of the history lines.
     const QFontMetricsF metrics(m_history->font());
     const int textLeft = m_history->x() + m_history->frameWidth() + m_history->margin();
-    int n = 1;
-    for (const HistoryHeading& heading : kHistoryHeadings) {
-        QLabel* l = label(m_historyPanel, QStringLiteral("LblTitre(%1)").arg(n++),
-                          QString::fromUtf8(heading.text), QRect(), font);
-        l->setIndent(0);
-        l->adjustSize();
-        const qreal indent = metrics.horizontalAdvance(QString(heading.column, QLatin1Char(' ')));
-        l->move(textLeft + qRound(indent), twips::px(kMargin));
+    // Against the top the lines have columns of their own, and headings of their own;
+    // load() shows the set of the game's kind.
+    const auto headings = [&](std::span<const HistoryHeading> list, const char* name,
+                              std::vector<QLabel*>& made) {
+        int n = 1;
+        for (const HistoryHeading& heading : list) {
+            QLabel* l = label(m_historyPanel, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(n++),
+                              QString::fromUtf8(heading.text), QRect(), font);
+            l->setIndent(0);
+            l->adjustSize();
+            const qreal indent = metrics.horizontalAdvance(QString(heading.column, QLatin1Char(' ')));
+            l->move(textLeft + qRound(indent), twips::px(kMargin));
+            made.push_back(l);
+        }
+    };
+    headings(kHistoryHeadings, "LblTitre", m_headings);
+    headings(kTopHistoryHeadings, "LblTitreTop", m_topHeadings);
+    for (QLabel* l : m_topHeadings) {
+        l->hide();
     }
 }
 
@@ -269,6 +282,17 @@ void PrintPreviewWindow::load() {
             scoreLabel(name)->hide();
         }
     }
+    if (model.state().gameMode == GameMode::Top) {
+        // The player's column and the top's; between them the share of the top and the négatif.
+        scoreLabel("LblEntete(4)")->setText(QStringLiteral("Part du top"));
+        scoreLabel("LblEntete(5)")->setText(QStringLiteral("Négatif"));
+        for (QLabel* l : m_headings) {
+            l->hide();
+        }
+        for (QLabel* l : m_topHeadings) {
+            l->show();
+        }
+    }
     scoreLabel("LblTirage")
         ->setText(QString::fromStdString(printedDrawKind(m_program.state().options.manualDraw)));
     m_startTimer.start(100);
@@ -311,6 +335,10 @@ void PrintPreviewWindow::copyScores() {
     };
     for (const auto& [name, value] : values) {
         scoreLabel(name)->setText(value);
+    }
+    if (model.state().gameMode == GameMode::Top) {
+        scoreLabel("LblMoyenne")->setText(QString::fromStdString(scores.share));
+        scoreLabel("LblTotal")->setText(QString::number(scores.negative));
     }
 }
 

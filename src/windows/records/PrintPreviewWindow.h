@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <exception>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -80,6 +81,9 @@ private:
     std::array<QLabel*, 16> m_columns{};  // LblV(1..15)
     std::array<QLabel*, 16> m_rows{};     // LblH(1..15)
     QLabel* m_history = nullptr;
+    // The history's column headings: of most games, and of "Duplicate contre le top".
+    std::vector<QLabel*> m_headings;
+    std::vector<QLabel*> m_topHeadings;
     // The labels of the score panel, by their names.
     QHash<QString, QPointer<QLabel>> m_scoreLabels;
     QPushButton* m_print = nullptr;

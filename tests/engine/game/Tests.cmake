@@ -1,5 +1,6 @@
 set(test_sources
   BoardTest.cpp
+  ClubDrawTest.cpp
   DrawStepTest.cpp
   EndOfGameTest.cpp
   ExchangeTest.cpp
@@ -16,6 +17,7 @@ set(test_sources
   SavedGameStateTest.cpp
   ScenarioTest.cpp
   StrengthSettingTest.cpp
+  TopHistoryTest.cpp
   TurnsTest.cpp)
 # The seeded whole games take seconds: the quick loop leaves them out.
 set(slow_tests "Kinds/RandomGames*")

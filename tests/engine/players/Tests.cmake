@@ -2,6 +2,7 @@ set(test_sources
   ComputerPlayerTest.cpp
   EndGameTest.cpp
   GameTest.cpp
+  TopGameTest.cpp
   GeneratorHarness.h
   LeaveValuesTest.cpp
   LexiconIndexTest.cpp

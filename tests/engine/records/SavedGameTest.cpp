@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"tilePlaceNotANumber", 50, "3870x", false, 13},
                       DamageCase{"tilePlaceTooFarAway", 51, "99999", false, 6},
                       DamageCase{"drawNumberTooBig", 207, "40000", false, 6},
-                      DamageCase{"unknownKindOfGame", 210, "4", false, 13},
+                      DamageCase{"unknownKindOfGame", 210, "5", false, 13},
                       DamageCase{"pointsNotANumber", 218, "huit", false, 13},
                       DamageCase{"averageNotANumber", 223, "8 points", false, 13},
                       DamageCase{"blankWithTwoLetters", 226, "AB", false, 13},

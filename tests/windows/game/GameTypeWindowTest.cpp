@@ -1,5 +1,6 @@
 #include "windows/game/GameTypeWindow.h"
 
+#include "engine/game/TopTurn.h"
 #include "engine/players/ComputerPlayer.h"
 #include "engine/records/Settings.h"
 #include "windows/base/Twips.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace lettrix {
 namespace {
@@ -45,17 +47,75 @@ TEST_F(FrmBDemaTest, ChoosingAKindShowsItsFrameAndGrowsTheWindow) {
         const char* option;
         const char* frame;
     };
-    const Case cases[] = {{"Opt1", "Fra1"}, {"Opt2", "Fra2"}, {"Opt3", "Fra3"}};
+    const Case cases[] = {{"Opt1", "Fra1"}, {"Opt2", "Fra2"}, {"Opt3", "Fra3"}, {"Opt4", "Fra4"}};
     for (const Case& c : cases) {
         part<QAbstractButton>(w, QString::fromLatin1(c.option))->click();
         EXPECT_EQ(w->height(), twips::px(6285)) << c.option;
         EXPECT_TRUE(part<QWidget>(w, QStringLiteral("Pic"))->isHidden());
-        for (const char* frame : {"Fra1", "Fra2", "Fra3"}) {
+        for (const char* frame : {"Fra1", "Fra2", "Fra3", "Fra4"}) {
             EXPECT_EQ(part<QGroupBox>(w, QString::fromLatin1(frame))->isHidden(),
                       std::string(frame) != c.frame)
                 << c.option << " " << frame;
         }
     }
+}
+
+// The fourth kind of game finds room of its own: everything the window placed
+// before stays where it was, in both heights, and the new option covers nothing.
+TEST_F(FrmBDemaTest, TheFourthKindOfGameMovesNothingAndCoversNothing) {
+    struct Fixed {
+        const char* name;
+        QRect place;
+    };
+    const Fixed fixed[] = {
+        {"Opt1", twips::rect(420, 1080, 2700, 330)},        {"Opt2", twips::rect(420, 1440, 2700, 330)},
+        {"Opt3", twips::rect(420, 1800, 2700, 330)},        {"CmdInfo", twips::rect(3900, 1080, 1440, 375)},
+        {"CmdQuitter", twips::rect(3900, 1530, 1440, 375)}, {"CmdOuvre", twips::rect(420, 2250, 480, 450)},
+        {"Lbl(6)", twips::rect(1020, 2310, 3000, 330)},     {"Chk1", twips::rect(420, 2790, 4000, 330)},
+        {"Pic", twips::rect(240, 3360, 5220, 960)},         {"Fra1", twips::rect(240, 3240, 5220, 2760)},
+        {"Fra4", twips::rect(240, 3240, 5220, 2760)},
+    };
+    GameTypeWindow* w = open();
+    auto* top = part<QRadioButton>(w, QStringLiteral("Opt4"));
+    EXPECT_EQ(top->text(), QStringLiteral("Duplicate contre le top"));
+    // Its whole caption shows, inside the window.
+    EXPECT_LE(top->sizeHint().width(), top->width());
+    EXPECT_TRUE(w->rect().contains(top->geometry()));
+    for (const GameMode mode : {GameMode::None, GameMode::Top, GameMode::Training}) {
+        if (mode != GameMode::None) {
+            w->chooseKind(mode);
+        }
+        EXPECT_EQ(w->height(), twips::px(mode == GameMode::None ? 4560 : 6285));
+        EXPECT_EQ(w->width(), twips::px(5700));
+        for (const Fixed& f : fixed) {
+            EXPECT_EQ(part<QWidget>(w, QString::fromLatin1(f.name))->geometry(), f.place) << f.name;
+        }
+        for (const QWidget* other : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other != top && !other->isHidden() && other->objectName() != QStringLiteral("Foc")) {
+                EXPECT_FALSE(top->geometry().intersects(other->geometry()))
+                    << "over " << other->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(FrmBDemaTest, PlayingAgainstTheTopTakesOneNameAndOpensTheGameWindow) {
+    GameTypeWindow* w = open();
+    part<QAbstractButton>(w, QStringLiteral("Opt4"))->click();
+    EXPECT_TRUE(part<QRadioButton>(w, QStringLiteral("Opt4"))->isChecked());
+    EXPECT_FALSE(part<QRadioButton>(w, QStringLiteral("Opt1"))->isChecked());
+    QLineEdit* name = box(w, "TxtJTop");
+    EXPECT_EQ(name->text(), QStringLiteral("Ilvan"));
+    name->clear();
+    button(w, "CmdJeu4")->click();
+    EXPECT_EQ(program.gameWindow(), nullptr);
+    name->setText(QStringLiteral("Bérénice-Anne"));
+    button(w, "CmdJeu4")->click();
+    ASSERT_NE(program.gameWindow(), nullptr);
+    EXPECT_EQ(game.state().gameMode, GameMode::Top);
+    EXPECT_EQ(game.state().playerName1, "Bérénice-A");
+    EXPECT_EQ(game.state().playerName2, kTopName);
+    EXPECT_EQ(state.options.soloName, "Bérénice-Anne");
 }
 
 TEST_F(FrmBDemaTest, AnEmptyNameStopsTheGameButSpacesAreAccepted) {

@@ -13,4 +13,5 @@ set(test_sources
   ManualDrawWindowTest.cpp
   ProgramFolderTest.cpp
   RunEndOfGameTest.cpp
-  StartUpTest.cpp)
+  StartUpTest.cpp
+  TopGameWindowTest.cpp)

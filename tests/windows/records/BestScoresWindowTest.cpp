@@ -54,7 +54,9 @@ protected:
         }
         return out;
     }
-    static const char* listName(int kind) { return kind == 1 ? "LstR1" : kind == 2 ? "Lstr2" : "Lstr3"; }
+    static const char* listName(int kind) {
+        return kind == 1 ? "LstR1" : kind == 2 ? "Lstr2" : kind == 3 ? "Lstr3" : "Lstr4";
+    }
     QListWidget* list(BestScoresWindow* scores, int kind) {
         return part<QListWidget>(scores, listName(kind));
     }
@@ -95,7 +97,8 @@ TEST_F(FrmScoTest, AModeButtonNamesItsKindAndStartsItsTimer) {
     };
     const Case cases[] = {{1, "Les 30 meilleurs scores - Mode entraînement", "Tim1Ent"},
                           {2, "Les 30 meilleurs scores - Mode classique", "Tim2DeJ"},
-                          {3, "Les 30 meilleurs scores - Mode duplicate", "Tim3Dup"}};
+                          {3, "Les 30 meilleurs scores - Mode duplicate", "Tim3Dup"},
+                          {4, "Les 30 meilleurs scores - Mode duplicate contre le top", "Tim4Top"}};
     BestScoresWindow* scores = open();
     for (const Case& c : cases) {
         button(scores, QStringLiteral("CmdTri%1").arg(c.kind).toLatin1().constData())->click();
@@ -103,7 +106,7 @@ TEST_F(FrmScoTest, AModeButtonNamesItsKindAndStartsItsTimer) {
         auto* timer = part<QTimer>(scores, QString::fromLatin1(c.timer));
         EXPECT_TRUE(timer->isActive());
         EXPECT_EQ(timer->interval(), 100);
-        for (int k = 1; k <= 3; ++k) {
+        for (int k = 1; k <= 4; ++k) {
             EXPECT_EQ(button(scores, QStringLiteral("CmdTri%1").arg(k).toLatin1().constData())->font().bold(),
                       k == c.kind);
         }
@@ -111,6 +114,69 @@ TEST_F(FrmScoTest, AModeButtonNamesItsKindAndStartsItsTimer) {
                   list(scores, c.kind)->palette().color(QPalette::Base));
         timer->stop();
     }
+}
+
+// Against the top a game is ranked by its share of the top, which its line holds
+// where the other tables hold points; the headings say so.
+TEST_F(FrmScoTest, TheTableAgainstTheTopRanksGamesByTheirShareUnderItsOwnHeadings) {
+    struct Game {
+        const char* name;
+        const char* share;
+        const char* totals;
+    };
+    const Game games[] = {{"Moyen", "87.5", " Contre le top (auto) 140/160."},
+                          {"Parfait", "100", " Contre le top (auto) 160/160."},
+                          {"Debut", "9.5", " Contre le top (manu) 19/200."}};
+    for (const Game& g : games) {
+        appendScoreLine(file(4), ScoreEntry{g.name, g.share, "10,00", g.totals}, kMoment, "00:45:00");
+    }
+    EXPECT_EQ(file(4).filename(), "motrsco4.ret");
+    BestScoresWindow* scores = open();
+    show(scores, 4);
+    ASSERT_TRUE(list(scores, 4)->isVisible());
+    const QStringList shown = items(list(scores, 4));
+    ASSERT_EQ(shown.size(), 3);
+    const char* order[] = {"Parfait", "Moyen", "Debut"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(shown[i].contains(QString::fromLatin1(order[i]))) << shown[i].toStdString();
+    }
+    EXPECT_TRUE(shown[0].endsWith(QStringLiteral("Contre le top (auto) 160/160."))) << shown[0].toStdString();
+    struct Heading {
+        const char* name;
+        bool shownForTheTop;
+    };
+    const Heading headings[] = {{"LblTitre(5)", false},
+                                {"LblTitre(8)", false},
+                                {"LblTitreTop(1)", true},
+                                {"LblTitreTop(2)", true},
+                                {"LblTitre(6)", true}};
+    for (const int kind : {4, 1}) {
+        if (kind == 1) {
+            record(1, 250, "Ilvan");
+            show(scores, 1);
+        }
+        for (const Heading& h : headings) {
+            EXPECT_EQ(part<QLabel>(scores, QString::fromLatin1(h.name))->isVisible(),
+                      kind == 4 ? h.shownForTheTop : std::string(h.name).starts_with("LblTitre("))
+                << h.name << " kind " << kind;
+        }
+    }
+    EXPECT_EQ(part<QLabel>(scores, "LblTitreTop(1)")->x(), part<QLabel>(scores, "LblTitre(5)")->x());
+}
+
+// The fourth mode button has a row of its own: the first row stays as it was.
+TEST_F(FrmScoTest, TheFourthModeButtonTakesARowOfItsOwn) {
+    BestScoresWindow* scores = open();
+    QPushButton* fourth = button(scores, "CmdTri4");
+    EXPECT_EQ(fourth->text(), QStringLiteral("Mode Contre le top"));
+    EXPECT_TRUE(scores->rect().contains(fourth->geometry()));
+    for (const char* other : {"CmdTri1", "CmdTri2", "CmdTri3", "CmdEff", "CmdFerme"}) {
+        QWidget* b = button(scores, other);
+        EXPECT_EQ(b->y(), button(scores, "CmdTri1")->y()) << other;
+        EXPECT_FALSE(fourth->geometry().intersects(b->geometry())) << other;
+        EXPECT_LT(b->geometry().bottom(), fourth->y()) << other;
+    }
+    EXPECT_EQ(fourth->x(), button(scores, "CmdTri1")->x());
 }
 
 TEST_F(FrmScoTest, TheTimerShowsTheRankedLines) {

@@ -1,5 +1,6 @@
 #include "windows/records/HistoryWindow.h"
 
+#include "engine/game/TopTurn.h"
 #include "windows/game/GameWindowFixture.h"
 
 #include <QFile>
@@ -69,6 +70,46 @@ TEST_F(FrmRecTest, LinesAndHeadingsLineUpWhateverTheLinesOrigin) {
                       heading->x());
         }
         previous = heading;
+    }
+}
+
+// Against the top the lines have their own columns: their own headings stand over
+// them, and a whole line shows without scrolling.
+TEST_F(FrmRecTest, AgainstTheTopTheHeadingsFollowTheLinesOfThatKind) {
+    game.state().gameMode = GameMode::Top;
+    TopDraw draw;
+    draw.rack = "AEMRS?T";
+    draw.playerWord = "MATES";
+    draw.playerPoints = 24;
+    draw.moveTime = "02:41";
+    draw.top = Placement{38, true, 108, "TRAMES", {}};
+    game.history().append(topHistoryLine(9, draw));
+    draw.answer = TopAnswer::TimeOut;
+    draw.playerPoints = 0;
+    game.history().append(topHistoryLine(10, draw));
+    program.showHistory();
+    QWidget* window = program.historyWindow();
+    ASSERT_EQ(list()->count(), 2);
+    auto* band = part<QLabel>(window, QStringLiteral("LblEntete"));
+    const QRect item = list()->visualItemRect(list()->item(0));
+    const int textLeft = list()->x() + list()->viewport()->x() + item.x() +
+                         list()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list()) + 1;
+    const QFontMetricsF metrics(list()->font());
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_FALSE(part<QLabel>(band, QStringLiteral("LblTitre(%1)").arg(i))->isVisibleTo(window)) << i;
+    }
+    for (int i = 0; i < static_cast<int>(std::size(kTopHistoryHeadings)); ++i) {
+        auto* heading = part<QLabel>(band, QStringLiteral("LblTitreTop(%1)").arg(i + 1));
+        EXPECT_TRUE(heading->isVisibleTo(window));
+        EXPECT_EQ(heading->text(), QString::fromUtf8(kTopHistoryHeadings[i].text));
+        EXPECT_NEAR(band->x() + heading->x() - textLeft,
+                    metrics.horizontalAdvance(QString(kTopHistoryHeadings[i].column, QLatin1Char(' '))), 1.0)
+            << kTopHistoryHeadings[i].text;
+        EXPECT_LE(heading->geometry().right(), band->width()) << kTopHistoryHeadings[i].text;
+    }
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_LE(metrics.horizontalAdvance(list()->item(row)->text()), list()->viewport()->width() - 4)
+            << list()->item(row)->text().toStdString();
     }
 }
 

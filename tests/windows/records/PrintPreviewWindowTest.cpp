@@ -1,5 +1,6 @@
 #include "windows/records/PrintPreviewWindow.h"
 
+#include "engine/game/TopTurn.h"
 #include "windows/base/Colours.h"
 #include "windows/game/GameWindowFixture.h"
 
@@ -159,6 +160,49 @@ TEST_F(FrmPrintTest, TheHistoryIsShownAsOneTextUnderItsHeadings) {
                 << headings[i];
         }
         previous = heading;
+    }
+}
+
+// Against the top: the player's column and the top's, the share and the négatif in
+// the places of the combined figures, and the history under headings of its own.
+TEST_F(FrmPrintTest, AGameAgainstTheTopShowsBothColumnsTheShareAndItsOwnHistoryHeadings) {
+    GameWindow* w = startGame(GameMode::Top);
+    ASSERT_NE(w, nullptr);
+    game.table().scores.total1 = 24;
+    game.table().scores.total2 = 38;
+    refreshTopShare(game.table().scores);
+    TopDraw draw;
+    draw.rack = "AEMRS?T";
+    draw.playerWord = "MATES";
+    draw.playerPoints = 24;
+    draw.moveTime = "02:41";
+    draw.top = Placement{38, true, 108, "TRAMES", {}};
+    game.history().append(topHistoryLine(1, draw));
+    w->refresh();
+    PrintPreviewWindow* preview = openPreview(w);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(text(preview, "LblType"), QStringLiteral("Partie de type Duplicate contre le top"));
+    const std::pair<const char*, const char*> shown[] = {
+        {"LblNJ22", "Top"},          {"LblTotJ1", "24"},  {"LblTotJ2", "38"},
+        {"LblMoyenne", "63,2 %"},    {"LblTotal", "-14"}, {"LblEntete(4)", "Part du top"},
+        {"LblEntete(5)", "Négatif"},
+    };
+    for (const auto& [name, value] : shown) {
+        EXPECT_EQ(text(preview, name), QString::fromUtf8(value)) << name;
+        EXPECT_TRUE(label(preview, QString::fromLatin1(name))->isVisibleTo(preview)) << name;
+    }
+    QLabel* history = label(preview, QStringLiteral("LblHis"));
+    const QFontMetricsF metrics(history->font());
+    const int textLeft = history->x() + history->contentsRect().left() + history->margin();
+    // The whole line is printed, and each heading stands over its field.
+    EXPECT_LE(metrics.horizontalAdvance(text(preview, "LblHis")), history->contentsRect().width());
+    EXPECT_FALSE(label(preview, QStringLiteral("LblTitre(2)"))->isVisibleTo(preview));
+    for (int i = 0; i < static_cast<int>(std::size(kTopHistoryHeadings)); ++i) {
+        QLabel* heading = label(preview, QStringLiteral("LblTitreTop(%1)").arg(i + 1));
+        EXPECT_TRUE(heading->isVisibleTo(preview));
+        EXPECT_NEAR(heading->x() - textLeft,
+                    metrics.horizontalAdvance(QString(kTopHistoryHeadings[i].column, QLatin1Char(' '))), 1.0)
+            << kTopHistoryHeadings[i].text;
     }
 }
 
