@@ -469,6 +469,7 @@ void GameWindow::restartMoveClockSoon() {
 
 void GameWindow::refreshTiles() {
     const Options& o = m_program.state().options;
+    m_board->showLetters(m_model.table().tiles);
     const int aspect = o.tileAspect >= 1 && o.tileAspect <= 3 ? o.tileAspect : 1;
     for (int t = 1; t <= kTileCount; ++t) {
         if (TileWidget* tile = m_tiles[static_cast<std::size_t>(t)]) {

@@ -1,0 +1,233 @@
+#include "engine/game/Places.h"
+#include "windows/game/BoardWidget.h"
+#include "windows/game/GameWindow.h"
+#include "windows/game/GameWindowFixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <set>
+#include <vector>
+
+namespace lettrix {
+namespace {
+
+class AccessibilityTest : public GameWindowFixture {
+protected:
+    // The names of the parts the Tab key reaches in a window, going twice round.
+    static std::set<QString> reachedWithTab(QWidget* window) {
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        std::set<QString> reached;
+        const int presses = 2 * static_cast<int>(window->findChildren<QWidget*>().size());
+        for (int i = 0; i < presses; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : window, Qt::Key_Tab);
+            if (QWidget* now = QApplication::focusWidget(); now != nullptr) {
+                reached.insert(now->objectName());
+            }
+        }
+        return reached;
+    }
+
+    static QAccessibleInterface* spoken(QObject* o) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+        EXPECT_NE(a, nullptr);
+        return a;
+    }
+};
+
+// A screen reader walks the painted board as a 15 x 15 table: each cell is named
+// by its row letter and column number, then its kind while it is free.
+TEST_F(AccessibilityTest, TheBoardIsATableOfNamedSquares) {
+    GameWindow* w = startGame(GameMode::Training);
+    ASSERT_NE(w, nullptr);
+    QAccessibleInterface* board = spoken(part<BoardWidget>(w, QStringLiteral("Fra1")));
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->role(), QAccessible::Table);
+    EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("Plateau de jeu"));
+    EXPECT_EQ(board->childCount(), 225);
+    QAccessibleTableInterface* table = board->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 15);
+    EXPECT_EQ(table->columnCount(), 15);
+
+    const struct {
+        int row, column; // from 0, as the table counts them
+        const char* name;
+        const char* description;
+    } squares[] = {
+        {0, 0, "A1, mot compte triple, vide", "mot compte triple"},
+        {0, 1, "A2, vide", "case simple"},
+        {0, 3, "A4, lettre compte double, vide", "lettre compte double"},
+        {1, 1, "B2, mot compte double, vide", "mot compte double"},
+        {1, 5, "B6, lettre compte triple, vide", "lettre compte triple"},
+        {7, 7, "H8, case centrale, mot compte double, vide", "case centrale, mot compte double"},
+        {14, 14, "O15, mot compte triple, vide", "mot compte triple"},
+        {14, 13, "O14, vide", "case simple"},
+    };
+    for (const auto& s : squares) {
+        QAccessibleInterface* cell = table->cellAt(s.row, s.column);
+        ASSERT_NE(cell, nullptr) << s.name;
+        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(s.name));
+        EXPECT_EQ(cell->text(QAccessible::Description), QString::fromUtf8(s.description)) << s.name;
+        EXPECT_EQ(cell->role(), QAccessible::Cell) << s.name;
+        EXPECT_EQ(cell->parent(), board) << s.name;
+        EXPECT_EQ(board->indexOfChild(cell), s.row * 15 + s.column) << s.name;
+        EXPECT_EQ(board->child(s.row * 15 + s.column), cell) << s.name;
+        QAccessibleTableCellInterface* at = cell->tableCellInterface();
+        ASSERT_NE(at, nullptr) << s.name;
+        EXPECT_EQ(at->rowIndex(), s.row) << s.name;
+        EXPECT_EQ(at->columnIndex(), s.column) << s.name;
+        // A pointer over the middle of the cell finds the same cell.
+        EXPECT_EQ(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell) << s.name;
+    }
+    EXPECT_EQ(board->child(225), nullptr);
+    EXPECT_EQ(table->cellAt(15, 0), nullptr);
+}
+
+// Once tiles lie on squares, the squares say the letters, a blank by the letter it stands for.
+TEST_F(AccessibilityTest, ASquareSaysTheLetterOnIt) {
+    GameWindow* w = startGame(GameMode::Training);
+    ASSERT_NE(w, nullptr);
+    const int e = 17; // the first E
+    const int blank = kFirstBlank;
+    ASSERT_EQ(game.table().tiles[e].letter, 'E');
+    game.table().tiles[e].place = place::onSquare(kCentreSquare);
+    game.table().tiles[e].shown = true;
+    game.table().tiles[blank].place = place::onSquare(squareAt(3, 3));
+    game.table().tiles[blank].shown = true;
+    game.table().tiles[blank].letter = 'S';
+    w->refresh();
+
+    QAccessibleTableInterface* table = spoken(part<BoardWidget>(w, QStringLiteral("Fra1")))->tableInterface();
+    ASSERT_NE(table, nullptr);
+    const struct {
+        int row, column;
+        const char* name;
+    } squares[] = {
+        {7, 7, "H8, E"},
+        {2, 2, "C3, joker valant S"},
+        {7, 8, "H9, vide"},
+    };
+    for (const auto& s : squares) {
+        EXPECT_EQ(table->cellAt(s.row, s.column)->text(QAccessible::Name), QString::fromUtf8(s.name));
+    }
+
+    // The tile taken off again leaves the square free.
+    game.table().tiles[e].place = place::home(e);
+    game.table().tiles[e].shown = false;
+    w->refresh();
+    EXPECT_EQ(table->cellAt(7, 7)->text(QAccessible::Name),
+              QStringLiteral("H8, case centrale, mot compte double, vide"));
+}
+
+// The message line, the scores and the clocks are heard as they change: Qt's labels
+// announce a new text (NameChanged) to a listening screen reader, but only while
+// no fixed accessible name hides it, and the name then read is the new text.
+// (Without a screen reader Qt sends no event at all, so the events themselves
+// cannot be caught here.)
+TEST_F(AccessibilityTest, InfoScoresAndClocksAreReadAsTheyChange) {
+    GameWindow* w = startGame(GameMode::Training);
+    ASSERT_NE(w, nullptr);
+    game.table().info = "Un message pour le joueur";
+    game.table().scores.total1 = 42;
+    game.table().scores.total = 42;
+    game.table().moveTime = "01:07";
+    game.table().gameTime = "00:12:34";
+    game.table().secondsLeft = "087";
+    w->refresh();
+
+    const struct {
+        const char* label;
+        const char* heard;
+    } parts[] = {
+        {"Info", "Un message pour le joueur"},
+        {"LblTotJ1", "42"},
+        {"LblTotal", "42"},
+        {"LblTps1", "01:07"},
+        {"LblTps2", "00:12:34"},
+        {"LblDecTps", "087"},
+    };
+    for (const auto& p : parts) {
+        QLabel* label = part<QLabel>(w, QString::fromLatin1(p.label));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->accessibleName().isEmpty()) << p.label;
+        EXPECT_EQ(spoken(label)->text(QAccessible::Name), QString::fromLatin1(p.heard)) << p.label;
+    }
+}
+
+// Every command of the game window is reached with Tab; the out-of-sight focus sink never is.
+TEST_F(AccessibilityTest, TabReachesEveryCommandOfTheGameWindow) {
+    GameWindow* w = startGame(GameMode::Training);
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* name;
+        bool enabledAtStart; // some commands wait for a tile on the board
+    } commands[] = {
+        {"CmdPoint", false}, {"CmdRange", false},   {"CmdReste", true}, {"CmdEchange", true},
+        {"CmdPasse", false}, {"CmdRecap1", true},   {"CmdNew", true},   {"CmdCherche", true},
+        {"CmdDico", true},   {"CmdUtilit", true},   {"CmdDures", true}, {"CmdOuvre", true},
+        {"CmdEnreg", false}, {"CmdSupp", true},     {"CmdAide", true},  {"CmdAp", true},
+        {"CmdPrint", true},  {"CmdMeilleur", true}, {"CmdOp", true},    {"CmdQuitte", true},
+    };
+    const std::set<QString> reached = reachedWithTab(w);
+    for (const auto& c : commands) {
+        QPushButton* b = button(w, c.name);
+        ASSERT_NE(b, nullptr);
+        if (c.enabledAtStart) {
+            EXPECT_TRUE(b->isEnabled()) << c.name;
+        }
+        if (b->isEnabled()) {
+            EXPECT_EQ(reached.count(QString::fromLatin1(c.name)), 1U) << c.name;
+        }
+    }
+    EXPECT_EQ(reached.count(QStringLiteral("Foc")), 0U);
+    for (const QString& name : reached) {
+        QWidget* part = w->findChild<QWidget*>(name);
+        if (part != nullptr) {
+            EXPECT_TRUE(part->isVisible()) << name.toStdString();
+        }
+    }
+}
+
+// In the game-type window Tab goes through the kinds, the commands and the chosen frame's
+// names and buttons; the focus sink is never reached.
+TEST_F(AccessibilityTest, TabReachesEveryPartOfTheGameTypeWindow) {
+    const struct {
+        GameMode mode;
+        std::vector<const char*> parts;
+    } kinds[] = {
+        {GameMode::Training, {"CmdInfo", "CmdQuitter", "CmdOuvre", "Chk1", "TxtJSeul", "CmdJeu1"}},
+        {GameMode::Classic,
+         {"CmdInfo", "CmdQuitter", "CmdOuvre", "TxtJ1", "TxtJ2", "ChkOrdi", "CboNiveau", "CmdJeu2"}},
+        {GameMode::Duplicate,
+         {"CmdInfo", "CmdQuitter", "CmdOuvre", "Chk1", "TxtJBis1", "TxtJBis2", "CmdJeu3"}},
+    };
+    for (const auto& k : kinds) {
+        program.showGameTypeWindow();
+        GameTypeWindow* w = program.gameTypeWindow();
+        ASSERT_NE(w, nullptr);
+        w->chooseKind(k.mode);
+        if (k.mode == GameMode::Classic) {
+            // The strength is chosen once the computer plays.
+            part<QCheckBox>(w, QStringLiteral("ChkOrdi"))->click();
+        }
+        const std::set<QString> reached = reachedWithTab(w);
+        // The three kinds are one group: Tab enters it, the arrows choose.
+        EXPECT_EQ(reached.count(QStringLiteral("Opt1")) + reached.count(QStringLiteral("Opt2")) +
+                      reached.count(QStringLiteral("Opt3")),
+                  1U);
+        for (const char* name : k.parts) {
+            EXPECT_EQ(reached.count(QString::fromLatin1(name)), 1U) << name;
+        }
+        EXPECT_EQ(reached.count(QStringLiteral("Foc")), 0U);
+    }
+}
+
+} // namespace
+} // namespace lettrix
