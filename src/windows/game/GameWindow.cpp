@@ -53,6 +53,12 @@ constexpr int kToolsTop = 5940; // the groups of picture buttons
 
 const QString kLeaveQuestion = QStringLiteral("Voulez-vous enregistrer la partie avant de quitter ?      ");
 
+// A black frame on a pale yellow face: seen at once against the grey buttons and
+// every colour the board may take.
+const QString kFocusFrame = QStringLiteral(
+    "QPushButton:focus { border: 3px solid #000000; border-radius: 3px; background-color: #FFFF99; "
+    "color: #000000; }");
+
 QColor boardColourOf(int boardColour, bool frame) {
     switch (boardColour) {
     case 1:
@@ -82,6 +88,10 @@ GameWindow::GameWindow(Program& program)
     guarded(m_program, location::kBuildGameWindow,
             [this] { m_model.change([](Game& game) { game.build(); }); });
     guarded(m_program, location::kBuildGameWindow, [this] { buildWindow(); });
+    // The button that has the keyboard focus wears a clear frame, on every board colour.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setStyleSheet(kFocusFrame);
+    }
     guarded(m_program, location::kBuildGameWindow, [this] { applyBoardColour(); });
     guarded(m_program, location::kBuildGameWindow, [this] { loadSquares(); });
     guarded(m_program, location::kBuildGameWindow, [this] { loadPictures(); });

@@ -1,7 +1,9 @@
 #include "engine/game/Places.h"
+#include "windows/base/Colours.h"
 #include "windows/game/BoardWidget.h"
 #include "windows/game/GameWindow.h"
 #include "windows/game/GameWindowFixture.h"
+#include "windows/game/SquareMark.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -226,6 +228,70 @@ TEST_F(AccessibilityTest, TabReachesEveryPartOfTheGameTypeWindow) {
             EXPECT_EQ(reached.count(QString::fromLatin1(name)), 1U) << name;
         }
         EXPECT_EQ(reached.count(QStringLiteral("Foc")), 0U);
+    }
+}
+
+// The button that has the focus wears a frame that cannot be missed at 100 %: a black
+// border round a pale yellow face; the others keep their usual face.
+TEST_F(AccessibilityTest, TheFocusedButtonWearsAClearFrame) {
+    GameWindow* w = startGame(GameMode::Training);
+    ASSERT_NE(w, nullptr);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const char* names[] = {"CmdNew", "CmdRecap1", "CmdDico", "CmdQuitte"};
+    for (const char* name : names) {
+        QPushButton* b = button(w, name);
+        ASSERT_NE(b, nullptr);
+        const QPoint edge(1, b->height() / 2);
+        const QPoint face(5, b->height() / 2);
+        w->focusSink();
+        const QImage before = b->grab().toImage();
+        b->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(b->hasFocus()) << name;
+        const QImage after = b->grab().toImage();
+        EXPECT_EQ(QColor(after.pixel(edge)), QColor(Qt::black)) << name;
+        EXPECT_EQ(QColor(after.pixel(face)), QColor(0xFF, 0xFF, 0x99)) << name;
+        EXPECT_NE(QColor(before.pixel(face)), QColor(0xFF, 0xFF, 0x99)) << name;
+        // The frame stands out from the window around the button.
+        EXPECT_GE(contrastRatio(after.pixel(edge), w->palette().color(QPalette::Window)), 3.0) << name;
+    }
+}
+
+// The keyboard's cursor has a light halo round its dark frame, so it shows on the dark
+// premium squares as on the light ones.
+TEST(SquareMarkTest, TheCursorFrameIsDarkInsideALightHalo) {
+    QWidget window;
+    window.resize(600, 600);
+    SquareMark cursor(SquareMark::Kind::Cursor, &window);
+    cursor.cover(place::onSquare(kCentreSquare));
+    cursor.show();
+    const QImage image = cursor.grab().toImage();
+    const int middle = image.width() / 2;
+    const QColor halo = image.pixelColor(middle, 0);
+    const QColor frame = image.pixelColor(middle, image.height() / 12);
+    EXPECT_EQ(halo.alpha(), 255);
+    EXPECT_EQ(frame.alpha(), 255);
+    EXPECT_GE(contrastRatio(halo, frame), 4.5);
+}
+
+// The contrast of two colours, whichever is the text: the figures every reader of
+// accessibility guidelines knows, and the green on teal the score tables show.
+TEST(ContrastRatioTest, MeasuresTheStandardFigures) {
+    const struct {
+        QColor a, b;
+        double ratio;
+    } pairs[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::black, 21.0},
+        {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
+        {QColor(0x00, 0xFF, 0x00), QColor(0x00, 0x80, 0x80), 3.48},
+        {QColor(0xFF, 0x00, 0x00), Qt::white, 4.0},
+        {QColor(0x12, 0x34, 0x56), QColor(0x12, 0x34, 0x56), 1.0},
+    };
+    for (const auto& p : pairs) {
+        EXPECT_NEAR(contrastRatio(p.a, p.b), p.ratio, 0.01)
+            << p.a.name().toStdString() << " " << p.b.name().toStdString();
     }
 }
 
