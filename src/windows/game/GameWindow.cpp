@@ -412,6 +412,11 @@ void GameWindow::applyBoardColour() {
     palette.setColor(QPalette::Window, boardColourOf(colour, false));
     setPalette(palette);
     m_board->setBackground(boardColourOf(colour, true));
+    // "Contraste élevé": the message and the scores stand on black.
+    const bool highContrast = m_program.state().settings.highContrast;
+    m_scores->setHighContrast(highContrast);
+    m_info->setStyleSheet(highContrast ? QStringLiteral("color: white; background: black;")
+                                       : QStringLiteral("color: white; background: transparent;"));
 }
 
 void GameWindow::loadSquares() {
@@ -483,6 +488,7 @@ void GameWindow::refreshTiles() {
     const int aspect = o.tileAspect >= 1 && o.tileAspect <= 3 ? o.tileAspect : 1;
     for (int t = 1; t <= kTileCount; ++t) {
         if (TileWidget* tile = m_tiles[static_cast<std::size_t>(t)]) {
+            tile->setHighContrast(m_program.state().settings.highContrast);
             tile->showTile(m_model.table().tiles[t], aspect, o.boldValues == 1);
             if (m_computer != nullptr && m_computer->hidesTile(t)) {
                 tile->hide(); // the computer's letters stay out of sight

@@ -18,6 +18,10 @@ public:
     // Redraws from the game's table and the players' names.
     void showScores(const Table& table, const QString& name1, const QString& name2, int drawNumber);
 
+    // "Contraste élevé": the tables stand on black, where every colour of their
+    // texts reads at least 4.5 to 1.
+    void setHighContrast(bool on);
+
 private:
     QLabel* add(const char* name, const QString& text, const QString& tip, int column, int top);
 

@@ -1,9 +1,12 @@
 #include "engine/game/Places.h"
 #include "windows/base/Colours.h"
+#include "windows/base/GameModel.h"
 #include "windows/game/BoardWidget.h"
 #include "windows/game/GameWindow.h"
 #include "windows/game/GameWindowFixture.h"
 #include "windows/game/SquareMark.h"
+#include "windows/game/TileWidget.h"
+#include "windows/pictures/Pictures.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -293,6 +296,69 @@ TEST(ContrastRatioTest, MeasuresTheStandardFigures) {
         EXPECT_NEAR(contrastRatio(p.a, p.b), p.ratio, 0.01)
             << p.a.name().toStdString() << " " << p.b.name().toStdString();
     }
+}
+
+// "Contraste élevé": every text of the score tables and the message line, and the tile
+// values of every aspect, read at least 4.5 to 1 against what really lies behind them.
+TEST_F(AccessibilityTest, HighContrastGivesTextsAndValuesFourAndAHalfToOne) {
+    GameWindow* w = startGame(GameMode::Training);
+    ASSERT_NE(w, nullptr);
+    game.table().info = "A vous de jouer";
+    w->refresh();
+    const auto look = [&](bool high, int aspect) {
+        state.settings.highContrast = high;
+        state.options.tileAspect = static_cast<std::uint8_t>(aspect);
+        program.model().lookChanged(GameModel::Look::BoardColour);
+        program.model().lookChanged(GameModel::Look::Tiles);
+    };
+    // Each text against the window's own pixels just inside the text's corner.
+    const auto textContrast = [&](const char* name) {
+        QLabel* label = part<QLabel>(w, QString::fromLatin1(name));
+        label->ensurePolished();
+        const QImage shot = w->grab().toImage();
+        const QColor behind = shot.pixelColor(label->mapTo(w, QPoint(1, 1)));
+        return contrastRatio(label->palette().color(QPalette::WindowText), behind);
+    };
+
+    const char* texts[] = {"Lbl(4)", "Lbl(14)",   "LblNJ11", "LblTotJ1", "LblMoyJ1",
+                           "Lbl(8)", "LblTirage", "LblTps1", "LblTps2",  "Info"};
+    look(true, 1);
+    for (const char* name : texts) {
+        EXPECT_GE(textContrast(name), 4.5) << name;
+    }
+    // The usual look keeps its green headings on teal, below what a weak sight needs.
+    look(false, 1);
+    EXPECT_LT(textContrast("Lbl(4)"), 4.5);
+
+    const int t = game.table().tiles.tileOnSlot(1, 1);
+    ASSERT_NE(t, 0);
+    ASSERT_FALSE(isBlank(t)) << "the first slot holds a blank in this draw";
+    auto* tile = part<TileWidget>(w, QStringLiteral("Jet(%1)").arg(t));
+    for (int aspect = 1; aspect <= 3; ++aspect) {
+        look(true, aspect);
+        const QRect plate = tile->valuePlateRect();
+        ASSERT_FALSE(plate.isEmpty()) << aspect;
+        // The plate is really drawn: its top edge, above the figures, shows its colour.
+        const QImage shot = tile->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(plate.center().x(), plate.top()), TileWidget::valuePlate()) << aspect;
+        for (const bool enabled : {true, false}) {
+            EXPECT_GE(contrastRatio(TileWidget::valueColour(aspect, enabled, true), TileWidget::valuePlate()),
+                      4.5)
+                << aspect << enabled;
+        }
+    }
+    // Without it, the red value on the light tile falls short.
+    look(false, 1);
+    const QImage bare = Pictures::named(Pictures::tileName(1, 'E'), tile->width()).toImage();
+    const QRect plate = tile->valuePlateRect();
+    double worst = 21.0;
+    for (int y = plate.top(); y <= plate.bottom(); ++y) {
+        for (int x = plate.left(); x <= plate.right(); ++x) {
+            worst = std::min(worst,
+                             contrastRatio(TileWidget::valueColour(1, true, false), bare.pixelColor(x, y)));
+        }
+    }
+    EXPECT_LT(worst, 4.5);
 }
 
 } // namespace
