@@ -295,7 +295,9 @@ void endBlockedSolo(Table& table, GameContext state) {
         state.game.gameMode == GameMode::Training ? kTrainingBlockedEnd : kDuplicateBlockedEnd;
 }
 
-EndOfGame endOfGame(const Table& table, GameContext state) {
+namespace {
+
+EndOfGame endOfGameOfItsCause(const Table& table, GameContext state) {
     switch (state.window.endCause) {
     case kTrainingEnd:
     case kTrainingBlockedEnd:
@@ -317,6 +319,26 @@ EndOfGame endOfGame(const Table& table, GameContext state) {
         break;
     }
     throw RuntimeError(errnum::kInvalidCall);
+}
+
+} // namespace
+
+EndOfGame endOfGame(const Table& table, GameContext state) {
+    EndOfGame end = endOfGameOfItsCause(table, state);
+    if (state.game.movesTakenBack) {
+        // A game where moves were taken back is recorded as such, so that the best
+        // scores stay honest.
+        std::string& kind = end.entry.kind;
+        const bool stop = kind.ends_with('.');
+        if (stop) {
+            kind.pop_back();
+        }
+        kind += kTakenBackMark;
+        if (stop) {
+            kind += '.';
+        }
+    }
+    return end;
 }
 
 void beginEndOfGame(GameState& game) {

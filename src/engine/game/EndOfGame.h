@@ -24,6 +24,8 @@ struct EndOfGame {
 };
 
 inline constexpr const char* kEndOfGameTitle = "Fin de la partie";
+// What the kind of game of a best-score entry gains when a move was taken back.
+inline constexpr const char* kTakenBackMark = " (avec retours)";
 
 // Why a game ended (GameWindowState::endCause).
 inline constexpr EndCause kTrainingEnd = EndCause::TrainingRackEmptied; // Training: the rack emptied

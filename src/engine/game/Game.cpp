@@ -39,6 +39,112 @@ bool answering(TurnPhase phase) {
 Game::Game(Options& options, const WordList& words, RandomSource& random)
     : m_options(options), m_words(words), m_random(random) {}
 
+bool Game::undoOffered() const {
+    return m_state.gameMode == GameMode::Training ||
+           (m_state.gameMode == GameMode::Classic && m_state.computerPlayer != 0);
+}
+
+bool Game::personToMoveWithUndo() const {
+    return undoOffered() && !m_state.gameOver && !computerToMove();
+}
+
+bool Game::canUndo() const {
+    return !m_undo.empty() && m_phase == TurnPhase::Laying && personToMoveWithUndo();
+}
+
+void Game::rememberTurnStart() {
+    m_turnStart = Snapshot{m_table, m_state, m_turn, m_history, m_random.used()};
+}
+
+void Game::keepTurnStart() {
+    if (m_turnStart) {
+        m_undo.push_back(std::move(*m_turnStart));
+        m_turnStart.reset();
+    }
+}
+
+void Game::forgetUndo() {
+    m_undo.clear();
+    m_turnStart.reset();
+    m_state.movesTakenBack = false;
+    m_hintSteps = 0;
+}
+
+void Game::undo() {
+    if (!canUndo()) {
+        throw TurnOrderError(
+            std::string("the undo refused: ") +
+            (m_undo.empty() ? "no move to take back" : "the turn is not the player's to lay"));
+    }
+    Snapshot back = std::move(m_undo.back());
+    m_undo.pop_back();
+    // What outlasts the game, or belongs to the window rather than to the moves, stays.
+    const GameState now = m_state;
+    const GameWindowState turnNow = m_turn;
+    m_table = back.table;
+    m_state = back.state;
+    m_turn = back.turn;
+    m_history = back.history;
+    m_state.saveFolder = now.saveFolder;
+    m_state.openSavedAtStart = now.openSavedAtStart;
+    m_state.newGameRequested = now.newGameRequested;
+    m_state.beforeGameWindow = now.beforeGameWindow;
+    m_state.manualDrawTop = now.manualDrawTop;
+    m_state.manualDrawLeft = now.manualDrawLeft;
+    m_state.manualDrawPlaced = now.manualDrawPlaced;
+    m_state.unsavedChanges = true;
+    m_state.movesTakenBack = true;
+    m_turn.dragTile = turnNow.dragTile;
+    m_turn.grabX = turnNow.grabX;
+    m_turn.grabY = turnNow.grabY;
+    m_turn.saveCancelled = turnNow.saveCancelled;
+    m_turn.unnamedGameCount = turnNow.unnamedGameCount;
+    m_turn.timeLimitHeld = turnNow.timeLimitHeld;
+    m_random.rewindTo(back.chanceUsed);
+    m_phase = TurnPhase::Laying;
+    m_pending.reset();
+    m_hintSteps = 0;
+    back.state = m_state;
+    back.turn = m_turn;
+    m_turnStart = std::move(back);
+    ++m_turnNumber;
+    m_table.controls.computerPlays = computerToMove();
+}
+
+UnseenLetters Game::unseen() const {
+    const bool againstComputer = m_state.gameMode == GameMode::Classic && m_state.computerPlayer != 0;
+    const int person = m_state.computerPlayer == 1 ? 2 : 1;
+    return unseenLetters(m_table, m_state, againstComputer ? person : rackOfPlayerToMove(m_state));
+}
+
+bool Game::hintOffered() const {
+    return m_phase == TurnPhase::Laying && !m_state.gameOver &&
+           (m_state.gameMode == GameMode::Training || m_state.gameMode == GameMode::Classic) &&
+           !computerToMove();
+}
+
+std::string Game::takeHint(const std::optional<Placement>& top) {
+    if (!hintOffered()) {
+        throw TurnOrderError(std::string("the hint refused: the turn is ") + phaseName(m_phase));
+    }
+    if (!top) {
+        m_table.info = kNoHintText;
+        return m_table.info;
+    }
+    m_hintSteps = std::min(m_hintSteps + 1, kHintSteps);
+    m_table.info = hintText(*top, m_hintSteps);
+    return m_table.info;
+}
+
+void Game::noteHints(int linesBefore) {
+    if (m_hintSteps > 0 && m_history.count() > linesBefore) {
+        std::vector<std::string> lines = m_history.lines();
+        lines.back() += hintNote(m_hintSteps);
+        m_history.restore(std::move(lines));
+    }
+    m_hintSteps = 0;
+}
+
 void Game::require(std::initializer_list<TurnPhase> phases, const char* operation) const {
     if (std::find(phases.begin(), phases.end(), m_phase) == phases.end()) {
         throw TurnOrderError(std::string(operation) + " refused: the turn is " + phaseName(m_phase));
@@ -59,9 +165,16 @@ void Game::settle() {
     }
     ++m_turnNumber;
     m_table.controls.computerPlays = computerToMove();
+    // A new turn: no hint taken yet; a person's turn may be taken back to here.
+    m_hintSteps = 0;
+    if (m_phase == TurnPhase::Laying && personToMoveWithUndo()) {
+        rememberTurnStart();
+    }
 }
 
 int Game::start(GameMode mode, const NameBoxes& names) {
+    forgetUndo();
+    m_random.forget();
     m_state.computerPlayer = 0;
     m_phase = TurnPhase::Laying;
     m_pending.reset();
@@ -71,6 +184,8 @@ int Game::start(GameMode mode, const NameBoxes& names) {
 }
 
 void Game::startToOpenSaved(const NameBoxes& names) {
+    forgetUndo();
+    m_random.forget();
     m_state.computerPlayer = 0;
     m_phase = TurnPhase::Laying;
     m_pending.reset();
@@ -356,9 +471,17 @@ std::optional<ConfirmationDialog> Game::countMessagesShown() {
 
 MoveValidation Game::answerConfirmation(Confirmation answer) {
     require({TurnPhase::AwaitingConfirmation}, "the confirmation's answer");
+    const bool person = personToMoveWithUndo();
+    const int lines = m_history.count();
     try {
         const MoveValidation validation =
             confirmMove(m_table, context(), *m_pending, answer == Confirmation::Validate ? 1 : 2);
+        if (answer == Confirmation::Validate) {
+            if (person) {
+                keepTurnStart();
+            }
+            noteHints(lines);
+        }
         // The same tiles are counted once: the next count waits for a tile to move.
         m_table.controls.countEnabled = false;
         if (answer == Confirmation::Cancel) {
@@ -401,7 +524,13 @@ void Game::countFailed() {
 
 bool Game::pass() {
     require({TurnPhase::Laying}, "the pass");
+    const bool person = personToMoveWithUndo();
+    const int lines = m_history.count();
     const bool ended = passTurn(m_table, context());
+    if (person) {
+        keepTurnStart();
+    }
+    noteHints(lines);
     if (ended) {
         // The second turn in a row without a word, the bag empty: the end follows.
         endTurnWithTheGame();
@@ -448,9 +577,15 @@ void Game::endExchangeUnchanged(const ExchangeStart& start) {
 
 ExchangeResult Game::answerExchange(const ExchangeStart& start, const std::string& answer) {
     require({TurnPhase::Laying}, "the exchange's letters");
+    const bool person = personToMoveWithUndo();
+    const int lines = m_history.count();
     const ExchangeResult result = lettrix::answerExchange(m_table, context(), start, answer);
     if (result.startDraw) {
         m_phase = TurnPhase::Drawing;
+        if (person) {
+            keepTurnStart();
+        }
+        noteHints(lines);
     }
     m_table.controls.computerPlays = computerToMove();
     return result;
@@ -522,6 +657,8 @@ void Game::cancelSave() {
 
 Message Game::restore(const SavedGame& saved, const std::string& gameName, const std::string& nameInCapitals,
                       const FileStamp& stamp) {
+    forgetUndo();
+    m_random.forget();
     Message presented = restoreSavedGame(saved, gameName, nameInCapitals, stamp, m_table, context());
     // The computer plays under its own name: player 2 when it was given that place,
     // else player 1.
@@ -545,6 +682,10 @@ std::optional<Place> Game::openManualDraw() {
 
 void Game::takeChosenTiles(std::string_view letters) {
     lettrix::takeChosenTiles(m_table, m_state, letters);
+    // The turn begins with the rack the player chose.
+    if (m_phase == TurnPhase::Laying && personToMoveWithUndo()) {
+        rememberTurnStart();
+    }
 }
 
 void Game::closeManualDraw(Place windowPlace) {

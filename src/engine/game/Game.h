@@ -6,6 +6,7 @@
 #include "engine/game/Exchange.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/GameSetup.h"
+#include "engine/game/Hint.h"
 #include "engine/game/MoveClock.h"
 #include "engine/game/MoveCount.h"
 #include "engine/game/Placing.h"
@@ -13,6 +14,7 @@
 #include "engine/game/SavedGameState.h"
 #include "engine/game/Table.h"
 #include "engine/game/Turns.h"
+#include "engine/game/Unseen.h"
 
 #include <initializer_list>
 #include <optional>
@@ -208,6 +210,31 @@ public:
     Message restore(const SavedGame& saved, const std::string& gameName, const std::string& nameInCapitals,
                     const FileStamp& stamp);
 
+    // "Annuler le coup": in Training and in Classic against the computer, the player's
+    // last move (a word, an exchange or a pass; against the computer with its reply)
+    // is taken back exactly, as if it had not been played, step after step back to
+    // the game's first move. The tiles drawn after it come again if it is played
+    // again. Not in Duplicate nor between two people.
+    bool undoOffered() const;
+    // There is a move to take back, and the player is to move with no tile counted.
+    bool canUndo() const;
+    int undoSteps() const { return static_cast<int>(m_undo.size()); }
+    // Refused (TurnOrderError) when canUndo() is false.
+    void undo();
+
+    // "Indice": while the player lays his tiles, in Training and Classic (never for the
+    // computer; not in Duplicate, where the top is what every player is measured
+    // against). The top placement of his rack is given by the program; each call
+    // tells one step more in Info (up to the whole placement) and returns its text.
+    // The steps taken go into the history line of his move.
+    bool hintOffered() const;
+    std::string takeHint(const std::optional<Placement>& top);
+    int hintSteps() const { return m_hintSteps; }
+
+    // "Lettres non vues": what the player to move cannot see; against the computer,
+    // what the person cannot see, whoever is to move.
+    UnseenLetters unseen() const;
+
     // The manual draw: the window's last place, then the letters the player chose.
     std::optional<Place> openManualDraw();
     void takeChosenTiles(std::string_view letters);
@@ -224,10 +251,27 @@ private:
     void settle();
     // The turn ended the game (a blocked game): nobody is to move until its end is run.
     void endTurnWithTheGame();
+    // The game as it stood when the player's turn began: what a take-back returns to.
+    struct Snapshot {
+        Table table;
+        GameState state;
+        GameWindowState turn;
+        History history;
+        std::size_t chanceUsed = 0;
+    };
+    // The player to move is a person in a game that offers taking back.
+    bool personToMoveWithUndo() const;
+    void rememberTurnStart();
+    // A person's move ends his turn: the turn's start becomes a step back.
+    void keepTurnStart();
+    void forgetUndo();
+    // The hints taken this turn go into the line the turn just wrote.
+    void noteHints(int linesBefore);
 
     Options& m_options;
     const WordList& m_words;
-    RandomSource& m_random;
+    // The game's chance, kept so that a move taken back and played again draws alike.
+    ReplayableRandom m_random;
     const PlacementCheck* m_placementCheck = nullptr;
     GameState m_state;
     GameWindowState m_turn;
@@ -236,6 +280,9 @@ private:
     TurnPhase m_phase = TurnPhase::Laying;
     std::uint32_t m_turnNumber = 0;
     std::optional<MoveCount> m_pending;
+    std::optional<Snapshot> m_turnStart;
+    std::vector<Snapshot> m_undo;
+    int m_hintSteps = 0;
 };
 
 } // namespace lettrix

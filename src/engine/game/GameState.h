@@ -41,6 +41,8 @@ struct GameState {
     // recognised there by the name it plays under.
     std::uint8_t computerPlayer = 0;
     Strength computerStrength = Strength::Amateur;
+    // A move of this game was taken back ("Annuler le coup"): its best-score entry says so.
+    bool movesTakenBack = false;
 };
 
 // Why a game ended (its number as the history of the program has always written it).

@@ -3,6 +3,9 @@
 #include "engine/game/DrawStep.h"
 #include "engine/game/GameSetup.h"
 #include "engine/game/Placing.h"
+#include "engine/game/Strength.h"
+#include "engine/players/LexiconIndex.h"
+#include "engine/players/MoveGenerator.h"
 #include "engine/records/Options.h"
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Text.h"
@@ -25,6 +28,7 @@
 #include "windows/game/RunEndOfGame.h"
 #include "windows/game/ScorePanel.h"
 #include "windows/game/TileWidget.h"
+#include "windows/game/UnseenLettersWindow.h"
 #include "windows/pictures/CommandIcons.h"
 #include "windows/pictures/Pictures.h"
 #include "windows/records/SavedGames.h"
@@ -40,7 +44,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 namespace lettrix {
 namespace {
@@ -71,6 +77,18 @@ QColor boardColourOf(int boardColour, bool frame) {
         return bgr(0xC00000);
     default:
         return frame ? bgr(0x008000) : bgr(0x808000);
+    }
+}
+
+// The keys of the player's aids, for their buttons and their menu entries alike.
+QKeySequence aidKey(Command aid) {
+    switch (aid) {
+    case Command::Undo:
+        return QKeySequence(Qt::CTRL | Qt::Key_Z);
+    case Command::Hint:
+        return QKeySequence(Qt::CTRL | Qt::Key_I);
+    default:
+        return QKeySequence(Qt::CTRL | Qt::Key_L);
     }
 }
 
@@ -106,6 +124,10 @@ GameWindow::GameWindow(Program& program)
     connect(&m_model, &GameModel::scoresChanged, this, &GameWindow::refreshScores);
     connect(&m_model, &GameModel::clockChanged, this, &GameWindow::refreshScores);
     connect(&m_model, &GameModel::controlsChanged, this, &GameWindow::refreshControls);
+    // Taking back and the hint depend on whose turn it is and where it stands.
+    connect(&m_model, &GameModel::turnChanged, this, &GameWindow::refreshControls);
+    // The computer given a player (or none) changes the caption.
+    connect(&m_model, &GameModel::turnChanged, this, &GameWindow::refreshCaption);
     connect(&m_model, &GameModel::captionChanged, this, &GameWindow::refreshCaption);
     connect(&m_model, &GameModel::appearanceChanged, this, [this](GameModel::Look what) {
         switch (what) {
@@ -327,6 +349,48 @@ void GameWindow::buildCommands() {
         top->setEnabled(false);
         top->setToolTip(unavailable);
     }
+    // The player's aids stand in the same row, after the name of the best placements, which
+    // takes two lines so that the row holds them all; each aid has its key as well.
+    topCaption->setWordWrap(true);
+    const QFontMetrics captionMetrics = topCaption->fontMetrics();
+    int captionPx = 0;
+    for (const QString& word : topCaption->text().split(QLatin1Char(' '))) {
+        captionPx = std::max(captionPx, captionMetrics.horizontalAdvance(word));
+    }
+    const int captionWidth = twips::fromPx(captionPx) + 90;
+    topCaption->setGeometry(twips::rect(kRightLeft + 630, 7950, captionWidth, 450));
+    struct Aid {
+        Command command;
+        const char* name;
+        const char* tip;
+        void (GameWindow::*run)();
+    };
+    const Aid aids[] = {
+        {Command::Undo, "CmdAnnulerCoup", "Annuler le coup", &GameWindow::undoMove},
+        {Command::Hint, "CmdIndice", "Indice : le meilleur coup, pas à pas", &GameWindow::hint},
+        {Command::Unseen, "CmdNonVues", "Lettres non vues", &GameWindow::showUnseenLetters},
+    };
+    int aidLeft = kRightLeft + 630 + captionWidth + 90;
+    for (const Aid& aid : aids) {
+        auto* button = new QPushButton(this);
+        m_commands.at(static_cast<std::size_t>(aid.command)) = button;
+        button->setObjectName(QString::fromLatin1(aid.name));
+        button->setToolTip(QString::fromUtf8(aid.tip) + QStringLiteral(" (") +
+                           aidKey(aid.command).toString(QKeySequence::NativeText) + QStringLiteral(")"));
+        // A picture says nothing to a screen reader: the button is named by its purpose.
+        button->setAccessibleName(QString::fromUtf8(aid.tip));
+        button->setIcon(commandIcon(button->objectName()));
+        button->setIconSize(QSize(twips::pixels(22), twips::pixels(22)));
+        button->setGeometry(twips::rect(aidLeft, 7950, 450, 450));
+        button->setFocusPolicy(Qt::TabFocus);
+        aidLeft += 480;
+        const auto run = aid.run;
+        connect(button, &QPushButton::clicked, this, [this, run] { (this->*run)(); });
+        auto* shortcut = new QShortcut(aidKey(aid.command), this);
+        shortcut->setObjectName(QStringLiteral("Raccourci") + button->objectName());
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, run] { (this->*run)(); });
+    }
     auto* sco = new QPushButton(QStringLiteral("Fin de partie"), this);
     m_commands.at(static_cast<std::size_t>(Command::EndOfGame)) = sco;
     sco->setObjectName(QStringLiteral("CmdSco"));
@@ -388,6 +452,27 @@ void GameWindow::addDesktopShortcuts() {
 
 QMenu* GameWindow::gameMenu() {
     QMenu* menu = displaySizeMenu(m_program, this);
+    // The player's aids, as their buttons offer them.
+    menu->addSeparator();
+    const struct {
+        Command command;
+        const char* name;
+        const char* text;
+        void (GameWindow::*run)();
+    } aids[] = {
+        {Command::Undo, "MnuAnnulerCoup", "Annuler le coup", &GameWindow::undoMove},
+        {Command::Hint, "MnuIndice", "Indice", &GameWindow::hint},
+        {Command::Unseen, "MnuNonVues", "Lettres non vues", &GameWindow::showUnseenLetters},
+    };
+    for (const auto& aid : aids) {
+        QAction* action = menu->addAction(QString::fromUtf8(aid.text));
+        action->setObjectName(QString::fromLatin1(aid.name));
+        action->setShortcut(aidKey(aid.command));
+        action->setShortcutVisibleInContextMenu(true);
+        action->setEnabled(isEnabled() && command(aid.command)->isEnabled());
+        const auto run = aid.run;
+        connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
+    }
     if (m_model.state().gameMode == GameMode::Classic) {
         menu->addSeparator();
         QAction* resign = menu->addAction(QStringLiteral("Abandonner la partie..."));
@@ -450,7 +535,19 @@ void GameWindow::refresh() {
 }
 
 void GameWindow::refreshCaption() {
-    setWindowTitle(QString::fromStdString(m_model.table().caption));
+    QString caption = QString::fromStdString(m_model.table().caption);
+    const GameState& g = m_model.state();
+    // Against the computer the window says whom the player faces: its name and strength.
+    const QString computer = g.computerPlayer != 0 && g.gameMode == GameMode::Classic
+                                 ? QString::fromStdString(computerNameWithStrength(g.computerStrength))
+                                 : QString();
+    if (!computer.isEmpty()) {
+        caption += QStringLiteral(" - ") + computer;
+    }
+    setWindowTitle(caption);
+    for (int player = 1; player <= 2; ++player) {
+        m_scores->setNameTip(player, player == g.computerPlayer ? computer : QString());
+    }
 }
 
 void GameWindow::refreshScores() {
@@ -520,6 +617,67 @@ void GameWindow::refreshControls() {
         command(other)->setEnabled(free);
     }
     command(Command::TopPlacements)->setEnabled(free && m_topPlacementsAvailable);
+    command(Command::Undo)->setEnabled(undoAvailable());
+    command(Command::Hint)->setEnabled(hintAvailable());
+}
+
+bool GameWindow::undoAvailable() const {
+    return m_model.game().canUndo() && !m_model.table().controls.computerPlays && !drawPending() &&
+           (m_computer == nullptr || !m_computer->busy());
+}
+
+void GameWindow::undoMove() {
+    m_focusSink->setFocus();
+    if (!undoAvailable()) {
+        return;
+    }
+    m_model.change([](Game& game) { game.undo(); });
+    refresh();
+}
+
+bool GameWindow::hintAvailable() const {
+    return m_topPlacementsAvailable && m_model.game().hintOffered() &&
+           !m_model.table().controls.computerPlays && !drawPending() &&
+           (m_computer == nullptr || !m_computer->busy());
+}
+
+void GameWindow::hint() {
+    m_focusSink->setFocus();
+    if (!hintAvailable()) {
+        return;
+    }
+    // The board and the player's tiles stay the same through a turn: the top is
+    // searched once a turn.
+    if (!m_hintSearched || m_hintTurn != m_model.game().turnNumber()) {
+        const Table& table = m_model.table();
+        const std::shared_ptr<const LexiconIndex> index = m_program.index();
+        m_hintTop = MoveGenerator(*index).best(BoardLetters::fixedTiles(table),
+                                               playableRack(table, rackOfPlayerToMove(m_model.state())),
+                                               GeneratorOptions{m_program.state().options.sevenTileBonus});
+        m_hintTurn = m_model.game().turnNumber();
+        m_hintSearched = true;
+    }
+    m_model.change([this](Game& game) { game.takeHint(m_hintTop); });
+}
+
+void GameWindow::showUnseenLetters() {
+    m_focusSink->setFocus();
+    const bool made = !m_unseen;
+    if (made) {
+        m_unseen = new UnseenLettersWindow(m_program, this);
+        // Beside the game window on the right when the screen has room, else over its right edge.
+        const QScreen* screen = this->screen();
+        const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+        const QRect game = frameGeometry();
+        int left = game.right() + 1;
+        if (!area.isEmpty() && left + m_unseen->width() > area.right()) {
+            left = game.right() - m_unseen->width();
+        }
+        m_unseen->move(left, game.top());
+    }
+    m_unseen->follow();
+    m_unseen->show();
+    m_unseen->raise();
 }
 
 void GameWindow::setUpStep() {

@@ -8,9 +8,12 @@ class QContextMenuEvent;
 #include "windows/base/GameView.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -24,6 +27,7 @@ class GameTurns;
 class Program;
 class ScorePanel;
 class TileWidget;
+class UnseenLettersWindow;
 
 // The game window's command buttons, for the parts of the window that need one.
 enum class Command {
@@ -48,6 +52,9 @@ enum class Command {
     Options,       // CmdOp
     Quit,          // CmdQuitte
     TopPlacements, // CmdTop
+    Undo,          // CmdAnnulerCoup "Annuler le coup"
+    Hint,          // CmdIndice "Indice"
+    Unseen,        // CmdNonVues "Lettres non vues"
     EndOfGame,     // CmdSco, hidden: the end of the game
 };
 inline constexpr int kCommandCount = static_cast<int>(Command::EndOfGame) + 1;
@@ -83,7 +90,16 @@ public:
 
     // Commands.
     void newGame(); // "Nouvelle partie"
-    void quit();    // the quit button: closes the window, which asks what to do
+    // "Annuler le coup" (Ctrl+Z): the player's last move taken back, with the
+    // computer's reply; only when the player is to move and no draw is under way.
+    void undoMove();
+    bool undoAvailable() const;
+    // "Indice" (Ctrl+I): one step more about the top of the rack, in Info.
+    void hint();
+    bool hintAvailable() const;
+    // "Lettres non vues" (Ctrl+L): the window of the letters the player cannot see.
+    void showUnseenLetters();
+    void quit(); // the quit button: closes the window, which asks what to do
 
     // Writes option.ret without a word to the player, even when it fails (the session
     // is ending).
@@ -108,8 +124,9 @@ public:
     ComputerOpponent* computer() const { return m_computer; }
     // The draw step is about to run (TimJeton is running).
     bool drawPending() const { return m_drawTimer.isActive(); }
-    // The menu of a right click on the window (or the menu key): the display sizes
-    // and, in Classic, "Abandonner la partie". The caller shows it and owns it.
+    // The menu of a right click on the window (or the menu key): the display sizes,
+    // the player's aids ("Annuler le coup", "Indice", "Lettres non vues") and, in
+    // Classic, "Abandonner la partie". The caller shows it and owns it.
     QMenu* gameMenu();
 
 protected:
@@ -151,6 +168,11 @@ private:
     ComputerOpponent* m_computer = nullptr;
     // The best placements need a word list that can be searched.
     bool m_topPlacementsAvailable = true;
+    // The top of the turn the hints are about (searched at the first hint of a turn).
+    std::optional<Placement> m_hintTop;
+    std::uint32_t m_hintTurn = 0;
+    bool m_hintSearched = false;
+    QPointer<UnseenLettersWindow> m_unseen;
 };
 
 } // namespace lettrix

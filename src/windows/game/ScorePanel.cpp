@@ -135,4 +135,8 @@ void ScorePanel::showScores(const Table& table, const QString& name1, const QStr
     }
 }
 
+void ScorePanel::setNameTip(int player, const QString& tip) {
+    m_name[player == 2 ? 1 : 0]->setToolTip(tip.isEmpty() ? QStringLiteral("Nom du joueur") : tip);
+}
+
 } // namespace lettrix

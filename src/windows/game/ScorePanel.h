@@ -17,6 +17,9 @@ public:
 
     // Redraws from the game's table and the players' names.
     void showScores(const Table& table, const QString& name1, const QString& name2, int drawNumber);
+    // The bubble over a player's name (1 or 2): the computer's strength, or the plain
+    // "Nom du joueur" when the text is empty.
+    void setNameTip(int player, const QString& tip);
 
     // "Contraste élevé": the tables stand on black, where every colour of their
     // texts reads at least 4.5 to 1.

@@ -455,6 +455,52 @@ void paintTopPlacements(QPainter& p) {
     paintTile(p, QRectF(6.5, 0.5, 9, 9), QStringLiteral("A"));
 }
 
+// "Annuler le coup": a tile with a curved arrow going back over it.
+void paintUndo(QPainter& p) {
+    paintTile(p, QRectF(9.5, 9.5, 11, 11), QStringLiteral("A"));
+    QPainterPath arc;
+    arc.moveTo(17.0, 8.5);
+    arc.cubicTo(16.0, 2.0, 7.0, 1.0, 4.2, 8.0);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(rgb(0x0d3a80), 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(arc);
+    p.setPen(QPen(rgb(0x6fb2ff), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(arc);
+    fillAndEdge(p, polygon({QPointF(0.8, 5.5), QPointF(8.2, 6.8), QPointF(3.4, 12.6)}), rgb(0x6fb2ff),
+                rgb(0x0d3a80));
+}
+
+// "Indice": a lit bulb.
+void paintHint(QPainter& p) {
+    QRadialGradient glass(QPointF(9.5, 7.0), 8.0);
+    glass.setColorAt(0.0, rgb(0xfffbe0));
+    glass.setColorAt(0.6, rgb(0xffe066));
+    glass.setColorAt(1.0, rgb(0xe0a800));
+    QPainterPath bulb;
+    bulb.addEllipse(QPointF(11.0, 8.0), 6.8, 6.8);
+    bulb.addRect(QRectF(8.0, 12.0, 6.0, 4.0));
+    fillAndEdge(p, bulb.simplified(), glass, rgb(0x8a6200));
+    const QRectF base(7.8, 15.8, 6.4, 4.4);
+    fillAndEdge(p, roundedRect(base, 1.0), vertical(base.top(), base.bottom(), rgb(0xd8dde3), rgb(0x6d7782)),
+                rgb(0x3d444c));
+    p.setPen(QPen(rgb(0x3d444c), 0.7));
+    p.drawLine(QPointF(8.2, 17.3), QPointF(13.8, 17.3));
+    p.drawLine(QPointF(8.2, 18.7), QPointF(13.8, 18.7));
+    p.setPen(QPen(rgb(0xb07a00), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9.6, 12.4), QPointF(10.6, 8.6));
+    p.drawLine(QPointF(12.4, 12.4), QPointF(11.4, 8.6));
+}
+
+// "Lettres non vues": the bag, with the question of what is in it.
+void paintUnseen(QPainter& p) {
+    const QPainterPath bag = polygon({QPointF(6.5, 5.5), QPointF(15.5, 5.5), QPointF(20.5, 14.0),
+                                      QPointF(19.0, 20.5), QPointF(3.0, 20.5), QPointF(1.5, 14.0)});
+    fillAndEdge(p, roundedRect(QRectF(7.0, 1.5, 8.0, 4.5), 1.5), rgb(0x8a5a2b), rgb(0x4a2a10));
+    fillAndEdge(p, bag, vertical(5.5, 20.5, rgb(0xc98b4b), rgb(0x7a4a1c)), rgb(0x4a2a10));
+    const QPainterPath mark = textPath(QStringLiteral("?"), QRectF(7.5, 8.5, 7.0, 10.0));
+    p.fillPath(mark, rgb(0xfff1da));
+}
+
 using Painter = void (*)(QPainter&);
 
 struct IconEntry {
@@ -464,11 +510,24 @@ struct IconEntry {
 
 // In the order of the game window's groups: Utilitaires, Parties, Aide-Impression, Programme.
 constexpr IconEntry kIcons[] = {
-    {"CmdCherche", paintAllWords},  {"CmdDico", paintDictionary},   {"CmdUtilit", paintWordSearch},
-    {"CmdDures", paintHardLetters}, {"CmdTop", paintTopPlacements}, {"CmdOuvre", paintOpen},
-    {"CmdEnreg", paintSave},        {"CmdSupp", paintDelete},       {"CmdAide", paintHelp},
-    {"CmdAp", paintAbout},          {"CmdPrint", paintPrint},       {"CmdMeilleur", paintBestScores},
-    {"CmdOp", paintOptions},        {"CmdQuitte", paintQuit},
+    {"CmdCherche", paintAllWords},
+    {"CmdDico", paintDictionary},
+    {"CmdUtilit", paintWordSearch},
+    {"CmdDures", paintHardLetters},
+    {"CmdTop", paintTopPlacements},
+    {"CmdOuvre", paintOpen},
+    {"CmdEnreg", paintSave},
+    {"CmdSupp", paintDelete},
+    {"CmdAide", paintHelp},
+    {"CmdAp", paintAbout},
+    {"CmdPrint", paintPrint},
+    {"CmdMeilleur", paintBestScores},
+    {"CmdOp", paintOptions},
+    {"CmdQuitte", paintQuit},
+    // The player's aids, in the row of the best placements.
+    {"CmdAnnulerCoup", paintUndo},
+    {"CmdIndice", paintHint},
+    {"CmdNonVues", paintUnseen},
 };
 
 // The drawing on a transparent square of `side` pixels, lifted off the button by a soft shadow.

@@ -5,4 +5,6 @@ set(test_sources
   GeneratorHarness.h
   LeaveValuesTest.cpp
   LexiconIndexTest.cpp
-  MoveGeneratorTest.cpp)
+  MoveGeneratorTest.cpp
+  PlayerAidsTest.cpp
+  UndoTest.cpp)

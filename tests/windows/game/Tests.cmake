@@ -10,6 +10,7 @@ set(test_sources
   GameWindowFixture.h
   GameWindowTest.cpp
   KeyboardPlayTest.cpp
+  PlayerAidsWindowTest.cpp
   ManualDrawWindowTest.cpp
   ProgramFolderTest.cpp
   RunEndOfGameTest.cpp

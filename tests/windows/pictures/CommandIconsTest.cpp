@@ -10,9 +10,10 @@ namespace lettrix {
 namespace {
 
 // The picture buttons of the game window, group by group.
-const QStringList kButtons = {"CmdCherche", "CmdDico",     "CmdUtilit", "CmdDures", "CmdTop",
-                              "CmdOuvre",   "CmdEnreg",    "CmdSupp",   "CmdAide",  "CmdAp",
-                              "CmdPrint",   "CmdMeilleur", "CmdOp",     "CmdQuitte"};
+const QStringList kButtons = {"CmdCherche", "CmdDico",     "CmdUtilit", "CmdDures",  "CmdTop",
+                              "CmdOuvre",   "CmdEnreg",    "CmdSupp",   "CmdAide",   "CmdAp",
+                              "CmdPrint",   "CmdMeilleur", "CmdOp",     "CmdQuitte", "CmdAnnulerCoup",
+                              "CmdIndice",  "CmdNonVues"};
 
 const QColor kButtonFace(0xf0, 0xf0, 0xf0);
 
