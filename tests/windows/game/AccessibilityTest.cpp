@@ -172,13 +172,33 @@ TEST_F(AccessibilityTest, TabReachesEveryCommandOfTheGameWindow) {
     ASSERT_NE(w, nullptr);
     const struct {
         const char* name;
-        bool enabledAtStart; // some commands wait for a tile on the board
+        bool enabledAtStart; // some commands wait until the game allows them
     } commands[] = {
-        {"CmdPoint", false}, {"CmdRange", false},   {"CmdReste", true}, {"CmdEchange", true},
-        {"CmdPasse", false}, {"CmdRecap1", true},   {"CmdNew", true},   {"CmdCherche", true},
-        {"CmdDico", true},   {"CmdUtilit", true},   {"CmdDures", true}, {"CmdOuvre", true},
-        {"CmdEnreg", false}, {"CmdSupp", true},     {"CmdAide", true},  {"CmdAp", true},
-        {"CmdPrint", true},  {"CmdMeilleur", true}, {"CmdOp", true},    {"CmdQuitte", true},
+        {"CmdPoint", false},
+        {"CmdRange", false},
+        {"CmdReste", true},
+        {"CmdEchange", true},
+        {"CmdPasse", false},
+        {"CmdRecap1", true},
+        {"CmdNew", true},
+        {"CmdCherche", true},
+        {"CmdDico", true},
+        {"CmdUtilit", true},
+        {"CmdDures", true},
+        {"CmdOuvre", true},
+        {"CmdEnreg", false},
+        {"CmdSupp", true},
+        {"CmdAide", true},
+        {"CmdAp", true},
+        {"CmdPrint", true},
+        {"CmdMeilleur", true},
+        {"CmdOp", true},
+        {"CmdQuitte", true},
+        // The aids beside "Meilleurs placements", each there when the game allows it.
+        {"CmdTop", false},
+        {"CmdAnnulerCoup", false},
+        {"CmdIndice", false},
+        {"CmdNonVues", false},
     };
     const std::set<QString> reached = reachedWithTab(w);
     for (const auto& c : commands) {
