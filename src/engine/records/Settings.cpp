@@ -18,6 +18,7 @@ constexpr std::string_view kPlayAgainstComputerKey = "playAgainstComputer";
 constexpr std::string_view kComputerStrengthKey = "computerStrength";
 constexpr std::string_view kDisplayScaleKey = "displayScale";
 constexpr std::string_view kSavedGameKey = "savedGameStrength";
+constexpr std::string_view kHighContrastKey = "highContrast";
 
 std::string_view trimmed(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -167,6 +168,10 @@ Settings parseSettings(std::string_view bytes) {
             if (const auto percent = readScale(value)) {
                 settings.displayScale = *percent;
             }
+        } else if (key == kHighContrastKey) {
+            if (const auto flag = readFlag(value)) {
+                settings.highContrast = *flag;
+            }
         } else if (key == kSavedGameKey) {
             const std::size_t space = value.find(' ');
             if (space != std::string_view::npos) {
@@ -197,7 +202,9 @@ std::string settingsFileBytes(const Settings& settings) {
     std::string bytes = "# Réglages de lettrix\n";
     bytes.append(kPlayAgainstComputerKey).append("=").append(settings.playAgainstComputer ? "true" : "false");
     bytes.append("\n").append(kComputerStrengthKey).append("=").append(strength);
-    bytes.append("\n").append(kDisplayScaleKey).append("=").append(std::to_string(scale)).append("\n");
+    bytes.append("\n").append(kDisplayScaleKey).append("=").append(std::to_string(scale));
+    bytes.append("\n").append(kHighContrastKey).append("=").append(settings.highContrast ? "true" : "false");
+    bytes.append("\n");
     for (const SavedGameStrength& game : settings.savedGames) {
         const std::string name = computerStrengthName(game.strength);
         if (!name.empty() && !game.path.empty()) {

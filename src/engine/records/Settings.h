@@ -26,7 +26,7 @@ struct SavedGameStrength {
 inline constexpr std::size_t kRememberedSavedGames = 50;
 
 // The program's own choices kept between runs, beside option.ret (which keeps its
-// own format): the Classic opponent and the size of the game window.
+// own format): the Classic opponent, the size of the game window and its contrast.
 struct Settings {
     bool playAgainstComputer = false;
     // One of kComputerStrengthNames.
@@ -35,6 +35,9 @@ struct Settings {
     int displayScale = 0;
     // The games saved against the computer, the most recent last.
     std::vector<SavedGameStrength> savedGames;
+    // "Contraste élevé": the game window's texts and the tile values drawn so that they
+    // stand out at least 4.5 to 1 from what lies behind them.
+    bool highContrast = false;
 
     bool operator==(const Settings&) const = default;
 };

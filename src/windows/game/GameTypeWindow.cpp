@@ -183,6 +183,8 @@ void GameTypeWindow::buildChoice() {
     m_focusSink = new QPushButton(QStringLiteral("Foc"), this);
     m_focusSink->setObjectName(QStringLiteral("Foc"));
     m_focusSink->setGeometry(twips::rect(-3000, -3000, 300, 300));
+    // Out of the Tab order: the window gives it the focus itself.
+    m_focusSink->setFocusPolicy(Qt::NoFocus);
 }
 
 namespace {

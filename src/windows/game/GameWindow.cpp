@@ -60,6 +60,12 @@ constexpr int kToolsTop = 5940; // the groups of picture buttons
 
 const QString kLeaveQuestion = QStringLiteral("Voulez-vous enregistrer la partie avant de quitter ?      ");
 
+// A black frame on a pale yellow face: seen at once against the grey buttons and
+// every colour the board may take.
+const QString kFocusFrame = QStringLiteral(
+    "QPushButton:focus { border: 3px solid #000000; border-radius: 3px; background-color: #FFFF99; "
+    "color: #000000; }");
+
 QColor boardColourOf(int boardColour, bool frame) {
     switch (boardColour) {
     case 1:
@@ -101,6 +107,10 @@ GameWindow::GameWindow(Program& program)
     guarded(m_program, location::kBuildGameWindow,
             [this] { m_model.change([](Game& game) { game.build(); }); });
     guarded(m_program, location::kBuildGameWindow, [this] { buildWindow(); });
+    // The button that has the keyboard focus wears a clear frame, on every board colour.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setStyleSheet(kFocusFrame);
+    }
     guarded(m_program, location::kBuildGameWindow, [this] { applyBoardColour(); });
     guarded(m_program, location::kBuildGameWindow, [this] { loadSquares(); });
     guarded(m_program, location::kBuildGameWindow, [this] { loadPictures(); });
@@ -491,6 +501,11 @@ void GameWindow::applyBoardColour() {
     palette.setColor(QPalette::Window, boardColourOf(colour, false));
     setPalette(palette);
     m_board->setBackground(boardColourOf(colour, true));
+    // "Contraste élevé": the message and the scores stand on black.
+    const bool highContrast = m_program.state().settings.highContrast;
+    m_scores->setHighContrast(highContrast);
+    m_info->setStyleSheet(highContrast ? QStringLiteral("color: white; background: black;")
+                                       : QStringLiteral("color: white; background: transparent;"));
 }
 
 void GameWindow::loadSquares() {
@@ -571,9 +586,11 @@ void GameWindow::restartMoveClockSoon() {
 
 void GameWindow::refreshTiles() {
     const Options& o = m_program.state().options;
+    m_board->showLetters(m_model.table().tiles);
     const int aspect = o.tileAspect >= 1 && o.tileAspect <= 3 ? o.tileAspect : 1;
     for (int t = 1; t <= kTileCount; ++t) {
         if (TileWidget* tile = m_tiles[static_cast<std::size_t>(t)]) {
+            tile->setHighContrast(m_program.state().settings.highContrast);
             tile->showTile(m_model.table().tiles[t], aspect, o.boldValues == 1);
             if (m_computer != nullptr && m_computer->hidesTile(t)) {
                 tile->hide(); // the computer's letters stay out of sight

@@ -92,6 +92,15 @@ ScorePanel::ScorePanel(QWidget* parent) : QWidget(parent) {
     resize(twips::size(3720, 1400));
 }
 
+void ScorePanel::setHighContrast(bool on) {
+    if (on) {
+        QPalette backing = palette();
+        backing.setColor(QPalette::Window, Qt::black);
+        setPalette(backing);
+    }
+    setAutoFillBackground(on);
+}
+
 QLabel* ScorePanel::add(const char* name, const QString& text, const QString& tip, int column, int top) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
@@ -117,7 +126,9 @@ void ScorePanel::showScores(const Table& table, const QString& name1, const QStr
     }
 
     // The countdown vanishes into the background when timing is off.
-    const QColor face = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor();
+    const QColor face = autoFillBackground() ? palette().color(QPalette::Window)
+                        : parentWidget()     ? parentWidget()->palette().color(QPalette::Window)
+                                             : QColor();
     paint(m_chronoHeading, table.timingShown ? kHeading : face);
     paint(m_secondsLeft, table.timingShown ? bgr(0xFFC0FF) : face);
     m_secondsLeft->setText(QString::fromStdString(table.secondsLeft));

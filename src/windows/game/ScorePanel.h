@@ -24,6 +24,10 @@ public:
     // "Nom du joueur" when the text is empty.
     void setNameTip(int player, const QString& tip);
 
+    // "Contraste élevé": the tables stand on black, where every colour of their
+    // texts reads at least 4.5 to 1.
+    void setHighContrast(bool on);
+
 private:
     QLabel* add(const char* name, const QString& text, const QString& tip, int column, int top);
 

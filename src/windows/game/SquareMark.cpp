@@ -14,6 +14,7 @@ constexpr int kRefusedMs = 450;
 const QColor kCursorInk(20, 45, 130);
 const QColor kRefusedInk(215, 20, 20);
 const QColor kCursorLight(255, 255, 255, 90);
+const QColor kCursorHalo(255, 255, 255);
 const QColor kTargetFrame(255, 200, 0);
 const QColor kTargetLight(255, 245, 150, 120);
 
@@ -66,7 +67,13 @@ void SquareMark::paintCursor(QPainter& p) const {
     const QRectF box = QRectF(rect());
     const qreal line = box.width() / 12.0;
     const QColor ink = refused() ? kRefusedInk : kCursorInk;
-    const QRectF frame = box.adjusted(line / 2, line / 2, -line / 2, -line / 2);
+    // A light halo round the dark frame: the cursor stands out on the dark squares
+    // as well as on the light ones.
+    const qreal halo = line / 2;
+    p.setPen(QPen(kCursorHalo, halo));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(box.adjusted(halo / 2, halo / 2, -halo / 2, -halo / 2), line, line);
+    const QRectF frame = box.adjusted(halo + line / 2, halo + line / 2, -halo - line / 2, -halo - line / 2);
     p.setPen(QPen(ink, line));
     p.setBrush(kCursorLight);
     p.drawRoundedRect(frame, line, line);

@@ -5,6 +5,7 @@
 #include "windows/base/Twips.h"
 #include "windows/pictures/Pictures.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -59,6 +60,50 @@ QString TileWidget::spokenName(const Tile& tile, bool blank) {
     return letter;
 }
 
+void TileWidget::setHighContrast(bool on) {
+    if (m_highContrast != on) {
+        m_highContrast = on;
+        update();
+    }
+}
+
+QColor TileWidget::valueColour(int aspect, bool enabled, bool highContrast) {
+    if (highContrast) {
+        return enabled ? QColor(0x96, 0x00, 0x00) : QColor(0x5A, 0x5A, 0x5A);
+    }
+    if (!enabled) {
+        return QColor(140, 140, 140);
+    }
+    return aspect == 3 ? QColor(Qt::white) : bgr(0x0000FF);
+}
+
+QColor TileWidget::valuePlate() {
+    return QColor(0xFF, 0xFA, 0xF0);
+}
+
+QFont TileWidget::valueFont() const {
+    // The tiles worth 10 use a larger figure set, a little lower.
+    QFont small = font();
+    small.setPointSizeF(twips::points(m_tile.value >= 10 ? 6.75 : 6.0));
+    small.setBold(m_boldValue);
+    return small;
+}
+
+QRect TileWidget::valueBox() const {
+    // The value stands at the bottom right.
+    const int side = width();
+    const int drop = m_tile.value >= 10 ? twips::px(30) : 0;
+    return QRect(0, 0, side - twips::pixels(3), side - twips::pixels(3) + drop);
+}
+
+QRect TileWidget::valuePlateRect() const {
+    // The figures' own box, a pixel wider on each side.
+    const QRect text =
+        QFontMetrics(valueFont())
+            .boundingRect(valueBox(), Qt::AlignRight | Qt::AlignBottom, QString::number(m_tile.value));
+    return text.adjusted(-1, 0, 1, 0).intersected(rect());
+}
+
 void TileWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -78,20 +123,14 @@ void TileWidget::paintEvent(QPaintEvent*) {
         p.drawText(QRect(0, 0, side - twips::pixels(3), side - twips::pixels(2)), Qt::AlignCenter,
                    QString(QLatin1Char(m_tile.letter)));
     } else {
-        // The value, bottom right; the tiles worth 10 use a larger figure set a little lower.
-        QFont small = font();
-        const bool ten = m_tile.value >= 10;
-        small.setPointSizeF(twips::points(ten ? 6.75 : 6.0));
-        small.setBold(m_boldValue);
-        p.setFont(small);
-        QColor valueColour = m_aspect == 3 ? QColor(Qt::white) : bgr(0x0000FF);
-        if (!m_tile.valueEnabled) {
-            valueColour = QColor(140, 140, 140);
+        p.setFont(valueFont());
+        if (m_highContrast) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(valuePlate());
+            p.drawRoundedRect(valuePlateRect(), 2, 2);
         }
-        p.setPen(valueColour);
-        const int drop = ten ? twips::px(30) : 0;
-        p.drawText(QRect(0, 0, side - twips::pixels(3), side - twips::pixels(3) + drop),
-                   Qt::AlignRight | Qt::AlignBottom, QString::number(m_tile.value));
+        p.setPen(valueColour(m_aspect, m_tile.valueEnabled, m_highContrast));
+        p.drawText(valueBox(), Qt::AlignRight | Qt::AlignBottom, QString::number(m_tile.value));
     }
 
     if (m_tile.mark) {

@@ -22,6 +22,15 @@ public:
     // S, 1 point", "joker valant A".
     static QString spokenName(const Tile& tile, bool blank);
 
+    // "Contraste élevé": the value is drawn darker, on a light plate of its own.
+    void setHighContrast(bool on);
+    // The colour of the value for a tile aspect (1..3), greyed or not.
+    static QColor valueColour(int aspect, bool enabled, bool highContrast);
+    // The plate drawn behind the value in "Contraste élevé".
+    static QColor valuePlate();
+    // Where the plate lies on a tile of this side, for a one- or two-figure value.
+    QRect valuePlateRect() const;
+
 Q_SIGNALS:
     void dragStarted(int number);
     // The dragged tile moved; the mouse is at this point of the window, in pixels.
@@ -38,10 +47,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QFont valueFont() const;
+    QRect valueBox() const;
+
     int m_number;
     Tile m_tile;
     int m_aspect = 1;
     bool m_boldValue = false;
+    bool m_highContrast = false;
     bool m_dragging = false;
     QPoint m_grab;
 };

@@ -274,6 +274,13 @@ void OptionsWindow::buildLookPage(QFrame* page) {
     m_boldValues = checkBox(values, QStringLiteral("Chk1"), QStringLiteral("Police de caractères en gras."),
                             twips::rect(240, 330, 4200, 285));
     connect(m_boldValues, &QCheckBox::toggled, this, &OptionsWindow::boldClicked);
+    // Beside it, in the room the group leaves free: kept in the settings file, not in
+    // option.ret, and left as it is by "Options par défaut".
+    m_highContrast = checkBox(values, QStringLiteral("ChkContraste"), QStringLiteral("Contraste élevé"),
+                              twips::rect(4500, 330, 1860, 285));
+    m_highContrast->setToolTip(
+        QStringLiteral("Textes et valeurs des jetons plus lisibles sur le fond de la fenêtre de jeu"));
+    connect(m_highContrast, &QCheckBox::clicked, this, &OptionsWindow::highContrastClicked);
 }
 
 void OptionsWindow::buildBar() {
@@ -338,6 +345,7 @@ void OptionsWindow::load() {
     m_bonus = shownBonus(o.sevenTileBonus);
     showBonus();
     m_boldValues->setChecked(nearestChoice(o.boldValues, 0, 1) == 1);
+    m_highContrast->setChecked(m_program.state().settings.highContrast);
     m_startTimer.start(200);
 }
 
@@ -379,6 +387,14 @@ void OptionsWindow::soundClicked(bool checked) {
 void OptionsWindow::boldClicked(bool checked) {
     m_program.state().options.boldValues = checked ? 1 : 0;
     m_program.model().lookChanged(GameModel::Look::Tiles);
+}
+
+void OptionsWindow::highContrastClicked(bool checked) {
+    m_program.state().settings.highContrast = checked;
+    m_program.saveSettings(this);
+    // The tiles' values and the window's texts are drawn anew.
+    m_program.model().lookChanged(GameModel::Look::Tiles);
+    m_program.model().lookChanged(GameModel::Look::BoardColour);
 }
 
 void OptionsWindow::boardColourChosen(int colour) {

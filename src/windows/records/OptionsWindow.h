@@ -69,6 +69,7 @@ private:
     void timingClicked(bool checked);
     void soundClicked(bool checked);
     void boldClicked(bool checked);
+    void highContrastClicked(bool checked);
     void boardColourChosen(int colour);  // Opt1..Opt4
     void squareColourChosen(int colour); // Opt5..Opt8
     void changeBonus(bool up);
@@ -105,6 +106,7 @@ private:
     QCheckBox* m_limitPasses = nullptr;
     QCheckBox* m_soundOn = nullptr;
     QCheckBox* m_boldValues = nullptr;
+    QCheckBox* m_highContrast = nullptr;
     QLabel* m_limitMinutes = nullptr;
     QLabel* m_limitSeconds = nullptr;
     std::array<QPushButton*, 4> m_timeButtons{};

@@ -42,6 +42,7 @@ TEST_F(SettingsFile, EverySettingComesBackAsWritten) {
         cases.push_back({true, std::string(strength), 0});
         cases.push_back({false, std::string(strength), 250});
     }
+    cases.push_back({false, "Amateur", 0, {}, true});
     for (const int scale : kDisplayScaleSteps) {
         cases.push_back({true, "Expert", scale});
     }
@@ -52,7 +53,8 @@ TEST_F(SettingsFile, EverySettingComesBackAsWritten) {
     EXPECT_EQ(contents(m_file), "# Réglages de lettrix\n"
                                 "playAgainstComputer=true\n"
                                 "computerStrength=Expert\n"
-                                "displayScale=250\n");
+                                "displayScale=250\n"
+                                "highContrast=false\n");
 }
 
 // A game saved against the computer remembers its strength by the file's path,
@@ -116,8 +118,8 @@ TEST_F(SettingsFile, AnyPathReadsBackAsWritten) {
     ASSERT_EQ(written.savedGames.size(), std::size(paths));
     writeSettings(m_file, written);
     const std::string bytes = contents(m_file);
-    // The comment, three settings and one line per path.
-    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 4 + static_cast<long>(std::size(paths))) << bytes;
+    // The comment, four settings and one line per path.
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 5 + static_cast<long>(std::size(paths))) << bytes;
     EXPECT_EQ(bytes.find('\r'), std::string::npos);
     const Settings read = readSettings(m_file);
     EXPECT_EQ(read, written) << bytes;
@@ -170,6 +172,10 @@ TEST(SettingsText, DamagedLinesFallBackFieldByField) {
         {"displayScale=125\ndisplayScale=bad", {false, "Amateur", 125}},
         // Keys are written as the program writes them.
         {"DisplayScale=150\nplayagainstcomputer=true\n", {}},
+        // "Contraste élevé" is a flag like the opponent's; a damaged one keeps the default.
+        {"highContrast=true\n", {false, "Amateur", 0, {}, true}},
+        {"highContrast=oui\ndisplayScale=150\n", {false, "Amateur", 150, {}, true}},
+        {"highContrast=peut-être\n", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseSettings(c.text), c.expected) << c.text;

@@ -396,11 +396,11 @@ TEST(SquareMarkTest, TheCursorDrawsItsArrowTheWayTheWordRunsAtAnySize) {
         mark.setAcross(false);
         EXPECT_FALSE(navy(inkAt(mark, 0.65, 0.5)));
         EXPECT_TRUE(navy(inkAt(mark, 0.5, 0.65)));
-        // The frame along the edge.
-        EXPECT_TRUE(navy(inkAt(mark, 0.5, 0.02)));
+        // The frame along the edge, inside its light halo.
+        EXPECT_TRUE(navy(inkAt(mark, 0.5, 0.08)));
         mark.flashRefused();
         EXPECT_TRUE(red(inkAt(mark, 0.5, 0.65)));
-        EXPECT_TRUE(red(inkAt(mark, 0.5, 0.02)));
+        EXPECT_TRUE(red(inkAt(mark, 0.5, 0.08)));
     }
 }
 

@@ -1,4 +1,5 @@
 set(test_sources
+  AccessibilityTest.cpp
   BestPlacementsWindowTest.cpp
   ComputerOpponentTest.cpp
   DesktopTest.cpp

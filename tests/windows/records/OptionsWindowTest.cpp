@@ -1,5 +1,6 @@
 #include "windows/records/OptionsWindow.h"
 
+#include "engine/records/Settings.h"
 #include "windows/base/Colours.h"
 #include "windows/game/BoardWidget.h"
 #include "windows/game/GameTurns.h"
@@ -321,6 +322,41 @@ TEST_F(FrmOptTest, BoldValuesAtOnceButTilesAndRackWhenTheWindowCloses) {
     EXPECT_EQ(state.options.rackPattern, 2);
     EXPECT_NE(rackTile(w), bold);
     EXPECT_NE(rackSlot(w), stone);
+}
+
+// "Contraste élevé" takes effect at once, is kept in the settings file (option.ret keeps
+// its format), survives "Options par défaut" and comes back checked the next time.
+TEST_F(FrmOptTest, HighContrastIsKeptInTheSettingsFileAndTakesEffectAtOnce) {
+    GameWindow* w = startGame(GameMode::Training);
+    OptionsWindow* options = openOptions(w);
+    ASSERT_NE(options, nullptr);
+    QCheckBox* contrast = box(options, "ChkContraste");
+    EXPECT_EQ(contrast->text(), QStringLiteral("Contraste élevé"));
+    EXPECT_FALSE(contrast->isChecked());
+    // It sits in the free room of its group, beside the bold values' box.
+    EXPECT_TRUE(contrast->parentWidget()->rect().contains(contrast->geometry()));
+    EXPECT_FALSE(contrast->geometry().intersects(box(options, "Chk1")->geometry()));
+
+    const QImage usual = rackTile(w);
+    contrast->click();
+    EXPECT_TRUE(state.settings.highContrast);
+    EXPECT_TRUE(readSettings(program.settingsFile()).highContrast);
+    EXPECT_NE(rackTile(w), usual);
+    EXPECT_TRUE(part<QWidget>(w, QStringLiteral("ScorePanel"))->autoFillBackground());
+
+    click(options, "CmdDef");
+    EXPECT_TRUE(contrast->isChecked());
+    EXPECT_TRUE(state.settings.highContrast);
+    options->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    options = openOptions(w);
+    ASSERT_NE(options, nullptr);
+    contrast = box(options, "ChkContraste");
+    EXPECT_TRUE(contrast->isChecked());
+    contrast->click();
+    EXPECT_FALSE(readSettings(program.settingsFile()).highContrast);
+    EXPECT_FALSE(part<QWidget>(w, QStringLiteral("ScorePanel"))->autoFillBackground());
 }
 
 TEST_F(FrmOptTest, DefaultOptions) {
