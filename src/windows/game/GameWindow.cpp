@@ -108,8 +108,10 @@ GameWindow::GameWindow(Program& program)
             [this] { m_model.change([](Game& game) { game.build(); }); });
     guarded(m_program, location::kBuildGameWindow, [this] { buildWindow(); });
     // The button that has the keyboard focus wears a clear frame, on every board colour.
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setStyleSheet(kFocusFrame);
+    for (QPushButton* button : m_commands) {
+        if (button != nullptr) {
+            button->setStyleSheet(kFocusFrame);
+        }
     }
     guarded(m_program, location::kBuildGameWindow, [this] { applyBoardColour(); });
     guarded(m_program, location::kBuildGameWindow, [this] { loadSquares(); });
