@@ -141,8 +141,7 @@ TEST_F(TopGameWindowTest, ATimedOutDrawScoresNothingAndTheTopIsLaidAllTheSame) {
         << text(w, "Info").toStdString();
     EXPECT_EQ(fixedOnBoard(), 4);
     ASSERT_EQ(game.history().count(), 1);
-    EXPECT_TRUE(
-        QString::fromStdString(game.history().lines()[0]).contains(QStringLiteral("(temps)")));
+    EXPECT_TRUE(QString::fromStdString(game.history().lines()[0]).contains(QStringLiteral("(temps)")));
     w->topFlight()->finish();
     for (const auto& [t, square] : topTiles()) {
         EXPECT_EQ(w->tile(t)->pos(), square) << t;
