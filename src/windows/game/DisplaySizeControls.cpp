@@ -78,6 +78,12 @@ QMenu* displaySizeMenu(Program& program, QWidget* parent) {
     menu->setObjectName(QStringLiteral("MnuTaille"));
     QMenu* sizes = menu->addMenu(QStringLiteral("Taille de l'affichage"));
     sizes->setObjectName(QStringLiteral("MnuTailleAffichage"));
+    // The windows keep a fixed layout, so their texts cannot follow the desktop's font
+    // size on their own: the size chosen here enlarges texts and windows together.
+    QAction* note = sizes->addAction(QStringLiteral("Les textes suivent la taille de l'affichage"));
+    note->setObjectName(QStringLiteral("MnuTailleTextes"));
+    note->setEnabled(false);
+    sizes->addSeparator();
     auto* group = new QActionGroup(sizes);
     // Only the sizes at which the game window fits on its screen are offered.
     for (int percent : display::kScaleSteps) {
