@@ -126,7 +126,7 @@ public:
             const int square = place::inBoardArea(p) ? place::squareOf(p) : 0;
             const int slot1 = place::slotExactly(1, p);
             const int slot2 = place::slotExactly(2, p);
-            const bool bag = p.left >= place::kLimite2;
+            const bool bag = p.left >= place::kBagLine;
             FUZZ_CHECK((square != 0) + (slot1 != 0) + (slot2 != 0) + (bag ? 1 : 0) == 1);
             FUZZ_CHECK((m_state.game.inBag[static_cast<std::size_t>(t)] == 1) == bag);
             inBag += bag ? 1 : 0;

@@ -10,6 +10,8 @@ namespace lettrix {
 inline constexpr int kBoardSize = 15;
 inline constexpr int kSquareCount = 225;
 inline constexpr int kCentreSquare = 113;
+// The tiles a rack holds.
+inline constexpr int kRackSize = 7;
 
 enum class SquareKind : std::uint8_t { Plain, DoubleLetter, TripleLetter, DoubleWord, Centre, TripleWord };
 

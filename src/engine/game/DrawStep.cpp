@@ -253,7 +253,7 @@ RemainingOutcome remainingLettersStep(Table& table, GameContext state) {
     if (outcome.letters.total == 0) {
         if (g.gameMode == GameMode::Classic && !w.remainingLettersAsked) {
             for (int t = 1; t <= kTileCount; ++t) {
-                if (table.tiles[t].place.left > place::kLimite) {
+                if (table.tiles[t].place.left > place::kBoardLine) {
                     table.tiles[t].shown = false;
                 }
             }
@@ -292,7 +292,7 @@ RemainingOutcome remainingLettersStep(Table& table, GameContext state) {
         g.manualDrawPlayer = w.turnPlayer;
         outcome.openManualDraw = true;
         for (int t = kFirstBlank; t <= kSecondBlank; ++t) {
-            outcome.blanksInBagArea += table.tiles[t].place.left > place::kLimite2;
+            outcome.blanksInBagArea += table.tiles[t].place.left > place::kBagLine;
         }
     } else {
         showRackOf(table, rack);

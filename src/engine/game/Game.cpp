@@ -95,9 +95,6 @@ void Game::undo() {
     m_state.manualDrawPlaced = now.manualDrawPlaced;
     m_state.unsavedChanges = true;
     m_state.movesTakenBack = true;
-    m_turn.dragTile = turnNow.dragTile;
-    m_turn.grabX = turnNow.grabX;
-    m_turn.grabY = turnNow.grabY;
     m_turn.saveCancelled = turnNow.saveCancelled;
     m_turn.unnamedGameCount = turnNow.unnamedGameCount;
     m_turn.timeLimitHeld = turnNow.timeLimitHeld;

@@ -80,9 +80,6 @@ struct GameWindowState {
     std::uint8_t missingWordNotices = 0;
     // Seconds of the computer's turn so far: the time written in its history line.
     int computerTurnSeconds = 0;
-    std::int16_t dragTile = 0;          // kept
-    float grabX = 0;                    // kept
-    float grabY = 0;                    // kept
     bool saveCancelled = false;         // kept
     EndCause endCause = EndCause::None; // kept
     std::string leftoverLetters;        // kept

@@ -50,7 +50,7 @@ std::optional<Place> loadManualDraw(Table& table, GameState& game) {
     if (game.gameMode == GameMode::Classic) {
         // Only the rack being filled is on view: the other player must not see it.
         for (int t = 1; t <= kTileCount; ++t) {
-            if (table.tiles[t].place.left > place::kLimite) {
+            if (table.tiles[t].place.left > place::kBoardLine) {
                 table.tiles[t].shown = false;
             }
         }

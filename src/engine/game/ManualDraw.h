@@ -110,8 +110,10 @@ private:
     static std::size_t index(int k) { return static_cast<std::size_t>(k - 1); }
     // The handling of one change of the entry; a change it makes runs it again.
     void entryChanged(std::u32string text);
-    void letterCheck(); // SubCOMPTE
-    void recount();     // SubDECOMPTE
+    // A letter typed: refused when none is left of it, else counted out.
+    void letterCheck();
+    // The counters again from the letters in the entry.
+    void recount();
 
     int m_emptySlots = 0;
     std::array<int, kDrawCounters> m_counters{};

@@ -1,7 +1,5 @@
 #include "engine/game/Places.h"
 
-#include "engine/game/Tiles.h"
-
 namespace lettrix::place {
 
 int squareOf(const Place& p) {

@@ -19,9 +19,9 @@ namespace place {
 inline constexpr int kTileSize = 525;
 inline constexpr int kSquarePitch = 510;
 // Tiles left of this line lie on the board.
-inline constexpr int kLimite = 7920;
+inline constexpr int kBoardLine = 7920;
 // Tiles right of this line lie in the bag, beyond the window's right edge.
-inline constexpr int kLimite2 = 12400;
+inline constexpr int kBagLine = 12400;
 inline constexpr int kRackTop = 1815;
 // The game window's inside.
 inline constexpr int kGameWindowWidth = 11800;
@@ -55,10 +55,10 @@ constexpr Place home(int t) {
 }
 
 constexpr bool inBoardArea(const Place& p) {
-    return p.left < kLimite;
+    return p.left < kBoardLine;
 }
 constexpr bool inBagArea(const Place& p) {
-    return p.left > kLimite2;
+    return p.left > kBagLine;
 }
 
 // The square a tile lies exactly on, or 0.

@@ -20,7 +20,7 @@ const std::string kTopPrefix = "Motrellographe - Mode Duplicate contre le top - 
 // the only place between the bag and 12500 is the Limite2 line itself, where a
 // Duplicate game with the manual draw puts back, still in the bag, the tiles of
 // the rack; they stay in the bag.
-constexpr int kOutOfBag = place::kLimite2;
+constexpr int kOutOfBag = place::kBagLine;
 
 const std::string& prefixOf(GameMode mode) {
     switch (mode) {
@@ -295,7 +295,6 @@ Message restoreSavedGame(const SavedGame& saved, const std::string& gameName,
     w.clockHours = w.clockMinutes = w.clockSeconds = 0;
     table.moveClock = "00:00:00";
     table.moveTime = "00:00";
-    w.dragTile = 0;
     table.info.clear();
 
     g.gameOver = saved.gameOver == 1;

@@ -13,7 +13,6 @@ namespace lettrix {
 inline constexpr int kTileCount = 102;
 inline constexpr int kFirstBlank = 101;
 inline constexpr int kSecondBlank = 102;
-inline constexpr int kRackSize = 7;
 
 constexpr bool isBlank(int t) {
     return t >= kFirstBlank;

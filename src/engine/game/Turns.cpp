@@ -78,7 +78,7 @@ void returnManualDrawRack(Table& table, GameContext state) {
     for (int t = 1; t <= kTileCount; ++t) {
         Tile& tile = table.tiles[t];
         if (place::slotByLeft(1, tile.place) != 0) {
-            tile.place.left = place::kLimite2;
+            tile.place.left = place::kBagLine;
             state.game.inBag[static_cast<std::size_t>(t)] = 1;
         }
     }

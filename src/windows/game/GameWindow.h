@@ -63,9 +63,9 @@ public:
     void remainingLetters(); // "Lettres restantes"
 
     // Appearance: square pictures and strips, rack and tile pictures, tags, colours.
-    void loadSquares();  // SubChargeCases
-    void loadTiles();    // SubChargeJetons
-    void loadPictures(); // SubLoadPicture
+    void loadSquares();
+    void loadTiles();
+    void loadPictures();
     void applyBoardColour();
 
     // Commands.

@@ -31,9 +31,9 @@ public:
     // "Rechercher" (or Enter): checks the number of "*", then shows the waiting
     // frame, disables the window and starts Timer3.
     void askSearch();
-    // Timer3, 100 ms later: SubRecherche, and "Rechercher" is enabled again.
+    // Timer3, 100 ms later: startSearch(), and "Rechercher" is enabled again.
     void timer3Step();
-    // SubRecherche: starts Timer1 (200 ms).
+    // Starts Timer1 (200 ms).
     void startSearch();
     // Timer1: the search itself, then the window is usable again.
     void runSearch();
@@ -50,7 +50,7 @@ protected:
 private:
     void buildWindow();
     void textChanged(const QString& text);
-    // SubTropEtoile.
+    // More "*" than the search allows: the player is told, the entry stays.
     void refuseTooManyStars();
 
     Program& m_program;

@@ -303,7 +303,7 @@ TEST(ManualDraw, ValiderTakesTilesPutBackOnTheBagLineButNoneLeftOfTheThreshold) 
     g.table.tiles[kA].place = place::onSquare(113);
     g.table.tiles[kA + 2].place = place::onSquare(114);
     g.table.tiles[kA + 1].place = Place{kManualDrawTakeFrom, 1815};
-    g.table.tiles[kA + 3].place = Place{place::kLimite2, 1815};
+    g.table.tiles[kA + 3].place = Place{place::kBagLine, 1815};
     for (int t = kA; t <= kA + 2; ++t) {
         g.state.game.inBag[t] = 0;
     }

@@ -543,7 +543,7 @@ private:
             const int square = place::inBoardArea(p) ? place::squareOf(p) : 0;
             const int slot1 = place::slotExactly(1, p);
             const int slot2 = place::slotExactly(2, p);
-            const bool bagArea = p.left >= place::kLimite2;
+            const bool bagArea = p.left >= place::kBagLine;
             const int places = (square != 0) + (slot1 != 0) + (slot2 != 0) + (bagArea ? 1 : 0);
             if (places != 1) {
                 fail("tile " + std::to_string(t) + " is in " + std::to_string(places) + " places (" +

@@ -248,7 +248,7 @@ TEST_F(SavedGameStateTest, AnEmptyBoardLetsTheFirstMoveBePlayedAnywhereNearTheCe
 
 TEST_F(SavedGameStateTest, TilesPutBackOnTheBagLineStayInTheBag) {
     // A Duplicate game with the manual draw puts the rack back at Left 12400.
-    board.table.tiles[2].place = Place{place::kLimite2, 1815};
+    board.table.tiles[2].place = Place{place::kBagLine, 1815};
     board.state.game.inBag[2] = 1;
     StandaloneGame state;
     Table table;
@@ -516,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SavedGameImpossibleTest, ::testing::ValuesIn(kIm
 // the bag is empty, or with the manual draw, a finished game.
 TEST_F(SavedGameStateTest, PossibleFilesAreAccepted) {
     SavedGame saved = savedGameOf(board.table, board.state);
-    saved.tiles[2] = at(Place{place::kLimite2, 1815});
+    saved.tiles[2] = at(Place{place::kBagLine, 1815});
     saved.tiles[3] = at(place::kExchangeReturn);
     saved.tiles[4] = at(place::kExchangeReturn);
     EXPECT_NO_THROW(checkSavedGame(saved));

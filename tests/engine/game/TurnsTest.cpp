@@ -320,7 +320,7 @@ TEST_F(DuplicateTest, ManualDrawPutsTheRackBackInTheBag) {
     creditDuplicateMove(board.table, board.state, count, 1);
     for (int k = 1; k <= 4; ++k) {
         const Tile& tile = board.table.tiles[20 + k];
-        EXPECT_EQ(tile.place.left, place::kLimite2);
+        EXPECT_EQ(tile.place.left, place::kBagLine);
         EXPECT_EQ(tile.place.top, place::kRackTop);
         EXPECT_EQ(board.state.game.inBag[static_cast<std::size_t>(20 + k)], 1);
     }
@@ -334,7 +334,7 @@ TEST_F(DuplicateTest, ManualDrawEndsOnceTheBagAreaIsEmpty) {
     for (int t = 1; t <= kTileCount; ++t) {
         Tile& tile = board.table.tiles[t];
         if (place::inBagArea(tile.place)) {
-            tile.place.left = place::kLimite2; // sent back earlier: on the line, not beyond it
+            tile.place.left = place::kBagLine; // sent back earlier: on the line, not beyond it
         }
     }
     confirmMove(board.table, board.state, count, 1);

@@ -288,7 +288,7 @@ TEST_F(FrmManuTest, DuplicatePutsTheRackBackInTheBagAfterACreditedMove) {
     EXPECT_EQ(text(w, "LblTotJ1"), QStringLiteral("8"));
     // The four tiles left on the rack are back on the bag line, in the bag again.
     for (const int t : {kA, kK, kFirstBlank, kS}) {
-        EXPECT_EQ(game.table().tiles[t].place.left, place::kLimite2) << t;
+        EXPECT_EQ(game.table().tiles[t].place.left, place::kBagLine) << t;
         EXPECT_EQ(game.state().inBag[t], 1) << t;
     }
     EXPECT_EQ(state.options.manualDraw, 1);
