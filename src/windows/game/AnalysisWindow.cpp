@@ -8,6 +8,7 @@
 #include "windows/base/Program.h"
 #include "windows/base/Twips.h"
 #include "windows/game/BestPlacementsWindow.h"
+#include "windows/pictures/BoardArt.h"
 #include "windows/words/WordToolParts.h"
 
 #include <QGuiApplication>
@@ -115,7 +116,7 @@ void AnalysisBoard::paintEvent(QPaintEvent*) {
         const char fixed = m_board.letters[static_cast<std::size_t>(n)];
         const auto played = find(m_played, n);
         const auto top = find(m_top, n);
-        QColor fill = bgr(squareKindColour(squareKind(n)));
+        QColor fill = BoardArt::fill(squareKind(n), 1);
         char letter = fixed;
         bool blank = fixed != 0 && m_board.values[static_cast<std::size_t>(n)] == 0;
         if (fixed != 0) {
@@ -366,8 +367,13 @@ void showGameAnalysis(Program& program, GameView& game) {
         const QRect area = screen ? screen->availableGeometry() : frame;
         const QRect inside = game.toolsArea();
         const QRect tools(gameWindow.mapToGlobal(inside.topLeft()), inside.size());
-        const BesideGame placed = placeBeside(frame, window->size(), area, tools, twips::px(kMinWidth));
-        window->move(placed.window.topLeft());
+        const QSize size = window->frameGeometry().size();
+        const BesideGame placed = placeBeside(frame, size, area, tools, twips::px(kMinWidth));
+        // With no room beside the game window, it goes over its tools, inside the screen whole.
+        QPoint at = placed.window.topLeft();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+        window->move(at);
     } else {
         window->follow();
     }
