@@ -7,6 +7,7 @@
 #include "engine/game/TurnRecord.h"
 #include "engine/players/MoveGenerator.h"
 #include "windows/game/GameWindowFixture.h"
+#include "windows/records/SavedGames.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -186,6 +187,16 @@ TEST_F(AnalysisWindowTest, ASavedGameOpenedAgainKeepsItsMovesOrSaysWhichAreMissi
     EXPECT_TRUE(missing.startsWith(QStringLiteral("Tirages 1 et 2 : coups non analysés")))
         << missing.toStdString();
     EXPECT_TRUE(missing.contains(QStringLiteral("Partie.coups")));
+
+    // Saved again (as the program saves a game on leaving), then deleted: its turns go with it.
+    prompter.answerSaveFile(file);
+    ASSERT_TRUE(saveGame(program, *w));
+    ASSERT_TRUE(QFile::exists(companion));
+    prompter.answerOpenFile(file);
+    prompter.answerMessage(MessageAnswer::Yes);
+    button(w, "CmdSupp")->click();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(companion));
 }
 
 } // namespace
