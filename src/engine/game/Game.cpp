@@ -491,6 +491,7 @@ MoveValidation Game::answerConfirmation(Confirmation answer) {
         // A word missing from the list scores nothing in this kind of game.
         const int points = m_pending->missingWords.empty() ? m_pending->total() : 0;
         const std::string word = m_pending->mainWord;
+        const int counted = m_pending->total();
         m_state.dialogAnswer = 1;
         try {
             playTopDraw(TopAnswer::Word, word, points);
@@ -498,6 +499,7 @@ MoveValidation Game::answerConfirmation(Confirmation answer) {
             countFailed();
             throw;
         }
+        noteCredit(counted);
         MoveValidation validation;
         validation.startDraw = true;
         return validation;
@@ -526,6 +528,7 @@ MoveValidation Game::answerConfirmation(Confirmation answer) {
             m_phase = TurnPhase::AwaitingCredit;
         } else {
             m_phase = TurnPhase::Drawing;
+            noteCredit(m_pending->total());
         }
         m_table.controls.computerPlays = computerToMove();
         return validation;
@@ -544,6 +547,7 @@ MoveValidation Game::answerCredit(CreditTo player) {
             m_turns.back().player = player == CreditTo::Player1 ? m_state.playerName1 : m_state.playerName2;
         }
         m_phase = TurnPhase::Drawing;
+        noteCredit(m_pending->total());
         return validation;
     } catch (...) {
         countFailed();
@@ -594,7 +598,7 @@ void Game::playTopDraw(TopAnswer answer, std::string word, int points) {
         played.points = points;
     }
     // The marks of a counted move go; its tiles go back to the rack.
-    restoreMarks(m_table.lp);
+    restoreMarks(m_table.squareMarks);
     m_pending.reset();
     m_phase = TurnPhase::Laying;
     m_table.validatedMoveTime = m_table.moveTime;
