@@ -42,15 +42,6 @@ QString withExtension(const QString& path) {
     return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
 }
 
-// The companion file of a saved game, which keeps its turns for the analysis:
-// "Nom.par" -> "Nom.coups", beside it.
-QString turnFileOf(const QString& path) {
-    const QString extension = QString::fromLatin1(kSavedGameExtension);
-    const QString base =
-        path.endsWith(extension, Qt::CaseInsensitive) ? path.chopped(extension.size()) : path;
-    return base + QString::fromLatin1(kTurnFileExtension);
-}
-
 // Writes the game's turns beside its file. The saved game stands without them:
 // a failure only leaves the analysis of the game opened again short of its moves.
 void writeTurnFile(Program& program, const QString& path) {
@@ -161,6 +152,13 @@ void restoreComputerStrength(Program& program, const QString& file) {
 }
 
 } // namespace
+
+QString turnFileOf(const QString& savedGame) {
+    const QString extension = QString::fromLatin1(kSavedGameExtension);
+    const QString base =
+        savedGame.endsWith(extension, Qt::CaseInsensitive) ? savedGame.chopped(extension.size()) : savedGame;
+    return base + QString::fromLatin1(kTurnFileExtension);
+}
 
 bool saveGame(Program& program, GameView& view) {
     GameModel& model = program.model();
