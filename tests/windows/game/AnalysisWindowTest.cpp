@@ -180,8 +180,13 @@ TEST_F(AnalysisWindowTest, ASavedGameOpenedAgainKeepsItsMovesOrSaysWhichAreMissi
     prompter.answerOpenFile(file);
     button(w, "CmdOuvre")->click();
     EXPECT_TRUE(program.game().turnRecords().empty());
-    window = openAnalysis(w);
+    // Opened by its key this time.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    window = w->findChild<AnalysisWindow*>(QStringLiteral("FrmAnalyse"));
     ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(settled(window));
     EXPECT_EQ(part<QTreeWidget>(window, QStringLiteral("LstAnalyse"))->topLevelItemCount(), 1);
     const QString missing = part<QLabel>(window, QStringLiteral("LblAnalyseManque"))->text();
     EXPECT_TRUE(missing.startsWith(QStringLiteral("Tirages 1 et 2 : coups non analysés")))
