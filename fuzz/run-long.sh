@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-1000000}
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(field_reader options settings saved_game best_scores word_list text typed_text whole_game)
+[ ${#targets[@]} -gt 0 ] || targets=(field_reader options settings saved_game best_scores word_list text typed_text whole_game turn_records)
 if [ ! -f build-fuzz/build.ninja ]; then
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DLETTRIX_FUZZ=ON -DLETTRIX_BUILD_UI=OFF -DLETTRIX_BUILD_TESTS=OFF -DLETTRIX_BUILD_BENCH=OFF \

@@ -115,7 +115,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
     -DLETTRIX_FUZZ=ON -DLETTRIX_BUILD_UI=OFF -DLETTRIX_BUILD_TESTS=OFF -DLETTRIX_BUILD_BENCH=OFF -DLETTRIX_WERROR=OFF
 cmake --build build-fuzz -j "$jobs"
 fuzz_scratch=$(mktemp -d)
-for target in field_reader options settings saved_game best_scores word_list text typed_text whole_game; do
+for target in field_reader options settings saved_game best_scores word_list text typed_text whole_game turn_records; do
     mkdir -p "$fuzz_scratch/$target"
     build-fuzz/fuzz/fuzz_"$target" -seed=1 -max_total_time=4 -max_len=8192 -timeout=60 \
         -artifact_prefix="$fuzz_scratch/" "$fuzz_scratch/$target" "fuzz/corpus/$target" >"$fuzz_scratch/$target.log" 2>&1 ||

@@ -41,6 +41,8 @@ struct ComputerView {
     // Every tile neither on the board nor on this rack: the bag and the other
     // rack together, 'A'..'Z' and '?' for a blank, in A-Z order (blanks last).
     std::string unseen;
+
+    bool operator==(const ComputerView&) const = default;
 };
 
 // The computer's view of the game for the player to move.

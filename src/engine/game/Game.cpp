@@ -54,7 +54,7 @@ bool Game::canUndo() const {
 }
 
 void Game::rememberTurnStart() {
-    m_turnStart = Snapshot{m_table, m_state, m_turn, m_history, m_random.used()};
+    m_turnStart = Snapshot{m_table, m_state, m_turn, m_history, m_random.used(), m_turns.size()};
 }
 
 void Game::keepTurnStart() {
@@ -86,6 +86,7 @@ void Game::undo() {
     m_state = back.state;
     m_turn = back.turn;
     m_history = back.history;
+    m_turns.resize(std::min(m_turns.size(), back.turns));
     m_state.saveFolder = now.saveFolder;
     m_state.openSavedAtStart = now.openSavedAtStart;
     m_state.newGameRequested = now.newGameRequested;
@@ -172,6 +173,8 @@ void Game::settle() {
 
 int Game::start(GameMode mode, const NameBoxes& names) {
     forgetUndo();
+    m_turns.clear();
+    m_unknownTurns.clear();
     m_random.forget();
     m_state.computerPlayer = 0;
     m_phase = TurnPhase::Laying;
@@ -183,6 +186,8 @@ int Game::start(GameMode mode, const NameBoxes& names) {
 
 void Game::startToOpenSaved(const NameBoxes& names) {
     forgetUndo();
+    m_turns.clear();
+    m_unknownTurns.clear();
     m_random.forget();
     m_state.computerPlayer = 0;
     m_phase = TurnPhase::Laying;
@@ -499,9 +504,13 @@ MoveValidation Game::answerConfirmation(Confirmation answer) {
     const bool person = personToMoveWithUndo();
     const int lines = m_history.count();
     try {
+        TurnRecord played = turnAboutToBePlayed(TurnRecord::Kind::Place);
+        played.placed = countedPlacement(m_table, *m_pending);
+        played.points = played.placed.points;
         const MoveValidation validation =
             confirmMove(m_table, context(), *m_pending, answer == Confirmation::Validate ? 1 : 2);
         if (answer == Confirmation::Validate) {
+            m_turns.push_back(std::move(played));
             if (person) {
                 keepTurnStart();
             }
@@ -531,6 +540,9 @@ MoveValidation Game::answerCredit(CreditTo player) {
     try {
         const MoveValidation validation =
             creditDuplicateMove(m_table, context(), *m_pending, player == CreditTo::Player1 ? 1 : 2);
+        if (!m_turns.empty()) {
+            m_turns.back().player = player == CreditTo::Player1 ? m_state.playerName1 : m_state.playerName2;
+        }
         m_phase = TurnPhase::Drawing;
         noteCredit(m_pending->total());
         return validation;
@@ -557,7 +569,9 @@ bool Game::pass() {
     }
     const bool person = personToMoveWithUndo();
     const int lines = m_history.count();
+    TurnRecord played = turnAboutToBePlayed(TurnRecord::Kind::Pass);
     const bool ended = passTurn(m_table, context());
+    m_turns.push_back(std::move(played));
     if (person) {
         keepTurnStart();
     }
@@ -572,6 +586,14 @@ bool Game::pass() {
 }
 
 void Game::playTopDraw(TopAnswer answer, std::string word, int points) {
+    TurnRecord played = turnAboutToBePlayed(answer == TopAnswer::Word   ? TurnRecord::Kind::Place
+                                            : answer == TopAnswer::Pass ? TurnRecord::Kind::Pass
+                                                                        : TurnRecord::Kind::TimeOut);
+    if (answer == TopAnswer::Word && m_pending) {
+        played.placed = countedPlacement(m_table, *m_pending);
+        played.placed.points = points;
+        played.points = points;
+    }
     // The marks of a counted move go; its tiles go back to the rack.
     restoreMarks(m_table.squareMarks);
     m_pending.reset();
@@ -602,6 +624,7 @@ void Game::playTopDraw(TopAnswer answer, std::string word, int points) {
     m_table.moveTime = "00:00";
     m_turn.clockRunning = false;
     m_lastTopDraw = std::move(draw);
+    m_turns.push_back(std::move(played));
     m_phase = TurnPhase::Drawing;
     m_table.controls.computerPlays = false;
 }
@@ -645,8 +668,17 @@ ExchangeResult Game::answerExchange(const ExchangeStart& start, const std::strin
     require({TurnPhase::Laying}, "the exchange's letters");
     const bool person = personToMoveWithUndo();
     const int lines = m_history.count();
+    TurnRecord played = turnAboutToBePlayed(TurnRecord::Kind::Exchange);
     const ExchangeResult result = lettrix::answerExchange(m_table, context(), start, answer);
     if (result.startDraw) {
+        // The letters given back: the rack before, less what stays on it.
+        played.exchanged = played.position.rack;
+        for (char kept : playableRack(m_table, rackOfPlayerToMove(m_state))) {
+            if (const std::size_t at = played.exchanged.find(kept); at != std::string::npos) {
+                played.exchanged.erase(at, 1);
+            }
+        }
+        m_turns.push_back(std::move(played));
         m_phase = TurnPhase::Drawing;
         if (person) {
             keepTurnStart();
@@ -682,7 +714,12 @@ TimeOutOutcome Game::afterTimeLimitNotice() {
         }
         return outcome;
     }
+    const int lines = m_history.count();
+    TurnRecord played = turnAboutToBePlayed(TurnRecord::Kind::TimeOut);
     const TimeOutOutcome outcome = lettrix::afterTimeLimitNotice(m_table, context());
+    if (m_history.count() > lines) {
+        m_turns.push_back(std::move(played));
+    }
     if (outcome.endOfGame) {
         endTurnWithTheGame();
     } else {
@@ -733,6 +770,8 @@ void Game::cancelSave() {
 Message Game::restore(const SavedGame& saved, const std::string& gameName, const std::string& nameInCapitals,
                       const FileStamp& stamp) {
     forgetUndo();
+    m_turns.clear();
+    m_unknownTurns = "la partie a été ouverte sans ses coups";
     m_random.forget();
     Message presented = restoreSavedGame(saved, gameName, nameInCapitals, stamp, m_table, context());
     // The computer plays under its own name: player 2 when it was given that place,
@@ -749,6 +788,27 @@ Message Game::restore(const SavedGame& saved, const std::string& gameName, const
     m_pending.reset();
     settle();
     return presented;
+}
+
+void Game::restoreTurnRecords(std::vector<TurnRecord> records, std::string unknownReason) {
+    m_turns = std::move(records);
+    m_unknownTurns = std::move(unknownReason);
+    if (m_turnStart) {
+        m_turnStart->turns = m_turns.size();
+    }
+}
+
+TurnRecord Game::turnAboutToBePlayed(TurnRecord::Kind kind) const {
+    TurnRecord record;
+    record.kind = kind;
+    record.drawNumber = m_state.drawNumber;
+    record.player = rackOfPlayerToMove(m_state) == 2 ? m_state.playerName2 : m_state.playerName1;
+    record.position = computerView();
+    // The rack in A-Z order, blanks last: the tiles of a counted move already lie on the board.
+    std::string& rack = record.position.rack;
+    std::sort(rack.begin(), rack.end(),
+              [](char a, char b) { return (a == '?' ? 'Z' + 1 : a) < (b == '?' ? 'Z' + 1 : b); });
+    return record;
 }
 
 std::optional<Place> Game::openManualDraw() {

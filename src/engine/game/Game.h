@@ -15,6 +15,7 @@
 #include "engine/game/Table.h"
 #include "engine/game/TopFinder.h"
 #include "engine/game/TopTurn.h"
+#include "engine/game/TurnRecord.h"
 #include "engine/game/Turns.h"
 #include "engine/game/Unseen.h"
 
@@ -147,6 +148,15 @@ public:
     // before the first draw of the game window).
     const std::optional<TopDraw>& lastTopDraw() const { return m_lastTopDraw; }
 
+    // Every turn of the game so far, as it was played: the position the mover faced
+    // and his move (a word, an exchange, a pass, a time-out). A move taken back
+    // takes its turns with it. A game opened from a file starts with none, until its
+    // companion file gives them back (restoreTurnRecords, right after restore()),
+    // with the reason, in French, why the moves it lacks are unknown.
+    const std::vector<TurnRecord>& turnRecords() const { return m_turns; }
+    const std::string& unknownTurnsReason() const { return m_unknownTurns; }
+    void restoreTurnRecords(std::vector<TurnRecord> records, std::string unknownReason);
+
     // The draw step: tiles from the bag onto the rack of the player to move.
     DrawOutcome draw();
     // "Lettres restantes" (asked: the player pressed the button).
@@ -276,6 +286,7 @@ private:
         GameWindowState turn;
         History history;
         std::size_t chanceUsed = 0;
+        std::size_t turns = 0;
     };
     // The player to move is a person in a game that offers taking back.
     bool personToMoveWithUndo() const;
@@ -288,6 +299,8 @@ private:
     // "Duplicate contre le top": the player's tiles back to his rack, the top laid
     // and fixed, both columns credited; the draw step comes next.
     void playTopDraw(TopAnswer answer, std::string word, int points);
+    // The turn about to be played by the player to move, as he sees the game now.
+    TurnRecord turnAboutToBePlayed(TurnRecord::Kind kind) const;
     void noteCredit(int points) { m_lastCredit = {m_lastCredit.number + 1, points}; }
 
     Options& m_options;
@@ -297,6 +310,8 @@ private:
     const PlacementCheck* m_placementCheck = nullptr;
     const TopFinder* m_topFinder = nullptr;
     std::optional<TopDraw> m_lastTopDraw;
+    std::vector<TurnRecord> m_turns;
+    std::string m_unknownTurns;
     GameState m_state;
     GameWindowState m_turn;
     History m_history;

@@ -23,6 +23,7 @@ struct BoardLetters {
     // The tiles of a game window that validated moves have fixed (the tiles of a
     // move not yet counted are left out: they belong to the rack).
     static BoardLetters fixedTiles(const Table& table);
+    bool operator==(const BoardLetters&) const = default;
 };
 
 // The tiles a player may lay, written as a rack for the generator: those on his

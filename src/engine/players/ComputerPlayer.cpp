@@ -263,8 +263,25 @@ ComputerMove ComputerPlayer::championChoice(const ComputerView& view) const {
         const std::optional<Placement> top = generator.best(view.board, view.rack, options);
         return placeMove(*end.placement, top ? top->points : 0);
     }
+    const EquityChoice best = bestByEquity(generator, *m_leaves, view);
+    const int top = best.top ? best.top->points : 0;
+    if (best.exchange) {
+        ComputerMove move;
+        move.kind = ComputerMove::Kind::Exchange;
+        move.exchangeLetters = *best.exchange;
+        move.topPoints = top;
+        return move;
+    }
+    if (!best.placement) {
+        return ComputerMove{}; // a pass
+    }
+    return placeMove(*best.placement, top);
+}
+
+EquityChoice bestByEquity(const MoveGenerator& generator, const LeaveValues& leaves,
+                          const ComputerView& view) {
+    const GeneratorOptions options{view.sevenTileBonus};
     const std::vector<Placement> placements = generator.all(view.board, view.rack, options);
-    const LeaveValues& leaves = *m_leaves;
     // Many placements leave the same letters: each leave is valued once.
     std::map<std::string, double> valued;
     auto leaveOf = [&](std::string left) {
@@ -289,7 +306,10 @@ ComputerMove ComputerPlayer::championChoice(const ComputerView& view) const {
             chosen = &p;
         }
     }
-    const int top = placements.empty() ? 0 : placements.front().points;
+    EquityChoice choice;
+    if (!placements.empty()) {
+        choice.top = placements.front();
+    }
     const bool canExchange = view.exchangeAllowed && !view.rack.empty() && view.bagTiles >= kRackSize;
     if (canExchange) {
         // The best letters to keep by the same values; at least one tile goes back.
@@ -309,17 +329,16 @@ ComputerMove ComputerPlayer::championChoice(const ComputerView& view) const {
             }
         }
         if (chosen == nullptr || chosen->points == 0 || bestKeep > chosenEquity) {
-            ComputerMove move;
-            move.kind = ComputerMove::Kind::Exchange;
-            move.exchangeLetters = given;
-            move.topPoints = top;
-            return move;
+            choice.exchange = given;
+            choice.equity = bestKeep;
+            return choice;
         }
     }
-    if (chosen == nullptr) {
-        return ComputerMove{}; // a pass
+    if (chosen != nullptr) {
+        choice.placement = *chosen;
+        choice.equity = chosenEquity;
     }
-    return placeMove(*chosen, top);
+    return choice;
 }
 
 ComputerMove ComputerPlayer::choose(const ComputerView& view, std::uint64_t seed) const {

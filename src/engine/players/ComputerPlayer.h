@@ -39,6 +39,20 @@ private:
     std::shared_ptr<const LeaveValues> m_leaves;
 };
 
+// The best move by equity, as the champion ranks moves before the end of the
+// game: the points now plus what the letters kept are worth (half as much once
+// fewer than seven tiles are left in the bag), every placement against the best
+// exchange when the rules allow one. It sees only what the view holds: the board,
+// the mover's rack and the letters he cannot see.
+struct EquityChoice {
+    std::optional<Placement> placement;  // the best placement by equity
+    std::optional<std::string> exchange; // or the letters to give back
+    double equity = 0;                   // of the move chosen; 0 for a pass
+    std::optional<Placement> top;        // the highest-scoring placement (none: the rack cannot be laid)
+};
+EquityChoice bestByEquity(const MoveGenerator& generator, const LeaveValues& leaves,
+                          const ComputerView& view);
+
 // The move of a player who always takes the highest score and thinks of nothing
 // else: the best placement; with none, every tile exchanged when the rules allow,
 // else a pass.

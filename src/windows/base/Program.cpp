@@ -3,6 +3,7 @@
 #include "engine/game/Game.h"
 #include "engine/game/Places.h"
 #include "engine/players/GeneratorCheck.h"
+#include "engine/players/LeaveValues.h"
 #include "engine/players/LexiconIndex.h"
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Settings.h"
@@ -28,7 +29,8 @@ Program::Program(ProgramState& state, Prompter& prompter, RandomSource& random, 
     : m_state(state), m_prompter(prompter), m_random(random), m_dataFolders(std::move(dataFolders)),
       m_placementCheck(std::make_unique<GeneratorCheck>(state.words)),
       m_game(std::make_unique<Game>(state.options, state.words, random)),
-      m_model(std::make_unique<GameModel>(*m_game)) {
+      m_model(std::make_unique<GameModel>(*m_game)),
+      m_leaves(std::make_shared<const LeaveValues>(LeaveValues::builtIn())) {
     m_game->setPlacementCheck(m_placementCheck.get());
     m_game->setTopFinder(m_placementCheck.get());
 }
@@ -50,6 +52,10 @@ std::shared_future<std::shared_ptr<const LexiconIndex>> Program::indexBuild() {
 
 std::shared_ptr<const LexiconIndex> Program::index() {
     return indexBuild().get();
+}
+
+void Program::setLeaveValues(LeaveValues values) {
+    m_leaves = std::make_shared<const LeaveValues>(std::move(values));
 }
 
 Program::~Program() {

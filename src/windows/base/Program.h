@@ -25,6 +25,7 @@ namespace lettrix {
 class Game;
 class GameModel;
 class GeneratorCheck;
+class LeaveValues;
 class LexiconIndex;
 
 // The help document installed with the program, and its section that tells where
@@ -75,6 +76,11 @@ public:
     void startIndex();
     std::shared_future<std::shared_ptr<const LexiconIndex>> indexBuild();
     std::shared_ptr<const LexiconIndex> index();
+    // The values of the letters kept on a rack, one set for the program: the
+    // hand-set ones until the start-up reads the leave file. The computer opponent
+    // and the analysis of a game weigh moves with them.
+    std::shared_ptr<const LeaveValues> leaveValues() const { return m_leaves; }
+    void setLeaveValues(LeaveValues values);
     // Today's date and the time of day (the computer's, unless a test sets its own).
     Clock& clock() { return *m_clock; }
     void setClock(Clock& clock) { m_clock = &clock; }
@@ -207,6 +213,7 @@ private:
     std::unique_ptr<Game> m_game;
     std::unique_ptr<GameModel> m_model;
     std::shared_future<std::shared_ptr<const LexiconIndex>> m_index;
+    std::shared_ptr<const LeaveValues> m_leaves;
     KeptWindows m_kept;
     QString m_fileToOpen;
 };

@@ -106,20 +106,20 @@ void ComputerOpponent::think() {
     m_watcher = watcher;
     connect(watcher, &QFutureWatcher<Choice>::finished, this, [this, watcher] { chosen(watcher); });
     // The task owns copies of all it reads: it may outlive this object.
-    watcher->setFuture(
-        QtConcurrent::run([index = m_program.indexBuild(), view, strength, seed](QPromise<Choice>& promise) {
-            Choice choice;
-            try {
-                const std::shared_ptr<const LexiconIndex> words = index.get();
-                if (promise.isCanceled()) {
-                    return;
-                }
-                choice.move = ComputerPlayer(*words, strength).choose(view, seed);
-            } catch (const std::exception& failure) {
-                choice.failure = failure.what();
+    watcher->setFuture(QtConcurrent::run([index = m_program.indexBuild(), leaves = m_program.leaveValues(),
+                                          view, strength, seed](QPromise<Choice>& promise) {
+        Choice choice;
+        try {
+            const std::shared_ptr<const LexiconIndex> words = index.get();
+            if (promise.isCanceled()) {
+                return;
             }
-            promise.addResult(choice);
-        }));
+            choice.move = ComputerPlayer(*words, strength, leaves).choose(view, seed);
+        } catch (const std::exception& failure) {
+            choice.failure = failure.what();
+        }
+        promise.addResult(choice);
+    }));
 }
 
 void ComputerOpponent::chosen(QFutureWatcher<Choice>* watcher) {

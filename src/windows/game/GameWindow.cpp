@@ -17,6 +17,7 @@
 #include "windows/base/Twips.h"
 #include "windows/base/WindowParts.h"
 #include "windows/base/WindowPlacement.h"
+#include "windows/game/AnalysisWindow.h"
 #include "windows/game/BestPlacementsWindow.h"
 #include "windows/game/BoardWidget.h"
 #include "windows/game/ComputerOpponent.h"
@@ -425,6 +426,11 @@ void GameWindow::buildCommands() {
     opens(Command::Options, [this] { showOptionsWindow(m_program, *this); });
     connect(sco, &QPushButton::clicked, this, [this] { runEndOfGame(m_program, *this); });
     addDesktopShortcuts();
+    // "Analyse de la partie" has its key and its menu entry, no button.
+    auto* analysis = new QShortcut(analysisKey(), this);
+    analysis->setObjectName(QStringLiteral("RaccourciAnalyse"));
+    analysis->setContext(Qt::WindowShortcut);
+    connect(analysis, &QShortcut::activated, this, [this] { showGameAnalysis(m_program, *this); });
 }
 
 void GameWindow::addDesktopShortcuts() {
@@ -479,6 +485,12 @@ QMenu* GameWindow::gameMenu() {
         const auto run = aid.run;
         connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
     }
+    QAction* analysis = menu->addAction(QStringLiteral("Analyse de la partie"));
+    analysis->setObjectName(QStringLiteral("MnuAnalyse"));
+    analysis->setShortcut(analysisKey());
+    analysis->setShortcutVisibleInContextMenu(true);
+    analysis->setEnabled(isEnabled());
+    connect(analysis, &QAction::triggered, this, [this] { showGameAnalysis(m_program, *this); });
     if (m_model.state().gameMode == GameMode::Classic) {
         menu->addSeparator();
         QAction* resign = menu->addAction(QStringLiteral("Abandonner la partie..."));

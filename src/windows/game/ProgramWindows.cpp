@@ -63,6 +63,7 @@ void ProgramWindows::showGameTypeWindow() {
                 setFileToOpen(recoveryFile());
             } else {
                 QFile::remove(recoveryFile());
+                QFile::remove(turnFileOf(recoveryFile()));
             }
         }
     }

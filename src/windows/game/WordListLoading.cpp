@@ -11,7 +11,7 @@ void loadWordListAtStartUp(Program& program, QWidget* parent) {
     const QString leaves = program.dataFile(QString::fromLatin1(LeaveValues::kFileName));
     if (!leaves.isEmpty()) {
         if (std::optional<LeaveValues> values = LeaveValues::load(leaves.toStdString())) {
-            useLeaveValues(std::move(*values));
+            program.setLeaveValues(std::move(*values));
         }
     }
     const QString name = QString::fromLatin1(WordList::kFileName);

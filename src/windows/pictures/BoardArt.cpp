@@ -264,4 +264,8 @@ QPixmap BoardArt::strip(int index, QSize size, qreal dpr) {
     return pixmap;
 }
 
+QColor BoardArt::fill(SquareKind kind, int set) {
+    return coloursOf(palette(set), kind).fill;
+}
+
 } // namespace lettrix

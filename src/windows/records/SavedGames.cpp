@@ -1,6 +1,7 @@
 #include "windows/records/SavedGames.h"
 
 #include "engine/game/SavedGameState.h"
+#include "engine/game/TurnRecord.h"
 #include "engine/players/ComputerPlayer.h"
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Settings.h"
@@ -39,6 +40,41 @@ FileStamp stampOf(const QString& path) {
 QString withExtension(const QString& path) {
     const QString extension = QString::fromLatin1(kSavedGameExtension);
     return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
+}
+
+// Writes the game's turns beside its file. The saved game stands without them:
+// a failure only leaves the analysis of the game opened again short of its moves.
+void writeTurnFile(Program& program, const QString& path) {
+    try {
+        writeFileWhole(fsPath(turnFileOf(path)), turnRecordsText(program.model().game().turnRecords()));
+    } catch (const std::exception&) {
+        QFile::remove(turnFileOf(path));
+    }
+}
+
+// The turns of a game just opened, read back from beside its file; what is missing
+// or damaged is named for the analysis, never reported as an error.
+void readTurnFile(Program& program, const QString& path) {
+    const QString file = turnFileOf(path);
+    const std::string name = QFileInfo(file).fileName().toStdString();
+    TurnRecordsRead read;
+    std::string why;
+    try {
+        read = readTurnRecords(readFileWhole(fsPath(file)));
+        if (!read.problems.empty()) {
+            why = "fichier « " + name + " » abîmé : " + read.problems.front();
+            if (!why.empty() && why.back() == '.') {
+                why.pop_back();
+            }
+        }
+    } catch (const std::exception&) {
+        why = "la partie a été enregistrée sans le fichier « " + name + " » qui garde ses coups";
+    }
+    if (why.empty()) {
+        why = "le fichier « " + name + " » ne garde pas ces coups";
+    }
+    program.model().change(
+        [&read, &why](Game& game) { game.restoreTurnRecords(std::move(read.records), why); });
 }
 
 // Reports a failure with the handler's location code and the file it concerned.
@@ -117,6 +153,13 @@ void restoreComputerStrength(Program& program, const QString& file) {
 
 } // namespace
 
+QString turnFileOf(const QString& savedGame) {
+    const QString extension = QString::fromLatin1(kSavedGameExtension);
+    const QString base =
+        savedGame.endsWith(extension, Qt::CaseInsensitive) ? savedGame.chopped(extension.size()) : savedGame;
+    return base + QString::fromLatin1(kTurnFileExtension);
+}
+
 bool saveGame(Program& program, GameView& view) {
     GameModel& model = program.model();
     const std::string suggestion = model.change([](Game& game) { return game.suggestSaveName(); });
@@ -138,6 +181,7 @@ bool saveGame(Program& program, GameView& view) {
         view.focusSink();
         return false;
     }
+    writeTurnFile(program, file);
     model.change([name = savedGameName(QFileInfo(file).fileName().toStdString())](Game& game) {
         game.markSaved(name);
     });
@@ -153,6 +197,7 @@ bool saveForRecovery(Program& program, GameView& view, const QString& file) {
     } catch (const std::exception&) {
         return false;
     }
+    writeTurnFile(program, file);
     rememberComputerStrength(program, view, file);
     return true;
 }
@@ -208,6 +253,7 @@ void openSavedGame(Program& program, GameView& view) {
     const auto offeredOnce = qScopeGuard([recovering, &path] {
         if (recovering) {
             QFile::remove(path);
+            QFile::remove(turnFileOf(path));
         }
     });
     if (!recovering) {
@@ -239,6 +285,7 @@ void openSavedGame(Program& program, GameView& view) {
     const Message presented = model.change([&](Game& game) {
         return game.restore(saved, name.toStdString(), name.toUpper().toStdString(), stampOf(path));
     });
+    readTurnFile(program, path);
     restoreComputerStrength(program, path);
     window.setEnabled(true);
     prompter.message(&window, presented);
@@ -262,6 +309,8 @@ void deleteSavedGame(Program& program, GameView& view) {
     if (prompter.message(&window, question) == MessageAnswer::Yes) {
         try {
             deleteSavedGameFile(fsPath(path));
+            // Its turns go with it; a game saved without them has nothing more to delete.
+            QFile::remove(turnFileOf(path));
         } catch (const std::exception& failure) {
             reportFileFailure(program, location::kDeleteGame, failure, path);
         }

@@ -18,5 +18,8 @@ void deleteSavedGame(Program& program, GameView& view);
 // The game in progress written to `file` without a question (the session is
 // ending): the game stays unsaved. False, and nothing said, when it cannot be written.
 bool saveForRecovery(Program& program, GameView& view, const QString& file);
+// The file beside a saved game that keeps its turns for the analysis:
+// "Nom.par" -> "Nom.coups".
+QString turnFileOf(const QString& savedGame);
 
 } // namespace lettrix

@@ -1,6 +1,7 @@
 set(test_sources
   ComputerPlayerTest.cpp
   EndGameTest.cpp
+  GameAnalysisTest.cpp
   GameTest.cpp
   TopGameTest.cpp
   GeneratorHarness.h

@@ -1,6 +1,7 @@
 #include "GameTestAccess.h"
 #include "engine/game/ClubDraw.h"
 #include "engine/game/Game.h"
+#include "engine/players/GameAnalysis.h"
 #include "engine/players/GeneratorCheck.h"
 #include "engine/players/LexiconIndex.h"
 #include "engine/players/MoveGenerator.h"
@@ -101,8 +102,18 @@ TEST_F(TopGameTest, AWholeSeededGameCreditsThePlayerAndTheTopOfEveryDraw) {
         ASSERT_FALSE(all.empty()) << rack;
         const Placement best = all.front();
 
-        mine += playDraw(game, draw);
+        const int points = playDraw(game, draw);
+        mine += points;
         top += best.points;
+        // The draw is kept for the analysis as the player played it, before the top was laid.
+        ASSERT_EQ(game.turnRecords().size(), static_cast<std::size_t>(draw));
+        const TurnRecord& turn = game.turnRecords().back();
+        EXPECT_EQ(turn.drawNumber, draw);
+        EXPECT_EQ(turn.points, points);
+        EXPECT_EQ(turn.kind, draw % 3 == 0 && all.size() > 1 ? TurnRecord::Kind::Place
+                             : draw % 3 == 1                 ? TurnRecord::Kind::Pass
+                                                             : TurnRecord::Kind::TimeOut);
+        EXPECT_EQ(turn.position.rack.size(), rack.size());
         ASSERT_EQ(game.phase(), TurnPhase::Drawing);
         // The top lies fixed on the board whatever the player did.
         for (const PlacedTile& placed : best.tiles) {
@@ -162,6 +173,13 @@ TEST_F(TopGameTest, AWholeSeededGameCreditsThePlayerAndTheTopOfEveryDraw) {
         }
     }
     EXPECT_TRUE(savedOnce);
+    // Its analysis adds up to the game's two columns.
+    const GameAnalysis analysis =
+        analyseGame(index, LeaveValues::builtIn(), game.turnRecords(), game.history().lines(), "");
+    EXPECT_EQ(analysis.playedPoints, mine);
+    EXPECT_EQ(analysis.topPoints, top);
+    EXPECT_EQ(analysis.lostPoints, top - mine);
+    EXPECT_TRUE(analysis.notAnalysed.empty());
     const EndCause cause = game.turn().endCause;
     EXPECT_TRUE(cause == EndCause::TopRackEmptied || cause == EndCause::TopBlocked ||
                 cause == EndCause::TopNoValidRack)

@@ -7,6 +7,7 @@
 #include "windows/game/GameTurns.h"
 #include "windows/game/GameWindowFixture.h"
 #include "windows/game/TileWidget.h"
+#include "windows/records/SavedGames.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -389,6 +390,7 @@ TEST_F(FrmMotrelTest, AGameInterruptedByTheSessionsEndIsOfferedAtTheNextStart) {
     ASSERT_TRUE(readOptions((folder() + QStringLiteral("/option.ret")).toStdString(), written));
     EXPECT_EQ(written.sevenTileBonus, 40);
     ASSERT_TRUE(QFile::exists(program.recoveryFile()));
+    ASSERT_TRUE(QFile::exists(turnFileOf(program.recoveryFile()))) << "its turns beside it";
 
     // The next start, answered No then Yes.
     for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
@@ -415,6 +417,7 @@ TEST_F(FrmMotrelTest, AGameInterruptedByTheSessionsEndIsOfferedAtTheNextStart) {
             EXPECT_EQ(next.gameWindow(), nullptr);
         }
         EXPECT_FALSE(QFile::exists(next.recoveryFile())) << "offered once";
+        EXPECT_FALSE(QFile::exists(turnFileOf(next.recoveryFile())));
     }
 }
 

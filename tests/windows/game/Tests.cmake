@@ -1,5 +1,6 @@
 set(test_sources
   AccessibilityTest.cpp
+  AnalysisWindowTest.cpp
   BestPlacementsWindowTest.cpp
   ComputerOpponentTest.cpp
   DesktopTest.cpp
