@@ -335,12 +335,98 @@ std::vector<AnchorRoom> anchorsOf(const std::array<Cell, kBoardSize>& cells) {
     return anchors;
 }
 
+// Whether the whole rack, with a few fixed letters of the board, holds exactly
+// the letters of a word (a blank standing for any letter), looked up in the tree
+// of the words' letter sets. A rack whose seven tiles make no word with the
+// letters of the squares they would share a word with cannot earn the
+// seven-tile bonus there, which is most of what a bound gains from it.
+class WholeRackWords {
+public:
+    WholeRackWords(const LexiconIndex& index, const RackState& rack)
+        : m_sets(index.letterSets()), m_counts(rack.counts), m_blanks(rack.blanks) {
+        for (int c : rack.counts) {
+            m_tiles += c;
+        }
+        m_tiles += rack.blanks;
+        m_known.fill(kUnknown);
+    }
+
+    int tiles() const { return m_tiles; }
+
+    // The rack with the fixed letters `a` and `b` (kLetters when there is none):
+    // whether some word is made of exactly these letters.
+    bool makeWord(int a, int b) const {
+        if (a > b) {
+            std::swap(a, b);
+        }
+        std::int8_t& known = m_known[static_cast<std::size_t>(a * (kNone + 1) + b)];
+        if (known == kUnknown) {
+            std::array<int, 26> need = m_counts;
+            int length = m_tiles;
+            for (int c : {a, b}) {
+                if (c < kNone) {
+                    ++need[static_cast<std::size_t>(c)];
+                    ++length;
+                }
+            }
+            known = length <= kLongestWord && match(LexiconIndex::kRoot, 0, m_blanks, length, need) ? 1 : 0;
+        }
+        return known != 0;
+    }
+
+private:
+    static constexpr int kNone = LexiconIndex::kLetters;
+    static constexpr std::int8_t kUnknown = -1;
+
+    // From `node`, the letters c..Z still to follow: need[c..] of each and
+    // `wild` of any, `rest` in all, in A-Z order.
+    bool match(Node node, int c, int wild, int rest, const std::array<int, 26>& need) const {
+        if (((m_sets.lengthsAhead(node) >> rest) & 1u) == 0) {
+            return false;
+        }
+        if (rest == 0) {
+            return true;
+        }
+        while (c < 26 && need[static_cast<std::size_t>(c)] == 0 && wild == 0) {
+            ++c;
+        }
+        if (c == 26) {
+            return false;
+        }
+        Node n = node;
+        for (int k = 0; k < need[static_cast<std::size_t>(c)]; ++k) {
+            if ((m_sets.followers(n) & (1u << c)) == 0) {
+                return false;
+            }
+            n = m_sets.next(n, c);
+        }
+        const int taken = need[static_cast<std::size_t>(c)];
+        for (int w = 0;; ++w) {
+            if (match(n, c + 1, wild - w, rest - taken - w, need)) {
+                return true;
+            }
+            if (w == wild || (m_sets.followers(n) & (1u << c)) == 0) {
+                return false;
+            }
+            n = m_sets.next(n, c);
+        }
+    }
+
+    const LexiconIndex::Tree& m_sets;
+    std::array<int, 26> m_counts;
+    int m_blanks;
+    int m_tiles = 0;
+    mutable std::array<std::int8_t, (kNone + 1) * (kNone + 1)> m_known{};
+};
+
 // The most that any placement searched from an anchor could be worth, for the
 // search of the best placement to leave out the anchors that cannot beat it.
 // For each square where the word may begin, the nine squares from there hold
 // every word that begins there: their fixed tiles, the rack's best values on
-// their best letter premiums, all their word premiums, the best crossing words
-// and the seven-tile bonus when seven squares are free.
+// their best letter premiums, all their word premiums, the best crossing words,
+// and the seven-tile bonus only when the whole rack fits from there and its
+// letters with the fixed ones among them make a word; otherwise at most six
+// tiles are laid from that square.
 class AnchorBound {
     static void sortDown(std::array<int, kLongestWord>& numbers, std::size_t count) {
         for (std::size_t k = 1; k < count; ++k) {
@@ -354,7 +440,8 @@ class AnchorBound {
     }
 
 public:
-    AnchorBound(const RackState& rack, int bonus) : m_bonus(bonus) {
+    AnchorBound(const LexiconIndex& index, const RackState& rack, int bonus)
+        : m_wholeRack(index, rack), m_bonus(bonus) {
         for (int c = 0; c < 26; ++c) {
             for (int k = 0; k < rack.counts[static_cast<std::size_t>(c)]; ++k) {
                 m_values.push_back(kLetterValues[static_cast<std::size_t>(c)]);
@@ -362,6 +449,15 @@ public:
         }
         m_values.resize(m_values.size() + static_cast<std::size_t>(rack.blanks), 0);
         std::sort(m_values.begin(), m_values.end(), std::greater<>());
+        m_usable = rack.usable();
+        for (int c = 0; c < 26; ++c) {
+            if (rack.counts[static_cast<std::size_t>(c)] > 0) {
+                m_byValue.push_back(c);
+            }
+        }
+        std::stable_sort(m_byValue.begin(), m_byValue.end(), [](int x, int y) {
+            return kLetterValues[static_cast<std::size_t>(x)] > kLetterValues[static_cast<std::size_t>(y)];
+        });
     }
 
     int operator()(const std::array<Cell, kBoardSize>& cells, const AnchorRoom& a) const {
@@ -372,27 +468,44 @@ public:
             }
         }
         const int lastFirst = a.room < 0 ? first : a.anchor;
-        const int best = m_values.empty() ? 0 : m_values.front();
+        if (blocked(cells[static_cast<std::size_t>(a.anchor)])) {
+            return 0; // no tile of the rack may go on the anchor
+        }
         int bound = 0;
         for (int start = first; start <= lastFirst; ++start) {
+            const bool wholeRack = wholeRackFrom(cells, start);
+            const std::size_t most =
+                wholeRack ? m_values.size() : std::min<std::size_t>(m_values.size(), kRackSize - 1);
+            // The squares a word from `start` can reach with `most` tiles: up
+            // to the last of them and the fixed tiles just after it, short of a
+            // square where no tile of the rack may go.
             int fixed = 0;
             int factor = 1;
             std::array<int, kLongestWord> letterFactors{};
             std::array<int, kLongestWord> crossing{};
             std::size_t free = 0;
+            bool reachesAnchor = true;
             for (int i = start; i < std::min(kBoardSize, start + kLongestWord); ++i) {
                 const Cell& cell = cells[static_cast<std::size_t>(i)];
                 if (cell.letter >= 0) {
                     fixed += cell.value;
                     continue;
                 }
+                if (free == most || blocked(cell)) {
+                    reachesAnchor = i > a.anchor;
+                    break;
+                }
                 factor *= cell.wordFactor;
                 letterFactors[free] = cell.letterFactor;
                 crossing[free] =
-                    cell.hasCross ? (cell.crossSum + best * cell.letterFactor) * cell.wordFactor : 0;
+                    cell.hasCross ? (cell.crossSum + bestValueFor(cell) * cell.letterFactor) * cell.wordFactor
+                                  : 0;
                 ++free;
             }
-            const std::size_t tiles = std::min(free, m_values.size());
+            if (!reachesAnchor) {
+                continue;
+            }
+            const std::size_t tiles = free;
             // At most nine numbers each: sorted in place, highest first.
             sortDown(letterFactors, free);
             sortDown(crossing, free);
@@ -402,15 +515,60 @@ public:
                 letters += m_values[k] * letterFactors[k];
                 cross += crossing[k];
             }
-            const int seven = tiles >= static_cast<std::size_t>(kRackSize) ? m_bonus : 0;
+            const int seven = wholeRack && tiles >= static_cast<std::size_t>(kRackSize) ? m_bonus : 0;
             bound = std::max(bound, (fixed + letters) * factor + cross + std::max(seven, 0));
         }
         return bound;
     }
 
 private:
-    std::vector<int> m_values; // the rack's tile values, highest first (a blank 0)
+    WholeRackWords m_wholeRack;
+    std::vector<int> m_values;  // the rack's tile values, highest first (a blank 0)
+    std::vector<int> m_byValue; // the rack's letters, highest value first
+    std::uint32_t m_usable = 0; // the letters its tiles may carry
     int m_bonus;
+
+    bool blocked(const Cell& cell) const { return (cell.cross & m_usable) == 0; }
+    // The highest value a tile of the rack may have on an empty square.
+    int bestValueFor(const Cell& cell) const {
+        for (int c : m_byValue) {
+            if ((cell.cross >> c) & 1u) {
+                return kLetterValues[static_cast<std::size_t>(c)];
+            }
+        }
+        return 0; // only a blank
+    }
+
+    // Whether a placement of all seven tiles of the rack beginning at `start`
+    // may make a word: it fills the first seven empty squares from there and
+    // takes in the fixed tiles between them and just after them.
+    bool wholeRackFrom(const std::array<Cell, kBoardSize>& cells, int start) const {
+        if (m_wholeRack.tiles() != kRackSize) {
+            return m_wholeRack.tiles() > kRackSize; // never with a real rack: no shortcut then
+        }
+        std::array<int, 2> fixed{LexiconIndex::kLetters, LexiconIndex::kLetters};
+        std::size_t fixedCount = 0;
+        int laid = 0;
+        int i = start;
+        for (; i < kBoardSize; ++i) {
+            const Cell& cell = cells[static_cast<std::size_t>(i)];
+            if (cell.letter < 0) {
+                if (laid == kRackSize) {
+                    break;
+                }
+                if (blocked(cell)) {
+                    return false;
+                }
+                ++laid;
+                continue;
+            }
+            if (cell.letter >= LexiconIndex::kLetters || fixedCount == fixed.size()) {
+                return false; // a tile without a letter, or a word longer than nine letters
+            }
+            fixed[fixedCount++] = cell.letter;
+        }
+        return laid == kRackSize && i - start <= kLongestWord && m_wholeRack.makeWord(fixed[0], fixed[1]);
+    }
 };
 
 // The search along one line, anchor after anchor, in the manner of Appel and
@@ -669,7 +827,7 @@ void search(const LexiconIndex& index, const BoardLetters& board, std::string_vi
             int bound;
         };
         std::vector<Job> jobs;
-        const AnchorBound bound(rack, options.sevenTileBonus);
+        const AnchorBound bound(index, rack, options.sevenTileBonus);
         for (int k = 0; k < kLines; ++k) {
             for (const AnchorRoom& a : anchorsOf(lines[k].cells)) {
                 jobs.push_back({k, a, bound(lines[k].cells, a)});
