@@ -33,7 +33,7 @@ const WordList& words() {
 }
 
 const LexiconIndex& index() {
-    static const LexiconIndex* i = new LexiconIndex(words());
+    static const LexiconIndex* i = new LexiconIndex(LexiconIndex::ofList(words()));
     return *i;
 }
 
@@ -359,14 +359,16 @@ void BM_BuildIndex(benchmark::State& st) {
 }
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The index of the loaded list as a program asks for it once the list is loaded:
-// the check that the list is the shipped one, then the index written into the
-// program at build time.
+// The index of the loaded list as a program makes it the first time, once the
+// list is loaded: the check that the list is the shipped one, then the index
+// written into the program at build time (LexiconIndex::ofList keeps it, so a
+// second call of the program costs nothing).
 void BM_IndexOfLoadedList(benchmark::State& st) {
     const WordList& list = words();
     bool shipped = false;
     for (auto _ : st) {
-        const LexiconIndex ready = LexiconIndex::ofList(list);
+        const bool same = LexiconIndex::fingerprintOf(list) == LexiconIndex::shippedFingerprint();
+        const LexiconIndex ready = same ? LexiconIndex::shipped() : LexiconIndex(list);
         shipped = ready.isShipped();
         benchmark::DoNotOptimize(ready);
     }
