@@ -161,10 +161,11 @@ void squareFactors(int n, Cell& cell) {
 }
 
 // The board seen along every row and every column, with the crossing words of
-// each empty square worked out once.
+// each empty square worked out once, for the letters the rack can give
+// (`usable`): no other letter is ever tried there.
 class Lines {
 public:
-    Lines(const LexiconIndex& index, const BoardLetters& board) {
+    Lines(const LexiconIndex& index, const BoardLetters& board, std::uint32_t usable) {
         const bool firstMove = board.empty();
         for (int k = 0; k < kLines; ++k) {
             Line& line = m_lines[static_cast<std::size_t>(k)];
@@ -184,7 +185,7 @@ public:
                 } else if (firstMove) {
                     cell.anchor = n == kCentreSquare;
                 } else {
-                    crossing(index, board, n, across, cell);
+                    crossing(index, board, n, across, usable, cell);
                 }
             }
             if (!firstMove) {
@@ -205,7 +206,8 @@ private:
 
     // The word that a tile on empty square n would form across the line: down
     // its column when the line is a row (`down` true), along its row otherwise.
-    static void crossing(const LexiconIndex& index, const BoardLetters& board, int n, bool down, Cell& cell) {
+    static void crossing(const LexiconIndex& index, const BoardLetters& board, int n, bool down,
+                         std::uint32_t usable, Cell& cell) {
         const auto filled = [&](int m) { return board.letters[static_cast<std::size_t>(m)] != 0; };
         const auto hasBefore = [&](int m) { return down ? squareRow(m) > 1 : squareColumn(m) > 1; };
         const auto hasAfter = [&](int m) {
@@ -246,7 +248,7 @@ private:
             return;
         }
         const std::string_view rest(after.data(), afterLength);
-        for (std::uint32_t letters = index.followers(node); letters != 0; letters &= letters - 1) {
+        for (std::uint32_t letters = index.followers(node) & usable; letters != 0; letters &= letters - 1) {
             const int c = __builtin_ctz(letters);
             Node end = index.next(node, c);
             if (index.walk(end, rest) && index.isWord(end)) {
@@ -257,7 +259,9 @@ private:
 };
 
 // The prefixes of words that rack tiles alone can spell, up to 8 letters, found
-// once for a rack and tried before every anchor that has room for them.
+// for a rack as the anchors ask for them, one length after the other (an anchor
+// with little room before it needs only the short ones), and tried before every
+// anchor that has room for them.
 struct Prefix {
     Node node = LexiconIndex::kRoot;
     std::uint32_t followers = 0; // letters that continue the prefix
@@ -269,40 +273,69 @@ struct Prefix {
 
 class Prefixes {
 public:
-    Prefixes(const LexiconIndex& index, RackState& rack) : m_index(index) {
+    Prefixes(const LexiconIndex& index, const RackState& rack) : m_index(index), m_rack(rack) {
         Prefix root;
-        grow(root, rack);
+        keep(root, rack);
     }
-    const std::vector<Prefix>& ofLength(int n) const { return m_byLength[static_cast<std::size_t>(n)]; }
+    // The prefixes of n letters that a tile of the rack left can continue.
+    const std::vector<Prefix>& ofLength(int n) {
+        while (m_longest < n) {
+            lengthen();
+        }
+        return m_byLength[static_cast<std::size_t>(n)];
+    }
 
 private:
     const LexiconIndex& m_index;
+    const RackState m_rack;
+    int m_longest = 0; // the longest prefixes found so far
     std::array<std::vector<Prefix>, kLongestWord> m_byLength;
 
-    void grow(Prefix& p, RackState& rack) {
+    // A prefix goes on with a tile of the rack on the anchor: one that no tile
+    // left can continue (the whole rack laid, or a dead end) is never tried, nor
+    // any longer one from it.
+    void keep(Prefix& p, const RackState& left) {
         p.followers = m_index.followers(p.node);
-        p.usable = rack.usable();
-        m_byLength[p.length].push_back(p);
-        if (p.length == kLongestWord - 1) {
+        p.usable = left.usable();
+        if ((p.followers & p.usable) != 0) {
+            m_byLength[p.length].push_back(p);
+        }
+    }
+
+    // The prefixes one letter longer than the longest found.
+    void lengthen() {
+        const auto length = static_cast<std::size_t>(m_longest);
+        ++m_longest;
+        if (m_longest > kLongestWord - 1) {
             return;
         }
-        const Prefix parent = p;
-        for (std::uint32_t letters = parent.followers & rack.usable(); letters != 0; letters &= letters - 1) {
-            const int c = __builtin_ctz(letters);
-            Prefix child = parent;
-            child.node = m_index.next(parent.node, c);
-            child.letters[parent.length] = static_cast<std::uint8_t>(c);
-            child.length = static_cast<std::uint8_t>(parent.length + 1);
-            if (rack.counts[static_cast<std::size_t>(c)] > 0) {
-                rack.take(c);
-                grow(child, rack);
-                rack.giveBack(c);
+        for (const Prefix& parent : m_byLength[length]) {
+            RackState left = m_rack;
+            for (std::size_t k = 0; k < length; ++k) {
+                if ((parent.blanks >> k) & 1u) {
+                    --left.blanks;
+                } else {
+                    left.take(parent.letters[k]);
+                }
             }
-            if (rack.blanks > 0) {
-                --rack.blanks;
-                child.blanks = static_cast<std::uint8_t>(parent.blanks | (1u << parent.length));
-                grow(child, rack);
-                ++rack.blanks;
+            for (std::uint32_t letters = parent.followers & parent.usable; letters != 0;
+                 letters &= letters - 1) {
+                const int c = __builtin_ctz(letters);
+                Prefix child = parent;
+                child.node = m_index.next(parent.node, c);
+                child.letters[length] = static_cast<std::uint8_t>(c);
+                child.length = static_cast<std::uint8_t>(length + 1);
+                if (left.counts[static_cast<std::size_t>(c)] > 0) {
+                    left.take(c);
+                    keep(child, left);
+                    left.giveBack(c);
+                }
+                if (left.blanks > 0) {
+                    --left.blanks;
+                    child.blanks = static_cast<std::uint8_t>(parent.blanks | (1u << length));
+                    keep(child, left);
+                    ++left.blanks;
+                }
             }
         }
     }
@@ -578,7 +611,7 @@ private:
 template <class Sink> class LineSearch {
 public:
     LineSearch(const LexiconIndex& index, const Line& line, int lineNumber, RackState& rack,
-               const Prefixes& prefixes, int bonus, Sink& sink)
+               Prefixes& prefixes, int bonus, Sink& sink)
         : m_index(index), m_cells(line.cells), m_line(lineNumber), m_across(lineNumber < kBoardSize),
           m_rack(rack), m_prefixes(prefixes), m_bonus(bonus), m_sink(sink) {}
 
@@ -604,7 +637,7 @@ private:
     int m_line;
     bool m_across;
     RackState& m_rack;
-    const Prefixes& m_prefixes;
+    Prefixes& m_prefixes;
     int m_bonus;
     Sink& m_sink;
 
@@ -812,8 +845,8 @@ void search(const LexiconIndex& index, const BoardLetters& board, std::string_vi
     if (rack.mask == 0 && rack.blanks == 0) {
         return;
     }
-    const Lines lines(index, board);
-    const Prefixes prefixes(index, rack);
+    const Lines lines(index, board, rack.usable());
+    Prefixes prefixes(index, rack);
     if constexpr (!Sink::kSkipsAnchors) {
         for (int k = 0; k < kLines; ++k) {
             LineSearch<Sink>(index, lines[k], k, rack, prefixes, options.sevenTileBonus, sink).run();
