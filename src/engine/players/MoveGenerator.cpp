@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace lettrix {
 namespace {
@@ -452,6 +453,18 @@ private:
     mutable std::array<std::int8_t, (kNone + 1) * (kNone + 1)> m_known{};
 };
 
+// For each square of a line and each number of tiles, the most that laying
+// that many tiles of the rack from that square on could add to a word: the
+// letters (the fixed tiles reached and the rack's best values on the best
+// letter premiums), the product of the word premiums and the crossing words.
+// The search of the best placement leaves out a word begun whose best ending
+// cannot reach what it already has.
+struct SuffixBounds {
+    std::array<std::array<int, kRackSize + 1>, kBoardSize> letters{};
+    std::array<std::array<int, kRackSize + 1>, kBoardSize> factor{};
+    std::array<std::array<int, kRackSize + 1>, kBoardSize> cross{};
+};
+
 // The most that any placement searched from an anchor could be worth, for the
 // search of the best placement to leave out the anchors that cannot beat it.
 // For each square where the word may begin, the nine squares from there hold
@@ -554,22 +567,59 @@ public:
         return bound;
     }
 
-private:
-    WholeRackWords m_wholeRack;
-    std::vector<int> m_values;  // the rack's tile values, highest first (a blank 0)
-    std::vector<int> m_byValue; // the rack's letters, highest value first
-    std::uint32_t m_usable = 0; // the letters its tiles may carry
-    int m_bonus;
-
-    bool blocked(const Cell& cell) const { return (cell.cross & m_usable) == 0; }
-    // The highest value a tile of the rack may have on an empty square.
-    int bestValueFor(const Cell& cell) const {
-        for (int c : m_byValue) {
-            if ((cell.cross >> c) & 1u) {
-                return kLetterValues[static_cast<std::size_t>(c)];
+    // The bounds of the endings of words along a line (see SuffixBounds).
+    void suffixes(const std::array<Cell, kBoardSize>& cells, SuffixBounds& out) const {
+        for (int from = 0; from < kBoardSize; ++from) {
+            std::array<int, kRackSize> letterFactors{};
+            int fixed = 0;
+            int factor = 1;
+            int cross = 0;
+            int letters = 0;
+            std::size_t free = 0;
+            const auto at = static_cast<std::size_t>(from);
+            out.letters[at][0] = 0;
+            out.factor[at][0] = 1;
+            out.cross[at][0] = 0;
+            int i = from;
+            while (free < std::min<std::size_t>(m_values.size(), kRackSize)) {
+                while (i < kBoardSize && cells[static_cast<std::size_t>(i)].letter >= 0) {
+                    fixed += cells[static_cast<std::size_t>(i)].value;
+                    ++i;
+                }
+                if (i == kBoardSize || blocked(cells[static_cast<std::size_t>(i)])) {
+                    break;
+                }
+                const Cell& cell = cells[static_cast<std::size_t>(i)];
+                factor *= cell.wordFactor;
+                if (cell.hasCross) {
+                    cross += (cell.crossSum + bestValueFor(cell) * cell.letterFactor) * cell.wordFactor;
+                }
+                // The letter premiums highest first, paired with the values.
+                std::size_t u = free;
+                for (; u > 0 && letterFactors[u - 1] < cell.letterFactor; --u) {
+                    letterFactors[u] = letterFactors[u - 1];
+                }
+                letterFactors[u] = cell.letterFactor;
+                ++free;
+                ++i;
+                int after = 0; // the fixed tiles just after the last tile
+                for (int j = i; j < kBoardSize && cells[static_cast<std::size_t>(j)].letter >= 0; ++j) {
+                    after += cells[static_cast<std::size_t>(j)].value;
+                }
+                letters = 0;
+                for (std::size_t k = 0; k < free; ++k) {
+                    letters += m_values[k] * letterFactors[k];
+                }
+                out.letters[at][free] = fixed + after + letters;
+                out.factor[at][free] = factor;
+                out.cross[at][free] = cross;
+            }
+            for (std::size_t k = free + 1; k <= kRackSize; ++k) {
+                out.letters[at][k] = out.letters[at][free];
+                out.factor[at][k] = out.factor[at][free];
+                out.cross[at][k] = out.cross[at][free];
             }
         }
-        return 0; // only a blank
     }
 
     // Whether a placement of all seven tiles of the rack beginning at `start`
@@ -602,6 +652,26 @@ private:
         }
         return laid == kRackSize && i - start <= kLongestWord && m_wholeRack.makeWord(fixed[0], fixed[1]);
     }
+
+    int tiles() const { return m_wholeRack.tiles(); }
+
+private:
+    WholeRackWords m_wholeRack;
+    std::vector<int> m_values;  // the rack's tile values, highest first (a blank 0)
+    std::vector<int> m_byValue; // the rack's letters, highest value first
+    std::uint32_t m_usable = 0; // the letters its tiles may carry
+    int m_bonus;
+
+    bool blocked(const Cell& cell) const { return (cell.cross & m_usable) == 0; }
+    // The highest value a tile of the rack may have on an empty square.
+    int bestValueFor(const Cell& cell) const {
+        for (int c : m_byValue) {
+            if ((cell.cross >> c) & 1u) {
+                return kLetterValues[static_cast<std::size_t>(c)];
+            }
+        }
+        return 0; // only a blank
+    }
 };
 
 // The search along one line, anchor after anchor, in the manner of Appel and
@@ -619,6 +689,13 @@ public:
         for (const AnchorRoom& a : anchorsOf(m_cells)) {
             searchAnchor(a);
         }
+    }
+
+    // Leaves out the words begun whose best ending the sink does not want.
+    void prune(const AnchorBound& bound, const SuffixBounds& suffixes) {
+        m_bound = &bound;
+        m_suffixes = &suffixes;
+        m_tiles = bound.tiles();
     }
 
     // The words through one anchor that begin at it or left of it.
@@ -640,6 +717,11 @@ private:
     Prefixes& m_prefixes;
     int m_bonus;
     Sink& m_sink;
+
+    const AnchorBound* m_bound = nullptr;
+    const SuffixBounds* m_suffixes = nullptr;
+    int m_tiles = 0;              // the rack's tiles
+    bool m_wholeRackHere = false; // whether the whole rack may make a word from m_start
 
     int m_anchor = 0;
     int m_start = 0;
@@ -666,6 +748,7 @@ private:
             sum += cell.value;
         }
         m_start = first;
+        m_wholeRackHere = m_bound != nullptr && m_bound->wholeRackFrom(m_cells, first);
         extend(anchor, node, sum, 1, 0, 0);
     }
 
@@ -675,6 +758,7 @@ private:
         const Cell& anchor = m_cells[static_cast<std::size_t>(m_anchor)];
         for (int length = 0; length <= room; ++length) {
             const int first = m_anchor - length;
+            m_wholeRackHere = m_bound != nullptr && m_bound->wholeRackFrom(m_cells, first);
             for (const Prefix& p : m_prefixes.ofLength(length)) {
                 if ((p.followers & p.usable & anchor.cross) == 0) {
                     continue;
@@ -719,8 +803,17 @@ private:
             if (i == kBoardSize) {
                 return;
             }
-            const Cell& cell = m_cells[static_cast<std::size_t>(i)];
             const auto at = static_cast<std::size_t>(i);
+            if (m_suffixes != nullptr && laid < m_tiles) {
+                const auto left = static_cast<std::size_t>(m_tiles - laid);
+                const int most =
+                    (sum + m_suffixes->letters[at][left]) * factor * m_suffixes->factor[at][left] +
+                    crossPoints + m_suffixes->cross[at][left] + (m_wholeRackHere ? std::max(m_bonus, 0) : 0);
+                if (!m_sink.wants(most)) {
+                    return;
+                }
+            }
+            const Cell& cell = m_cells[static_cast<std::size_t>(i)];
             for (std::uint32_t letters = m_index.followers(node) & cell.cross & m_rack.usable(); letters != 0;
                  letters &= letters - 1) {
                 const int c = __builtin_ctz(letters);
@@ -868,12 +961,23 @@ void search(const LexiconIndex& index, const BoardLetters& board, std::string_vi
         }
         std::stable_sort(jobs.begin(), jobs.end(),
                          [](const Job& x, const Job& y) { return x.bound > y.bound; });
+        // The bounds of the words' endings, for the lines searched.
+        std::array<std::unique_ptr<SuffixBounds>, kLines> suffixes;
         for (const Job& job : jobs) {
             if (!sink.wants(job.bound)) {
                 break;
             }
-            LineSearch<Sink>(index, lines[job.line], job.line, rack, prefixes, options.sevenTileBonus, sink)
-                .searchAnchor(job.anchor);
+            LineSearch<Sink> line(index, lines[job.line], job.line, rack, prefixes, options.sevenTileBonus,
+                                  sink);
+            if (bound.tiles() <= kRackSize) {
+                std::unique_ptr<SuffixBounds>& ends = suffixes[static_cast<std::size_t>(job.line)];
+                if (!ends) {
+                    ends = std::make_unique<SuffixBounds>();
+                    bound.suffixes(lines[job.line].cells, *ends);
+                }
+                line.prune(bound, *ends);
+            }
+            line.searchAnchor(job.anchor);
         }
     }
 }
