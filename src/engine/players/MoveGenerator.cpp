@@ -349,8 +349,17 @@ struct AnchorRoom {
     int room = 0;
 };
 
-std::vector<AnchorRoom> anchorsOf(const std::array<Cell, kBoardSize>& cells) {
-    std::vector<AnchorRoom> anchors;
+// The anchors of one line, at most one a square.
+struct Anchors {
+    std::array<AnchorRoom, kBoardSize> items{};
+    std::size_t count = 0;
+    void push_back(const AnchorRoom& a) { items[count++] = a; }
+    const AnchorRoom* begin() const { return items.data(); }
+    const AnchorRoom* end() const { return items.data() + count; }
+};
+
+Anchors anchorsOf(const std::array<Cell, kBoardSize>& cells) {
+    Anchors anchors;
     int freeBefore = 0; // empty squares that touch nothing, just before i
     for (int i = 0; i < kBoardSize; ++i) {
         const Cell& cell = cells[static_cast<std::size_t>(i)];
@@ -460,6 +469,7 @@ private:
 // The search of the best placement leaves out a word begun whose best ending
 // cannot reach what it already has.
 struct SuffixBounds {
+    std::array<bool, kBoardSize> ready{}; // worked out for that square yet
     std::array<std::array<int, kRackSize + 1>, kBoardSize> letters{};
     std::array<std::array<int, kRackSize + 1>, kBoardSize> factor{};
     std::array<std::array<int, kRackSize + 1>, kBoardSize> cross{};
@@ -554,7 +564,6 @@ public:
             const std::size_t tiles = free;
             // At most nine numbers each: sorted in place, highest first.
             sortDown(letterFactors, free);
-            sortDown(crossing, free);
             int letters = 0;
             int cross = 0;
             for (std::size_t k = 0; k < tiles; ++k) {
@@ -567,16 +576,21 @@ public:
         return bound;
     }
 
-    // The bounds of the endings of words along a line (see SuffixBounds).
-    void suffixes(const std::array<Cell, kBoardSize>& cells, SuffixBounds& out) const {
-        for (int from = 0; from < kBoardSize; ++from) {
+    // The bounds of the endings of words along a line from one square (see
+    // SuffixBounds), worked out the first time they are asked for.
+    void suffixes(const std::array<Cell, kBoardSize>& cells, int from, SuffixBounds& out) const {
+        const auto at = static_cast<std::size_t>(from);
+        if (out.ready[at]) {
+            return;
+        }
+        out.ready[at] = true;
+        {
             std::array<int, kRackSize> letterFactors{};
             int fixed = 0;
             int factor = 1;
             int cross = 0;
             int letters = 0;
             std::size_t free = 0;
-            const auto at = static_cast<std::size_t>(from);
             out.letters[at][0] = 0;
             out.factor[at][0] = 1;
             out.cross[at][0] = 0;
@@ -692,7 +706,7 @@ public:
     }
 
     // Leaves out the words begun whose best ending the sink does not want.
-    void prune(const AnchorBound& bound, const SuffixBounds& suffixes) {
+    void prune(const AnchorBound& bound, SuffixBounds& suffixes) {
         m_bound = &bound;
         m_suffixes = &suffixes;
         m_tiles = bound.tiles();
@@ -719,7 +733,7 @@ private:
     Sink& m_sink;
 
     const AnchorBound* m_bound = nullptr;
-    const SuffixBounds* m_suffixes = nullptr;
+    SuffixBounds* m_suffixes = nullptr;
     int m_tiles = 0;              // the rack's tiles
     bool m_wholeRackHere = false; // whether the whole rack may make a word from m_start
 
@@ -805,6 +819,7 @@ private:
             }
             const auto at = static_cast<std::size_t>(i);
             if (m_suffixes != nullptr && laid < m_tiles) {
+                m_bound->suffixes(m_cells, i, *m_suffixes);
                 const auto left = static_cast<std::size_t>(m_tiles - laid);
                 const int most =
                     (sum + m_suffixes->letters[at][left]) * factor * m_suffixes->factor[at][left] +
@@ -953,6 +968,7 @@ void search(const LexiconIndex& index, const BoardLetters& board, std::string_vi
             int bound;
         };
         std::vector<Job> jobs;
+        jobs.reserve(kLines * 4);
         const AnchorBound bound(index, rack, options.sevenTileBonus);
         for (int k = 0; k < kLines; ++k) {
             for (const AnchorRoom& a : anchorsOf(lines[k].cells)) {
@@ -973,7 +989,6 @@ void search(const LexiconIndex& index, const BoardLetters& board, std::string_vi
                 std::unique_ptr<SuffixBounds>& ends = suffixes[static_cast<std::size_t>(job.line)];
                 if (!ends) {
                     ends = std::make_unique<SuffixBounds>();
-                    bound.suffixes(lines[job.line].cells, *ends);
                 }
                 line.prune(bound, *ends);
             }
