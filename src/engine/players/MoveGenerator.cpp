@@ -469,6 +469,18 @@ private:
 // The search of the best placement leaves out a word begun whose best ending
 // cannot reach what it already has.
 struct SuffixBounds {
+    bool lineReady = false;
+    // The empty squares a tile of the rack may take before each square, and
+    // the first square from each one where none may.
+    std::array<int, kBoardSize + 1> freeBefore{};
+    std::array<int, kBoardSize> nextBlocked{};
+    // The squares from `from` to just before `end` that tiles may fill.
+    int reachable(int from, int end) const {
+        const int stop = std::min(end, nextBlocked[static_cast<std::size_t>(from)]);
+        return stop <= from
+                   ? 0
+                   : freeBefore[static_cast<std::size_t>(stop)] - freeBefore[static_cast<std::size_t>(from)];
+    }
     std::array<bool, kBoardSize> ready{}; // worked out for that square yet
     std::array<std::array<int, kRackSize + 1>, kBoardSize> letters{};
     std::array<std::array<int, kRackSize + 1>, kBoardSize> factor{};
@@ -579,6 +591,22 @@ public:
     // The bounds of the endings of words along a line from one square (see
     // SuffixBounds), worked out the first time they are asked for.
     void suffixes(const std::array<Cell, kBoardSize>& cells, int from, SuffixBounds& out) const {
+        if (!out.lineReady) {
+            out.lineReady = true;
+            int blockedAt = kBoardSize;
+            for (int i = kBoardSize - 1; i >= 0; --i) {
+                const Cell& cell = cells[static_cast<std::size_t>(i)];
+                if (cell.letter < 0 && blocked(cell)) {
+                    blockedAt = i;
+                }
+                out.nextBlocked[static_cast<std::size_t>(i)] = blockedAt;
+            }
+            for (int i = 0; i < kBoardSize; ++i) {
+                const Cell& cell = cells[static_cast<std::size_t>(i)];
+                out.freeBefore[static_cast<std::size_t>(i + 1)] =
+                    out.freeBefore[static_cast<std::size_t>(i)] + (cell.letter < 0 && !blocked(cell) ? 1 : 0);
+            }
+        }
         const auto at = static_cast<std::size_t>(from);
         if (out.ready[at]) {
             return;
@@ -820,10 +848,18 @@ private:
             const auto at = static_cast<std::size_t>(i);
             if (m_suffixes != nullptr && laid < m_tiles) {
                 m_bound->suffixes(m_cells, i, *m_suffixes);
-                const auto left = static_cast<std::size_t>(m_tiles - laid);
+                // No more tiles than the squares left before the word would
+                // pass nine letters or reach a square none may take.
+                const int left = m_tiles - laid;
+                const int room = m_suffixes->reachable(i, std::min(kBoardSize, m_start + kLongestWord));
+                const auto tiles = static_cast<std::size_t>(std::min(left, room));
+                if (tiles == 0) {
+                    return;
+                }
+                const bool wholeRack = m_wholeRackHere && room >= left;
                 const int most =
-                    (sum + m_suffixes->letters[at][left]) * factor * m_suffixes->factor[at][left] +
-                    crossPoints + m_suffixes->cross[at][left] + (m_wholeRackHere ? std::max(m_bonus, 0) : 0);
+                    (sum + m_suffixes->letters[at][tiles]) * factor * m_suffixes->factor[at][tiles] +
+                    crossPoints + m_suffixes->cross[at][tiles] + (wholeRack ? std::max(m_bonus, 0) : 0);
                 if (!m_sink.wants(most)) {
                     return;
                 }
