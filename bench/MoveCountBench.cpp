@@ -81,7 +81,7 @@ public:
             m_used[static_cast<std::size_t>(t)] = true;
             table.tiles[t].place = place::onSquare(n);
         }
-        table.lv = table.tiles.values();
+        table.squareValues = table.tiles.values();
     }
 
     void fixMove() {
@@ -89,7 +89,7 @@ public:
             const int n = place::squareOf(table.tiles[t].place);
             if (n != 0 && table.tiles[t].movable) {
                 table.tiles[t].movable = false;
-                table.lp.set(n, 9);
+                table.squareMarks.set(n, 9);
             }
         }
         state.window.wordOnBoard = true;
@@ -136,7 +136,7 @@ void countLoop(benchmark::State& st, BusyBoard& board) {
     for (auto _ : st) {
         MoveCount count = countMove(board.table, board.state);
         benchmark::DoNotOptimize(count);
-        restoreMarks(board.table.lp);
+        restoreMarks(board.table.squareMarks);
     }
 }
 
@@ -146,7 +146,7 @@ void BM_CountMoveKnownWords(benchmark::State& st) {
     BusyBoard board;
     layMidGame(board);
     const MoveCount probe = countMove(board.table, board.state);
-    restoreMarks(board.table.lp);
+    restoreMarks(board.table.squareMarks);
     for (const auto* strings : {&probe.rowStrings, &probe.columnStrings}) {
         for (const std::string& s : *strings) {
             if (isWord(s)) {
@@ -159,7 +159,7 @@ void BM_CountMoveKnownWords(benchmark::State& st) {
         st.SkipWithError("the move was expected to be accepted without a notice");
         return;
     }
-    restoreMarks(board.table.lp);
+    restoreMarks(board.table.squareMarks);
     countLoop(st, board);
     st.counters["words"] = static_cast<double>(words.size());
 }

@@ -176,8 +176,8 @@ public:
                 tile.letter = m_board.letters[static_cast<std::size_t>(n)];
                 tile.place = place::onSquare(n);
                 tile.movable = false;
-                table.lp.set(n, 9);
-                table.lv[static_cast<std::size_t>(n)] = m_board.values[static_cast<std::size_t>(n)];
+                table.squareMarks.set(n, 9);
+                table.squareValues[static_cast<std::size_t>(n)] = m_board.values[static_cast<std::size_t>(n)];
                 tile.value =
                     m_board.values[static_cast<std::size_t>(n)]; // the count rebuilds Lv from the tiles
             }
@@ -295,17 +295,17 @@ private:
             Tile& tile = table.tiles[t++];
             tile.letter = p.letter;
             tile.place = place::onSquare(p.square);
-            table.lv[static_cast<std::size_t>(p.square)] = p.blank ? 0 : letterValue(p.letter);
+            table.squareValues[static_cast<std::size_t>(p.square)] = p.blank ? 0 : letterValue(p.letter);
             tile.value = p.blank ? 0 : letterValue(p.letter);
         }
         state.game.longWord.clear();
         const MoveCount c = countMove(table, state);
-        restoreMarks(table.lp);
+        restoreMarks(table.squareMarks);
         for (int u = m_free; u < t; ++u) {
             table.tiles[u].place = place::home(u);
         }
         for (const PlacedTile& p : m_tiles) {
-            table.lv[static_cast<std::size_t>(p.square)] = 0;
+            table.squareValues[static_cast<std::size_t>(p.square)] = 0;
         }
         if (c.accepted() && c.missingWords.empty() && state.game.longWord.empty()) {
             m_best = std::max(m_best, c.total());

@@ -18,7 +18,7 @@ ensure_packages() {
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libxcb1-dev
     fonts-dejavu-core fonts-liberation2)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb x11-utils)
+TEST_PACKAGES=(ccache libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb x11-utils)
 # The Debian package and its checks (dpkg-shlibdeps, lintian, desktop-file-validate,
 # appstreamcli) and the second compiler the engine is built with.
 PACKAGING_PACKAGES=(dpkg-dev lintian desktop-file-utils appstream clang)

@@ -486,6 +486,7 @@ MoveValidation Game::answerConfirmation(Confirmation answer) {
         // A word missing from the list scores nothing in this kind of game.
         const int points = m_pending->missingWords.empty() ? m_pending->total() : 0;
         const std::string word = m_pending->mainWord;
+        const int counted = m_pending->total();
         m_state.dialogAnswer = 1;
         try {
             playTopDraw(TopAnswer::Word, word, points);
@@ -493,6 +494,7 @@ MoveValidation Game::answerConfirmation(Confirmation answer) {
             countFailed();
             throw;
         }
+        noteCredit(counted);
         MoveValidation validation;
         validation.startDraw = true;
         return validation;
@@ -517,6 +519,7 @@ MoveValidation Game::answerConfirmation(Confirmation answer) {
             m_phase = TurnPhase::AwaitingCredit;
         } else {
             m_phase = TurnPhase::Drawing;
+            noteCredit(m_pending->total());
         }
         m_table.controls.computerPlays = computerToMove();
         return validation;
@@ -532,6 +535,7 @@ MoveValidation Game::answerCredit(CreditTo player) {
         const MoveValidation validation =
             creditDuplicateMove(m_table, context(), *m_pending, player == CreditTo::Player1 ? 1 : 2);
         m_phase = TurnPhase::Drawing;
+        noteCredit(m_pending->total());
         return validation;
     } catch (...) {
         countFailed();
@@ -572,7 +576,7 @@ bool Game::pass() {
 
 void Game::playTopDraw(TopAnswer answer, std::string word, int points) {
     // The marks of a counted move go; its tiles go back to the rack.
-    restoreMarks(m_table.lp);
+    restoreMarks(m_table.squareMarks);
     m_pending.reset();
     m_phase = TurnPhase::Laying;
     m_table.validatedMoveTime = m_table.moveTime;

@@ -45,6 +45,14 @@ enum class Confirmation : std::uint8_t { Validate, Cancel };
 // Duplicate: the player the move is credited to (the close box credits player 2).
 enum class CreditTo : std::uint8_t { Player1, Player2 };
 
+// The last word credited to a player: after its confirmation, and in Duplicate once
+// the player is named. Numbered from the game object's start, so that each credit is
+// told apart from the one before, even at the same points.
+struct CreditedMove {
+    std::uint32_t number = 0;
+    int points = 0;
+};
+
 // An operation of the turn called out of its order.
 class TurnOrderError : public std::logic_error {
 public:
@@ -79,6 +87,7 @@ public:
     std::uint32_t turnNumber() const { return m_turnNumber; }
     // The count of the move under way (from count() to its confirmation's answer).
     const std::optional<MoveCount>& pendingCount() const { return m_pending; }
+    const CreditedMove& lastCredit() const { return m_lastCredit; }
 
     // Choosing the game (the game-type window): a new game of a kind, or a game to be
     // opened from a file. start() returns the result code of the rules' start.
@@ -279,6 +288,7 @@ private:
     // "Duplicate contre le top": the player's tiles back to his rack, the top laid
     // and fixed, both columns credited; the draw step comes next.
     void playTopDraw(TopAnswer answer, std::string word, int points);
+    void noteCredit(int points) { m_lastCredit = {m_lastCredit.number + 1, points}; }
 
     Options& m_options;
     const WordList& m_words;
@@ -294,6 +304,7 @@ private:
     TurnPhase m_phase = TurnPhase::Laying;
     std::uint32_t m_turnNumber = 0;
     std::optional<MoveCount> m_pending;
+    CreditedMove m_lastCredit;
     std::optional<Snapshot> m_turnStart;
     std::vector<Snapshot> m_undo;
     int m_hintSteps = 0;

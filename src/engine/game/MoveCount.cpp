@@ -246,13 +246,13 @@ void finishRefusal(Table& table, GameContext state, const MoveCount& count) {
         return;
     }
     table.info = count.info;
-    restoreMarks(table.lp);
+    restoreMarks(table.squareMarks);
     state.window.clockRunning = true;
 }
 
 MoveCount countMoveBeforeMessages(Table& table, GameContext state) {
     MoveCount count;
-    MarkGrid& lp = table.lp;
+    MarkGrid& lp = table.squareMarks;
     state.window.clockRunning = false;
     // The count sees the board as it is now, even right after a drop.
     rebuildValues(table);
@@ -289,7 +289,7 @@ MoveCount countMoveBeforeMessages(Table& table, GameContext state) {
         count.rowStrings[static_cast<std::size_t>(row - 1)] = lineString(lp, letters, squareAt(row, 1), 1);
     }
     const std::string& horizontalMain = longest(count.rowStrings);
-    const DirectionScore horizontal = scoreRows(lp, table.lv);
+    const DirectionScore horizontal = scoreRows(lp, table.squareValues);
     count.horizontalPoints = horizontal.points;
 
     markJoinedAsCountedHorizontally(lp);
@@ -299,7 +299,7 @@ MoveCount countMoveBeforeMessages(Table& table, GameContext state) {
             lineString(lp, letters, squareAt(1, column), kBoardSize);
     }
     const std::string& verticalMain = longest(count.columnStrings);
-    const DirectionScore vertical = scoreColumns(lp, table.lv);
+    const DirectionScore vertical = scoreColumns(lp, table.squareValues);
     count.verticalPoints = vertical.points;
 
     // A word of blanks alone is worth 0 but is a word all the same.

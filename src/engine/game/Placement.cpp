@@ -25,7 +25,7 @@ BoardLetters BoardLetters::fixedTiles(const Table& table) {
         }
         const int n = place::squareOf(tile.place);
         if (n != 0) {
-            board.put(n, tile.letter, table.lv[static_cast<std::size_t>(n)]);
+            board.put(n, tile.letter, table.squareValues[static_cast<std::size_t>(n)]);
         }
     }
     return board;

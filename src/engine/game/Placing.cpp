@@ -100,7 +100,7 @@ Drop dropOnSlot(Table& table, int tile, int player, int slot) {
 }
 
 void rebuildValues(Table& table) {
-    table.lv = table.tiles.values();
+    table.squareValues = table.tiles.values();
 }
 
 int rackOfPlayerToMove(const GameState& game) {
@@ -112,8 +112,8 @@ void tidyRack(Table& table, const GameState& game) {
     rebuildValues(table);
     const int rack = rackOfPlayerToMove(game);
     for (int n = 1; n <= kSquareCount; ++n) {
-        if (table.lp[n] == 0 && table.lv[static_cast<std::size_t>(n)] != 0) {
-            table.lv[static_cast<std::size_t>(n)] = 0;
+        if (table.squareMarks[n] == 0 && table.squareValues[static_cast<std::size_t>(n)] != 0) {
+            table.squareValues[static_cast<std::size_t>(n)] = 0;
             const int t = table.tiles.tileOnSquare(n);
             const int k = firstFreeSlot(table, rack);
             if (t != 0 && k != 0) {

@@ -48,7 +48,7 @@ std::string afterChars(const std::string& s, std::size_t n) {
 
 void restoreTiles(const SavedGame& saved, Table& table, GameState& game) {
     table.tiles = TileSet{};
-    table.lp.clear();
+    table.squareMarks.clear();
     game.inBag.fill(1);
     game.inBag[0] = 0;
     for (int t = 1; t <= kTileCount; ++t) {
@@ -83,10 +83,10 @@ int rebuildBoard(Table& table) {
         tile.movable = false;
         const int n = place::squareOf(tile.place);
         if (n != 0) {
-            table.lp.set(n, 9);
+            table.squareMarks.set(n, 9);
         }
     }
-    table.lv = table.tiles.values();
+    table.squareValues = table.tiles.values();
     return onBoard;
 }
 

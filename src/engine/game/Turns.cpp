@@ -165,7 +165,7 @@ MoveValidation confirmMove(Table& table, GameContext state, const MoveCount& cou
 }
 
 void cancelMove(Table& table, GameContext state) {
-    restoreMarks(table.lp);
+    restoreMarks(table.squareMarks);
     table.controls.saveEnabled = false;
     table.controls.countEnabled = false;
     state.window.clockRunning = true;
@@ -183,7 +183,7 @@ void fixMoveTiles(Table& table) {
         tile.movable = false;
         const int n = place::squareOf(tile.place);
         if (n != 0) {
-            table.lp.set(n, 9);
+            table.squareMarks.set(n, 9);
         }
     }
 }

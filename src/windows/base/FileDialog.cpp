@@ -46,6 +46,7 @@ QFileDialog* makeFileDialog(QWidget* parent, const QString& title, const QString
     }
     dialog->setProxyModel(new FrenchFileDetails(dialog));
     // The French dates are longer than the English ones: the column is as wide as they are.
+    // Qt gives no other way to its own dialog's list than its object name.
     if (auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
         details->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
     }

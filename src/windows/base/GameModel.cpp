@@ -3,36 +3,42 @@
 namespace lettrix {
 
 GameModel::GameModel(Game& game) : m_game(game) {
-    m_shown = Shown{game.table(), game.state(), game.history().count(), game.phase(), game.turnNumber()};
+    m_shown = Shown{game.table(), game.state(),      game.history().count(),
+                    game.phase(), game.turnNumber(), game.lastCredit().number};
 }
 
 void GameModel::lookChanged(Look what) {
     Q_EMIT appearanceChanged(what);
 }
 
+namespace {
+
+template <class Part> bool partChanged(const Table& now, const Table& was) {
+    return static_cast<const Part&>(now) != static_cast<const Part&>(was);
+}
+
+} // namespace
+
 void GameModel::publish() {
     const Table& now = m_game.table();
     const GameState& state = m_game.state();
     const Table& was = m_shown.table;
-    const bool tiles = now.tiles != was.tiles;
-    const bool racks = now.rack1Shown != was.rack1Shown || now.rack2Shown != was.rack2Shown;
-    const bool scores =
-        now.scores != was.scores || now.info != was.info ||
-        now.drawShownDuringExchange != was.drawShownDuringExchange || now.player2Shown != was.player2Shown ||
-        now.combinedShown != was.combinedShown || now.secondRowGap != was.secondRowGap ||
-        now.timingShown != was.timingShown || now.rackLetters1 != was.rackLetters1 ||
-        now.rackLetters2 != was.rackLetters2 || state.playerName1 != m_shown.state.playerName1 ||
-        state.playerName2 != m_shown.state.playerName2 || state.drawNumber != m_shown.state.drawNumber;
-    const bool clock = now.secondsLeft != was.secondsLeft || now.moveClock != was.moveClock ||
-                       now.moveTime != was.moveTime || now.gameTime != was.gameTime;
-    const bool controls = now.controls != was.controls;
-    const bool caption = now.caption != was.caption;
+    const bool tiles = partChanged<TileLayout>(now, was);
+    const bool racks = partChanged<RackSlots>(now, was);
+    const bool scores = partChanged<ScoreTexts>(now, was) || state.playerName1 != m_shown.state.playerName1 ||
+                        state.playerName2 != m_shown.state.playerName2 ||
+                        state.drawNumber != m_shown.state.drawNumber;
+    const bool clock = partChanged<ClockTexts>(now, was);
+    const bool controls = partChanged<CommandStates>(now, was);
+    const bool caption = partChanged<WindowFrame>(now, was);
     const bool history = m_game.history().count() != m_shown.historyCount;
     const bool turn = m_game.turnNumber() != m_shown.turnNumber || m_game.phase() != m_shown.phase ||
                       state.currentPlayer != m_shown.state.currentPlayer ||
                       state.gameOver != m_shown.state.gameOver ||
                       state.computerPlayer != m_shown.state.computerPlayer;
-    m_shown = Shown{now, state, m_game.history().count(), m_game.phase(), m_game.turnNumber()};
+    const CreditedMove credit = m_game.lastCredit();
+    const bool credited = credit.number != m_shown.creditNumber;
+    m_shown = Shown{now, state, m_game.history().count(), m_game.phase(), m_game.turnNumber(), credit.number};
     if (tiles) {
         Q_EMIT tilesChanged();
     }
@@ -56,6 +62,9 @@ void GameModel::publish() {
     }
     if (turn) {
         Q_EMIT turnChanged();
+    }
+    if (credited) {
+        Q_EMIT moveCredited(credit.points);
     }
 }
 

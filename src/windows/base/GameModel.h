@@ -3,6 +3,7 @@
 #include "engine/game/Game.h"
 
 #include <QObject>
+#include <type_traits>
 #include <utility>
 
 namespace lettrix {
@@ -21,10 +22,22 @@ public:
     const GameWindowState& turn() const { return m_game.turn(); }
     const History& history() const { return m_game.history(); }
 
-    // Runs op(game) and publishes what it changed, also when it throws.
+    // Runs op(game), one operation of the game, then publishes what it changed, also
+    // when it throws.
     template <class Operation> decltype(auto) change(Operation&& op) {
-        const Publisher publisher{*this};
-        return std::forward<Operation>(op)(m_game);
+        try {
+            if constexpr (std::is_void_v<std::invoke_result_t<Operation, Game&>>) {
+                std::forward<Operation>(op)(m_game);
+                publish();
+            } else {
+                decltype(auto) result = std::forward<Operation>(op)(m_game);
+                publish();
+                return result;
+            }
+        } catch (...) {
+            publish();
+            throw;
+        }
     }
 
     // What the options change in the look of the game window.
@@ -37,30 +50,25 @@ public:
     void lookChanged(Look what);
 
 Q_SIGNALS:
+    // One signal for each part of the table (see Table.h), and the score table's also
+    // for the names and the draw number.
     void tilesChanged();    // a tile moved, was drawn, got its letter or its mark
     void racksChanged();    // which rack shows
     void scoresChanged();   // points, averages, names, draw number, Info
     void clockChanged();    // the move clock, the time left, the game's duration
     void controlsChanged(); // which game commands the rules allow
-    void captionChanged();  // the game window's title
+    void captionChanged();  // the game window's title, whether it shows
     void historyChanged();  // a line was added, or the history was emptied
     // The turn moved on: another player to move, another phase of the turn, the
     // game over, or the computer given a player.
     void turnChanged();
     void appearanceChanged(GameModel::Look what);
     // A validated move was credited to a player with these points (after the
-    // confirmation, and in Duplicate once the player is named); a cancelled move
-    // sends nothing.
+    // confirmation, and in Duplicate once the player is named; the computer's too); a
+    // cancelled move sends nothing.
     void moveCredited(int points);
 
 private:
-    struct Publisher {
-        explicit Publisher(GameModel& shown) : model(shown) {}
-        Publisher(const Publisher&) = delete;
-        Publisher& operator=(const Publisher&) = delete;
-        GameModel& model;
-        ~Publisher() { model.publish(); }
-    };
     // What was last published, to tell what an operation changed.
     struct Shown {
         Table table;
@@ -68,6 +76,7 @@ private:
         int historyCount = 0;
         TurnPhase phase = TurnPhase::Laying;
         std::uint32_t turnNumber = 0;
+        std::uint32_t creditNumber = 0;
     };
     void publish();
 

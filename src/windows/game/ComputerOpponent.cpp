@@ -7,7 +7,7 @@
 #include "windows/base/Guarded.h"
 #include "windows/base/Program.h"
 #include "windows/base/Twips.h"
-#include "windows/game/GameWindow.h"
+#include "windows/game/GameSurface.h"
 #include "windows/game/TileWidget.h"
 
 #include <QApplication>
@@ -43,13 +43,13 @@ int tileFor(const Table& table, int player, const PlacedTile& placed, const std:
 
 } // namespace
 
-ComputerOpponent::ComputerOpponent(GameWindow& window, Program& program)
-    : QObject(&window), m_window(window), m_program(program) {
+ComputerOpponent::ComputerOpponent(GameSurface& window, Program& program)
+    : QObject(&window.widget()), m_window(window), m_program(program) {
     // Queued: the change that handed over the turn is over, and its window has caught up.
     connect(&program.model(), &GameModel::turnChanged, this, &ComputerOpponent::turnChanged,
             Qt::QueuedConnection);
     // A question closed, a notice gone, the window shown: a chosen move may land.
-    m_window.installEventFilter(this);
+    m_window.widget().installEventFilter(this);
 
     m_flight = new QVariantAnimation(this);
     m_flight->setObjectName(QStringLiteral("AnimOrdinateur"));
@@ -78,7 +78,8 @@ bool ComputerOpponent::stillToMove() const {
 }
 
 bool ComputerOpponent::windowFree() const {
-    return m_window.isVisible() && m_window.isEnabled() && QApplication::activeModalWidget() == nullptr;
+    return m_window.widget().isVisible() && m_window.widget().isEnabled() &&
+           QApplication::activeModalWidget() == nullptr;
 }
 
 void ComputerOpponent::turnChanged() {
@@ -223,9 +224,6 @@ void ComputerOpponent::play() {
     bool ended = false;
     guarded(m_program, location::kCountMove, [&] {
         const ComputerTurn turn = model.change([&move](Game& game) { return game.playComputerMove(move); });
-        if (turn.played.kind == ComputerMove::Kind::Place) {
-            Q_EMIT model.moveCredited(turn.points);
-        }
         if (turn.startDraw) {
             m_window.startDraw();
         }

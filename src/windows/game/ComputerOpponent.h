@@ -14,7 +14,7 @@ template <typename T> class QFutureWatcher;
 
 namespace lettrix {
 
-class GameWindow;
+class GameSurface;
 class Program;
 
 // The computer's turns in a Classic game against it. A new turn of the game (the
@@ -27,7 +27,7 @@ class Program;
 class ComputerOpponent : public QObject {
     Q_OBJECT
 public:
-    ComputerOpponent(GameWindow& window, Program& program);
+    ComputerOpponent(GameSurface& window, Program& program);
     // A choice still being made is left to finish on its own: nothing of it then
     // reaches the window or the game, and nothing waits for it.
     ~ComputerOpponent() override;
@@ -68,7 +68,7 @@ private:
     void landFlights();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    GameWindow& m_window;
+    GameSurface& m_window;
     Program& m_program;
     Phase m_phase = Phase::Idle;
     QPointer<QFutureWatcher<Choice>> m_watcher;

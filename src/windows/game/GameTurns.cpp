@@ -7,7 +7,7 @@
 #include "windows/base/WindowBlock.h"
 #include "windows/game/ConfirmMoveDialog.h"
 #include "windows/game/DuplicateCreditDialog.h"
-#include "windows/game/GameWindow.h"
+#include "windows/game/GameSurface.h"
 #include "windows/game/TimeLimitNotice.h"
 #include "windows/game/TopFlight.h"
 
@@ -22,8 +22,8 @@ QString qs(const std::string& s) {
 
 } // namespace
 
-GameTurns::GameTurns(GameWindow& window, Program& program)
-    : QObject(&window), m_window(window), m_program(program) {
+GameTurns::GameTurns(GameSurface& window, Program& program)
+    : QObject(&window.widget()), m_window(window), m_program(program) {
     m_clockRestartTimer.setObjectName(QStringLiteral("TimDepTps"));
     m_clockRestartTimer.setSingleShot(true);
     connect(&m_clockRestartTimer, &QTimer::timeout, this, &GameTurns::restartClock);
@@ -57,25 +57,25 @@ void GameTurns::countPoints() {
     }
     QApplication::restoreOverrideCursor();
     for (const Message& message : count.messages) {
-        m_program.prompter().message(&m_window, message);
+        m_program.prompter().message(&m_window.widget(), message);
     }
     guarded(m_program, location::kCountMove, [this, &model, &count] {
         const std::optional<ConfirmationDialog> texts =
             model.change([](Game& game) { return game.countMessagesShown(); });
         if (texts) {
-            confirm(*texts, count.total());
+            confirm(*texts);
         }
     });
     // Whatever failed half-way, the turn is back to laying tiles.
     model.change([](Game& game) { game.countFailed(); });
 }
 
-void GameTurns::confirm(const ConfirmationDialog& texts, int points) {
+void GameTurns::confirm(const ConfirmationDialog& texts) {
     GameModel& model = m_program.model();
     // Without a parent: a child of the disabled game window would be disabled too.
     ConfirmMoveDialog dialog(qs(texts.points), qs(texts.longWordNote));
     {
-        const WindowBlock block(&m_window);
+        const WindowBlock block(&m_window.widget());
         m_program.prompter().runDialog(dialog);
     }
     noteTilesAgainstTheTop();
@@ -86,15 +86,12 @@ void GameTurns::confirm(const ConfirmationDialog& texts, int points) {
     if (validation.askDuplicateCredit) {
         DuplicateCreditDialog credit(qs(validation.player1Button), qs(validation.player2Button));
         {
-            const WindowBlock block(&m_window);
+            const WindowBlock block(&m_window.widget());
             m_program.prompter().runDialog(credit);
         }
         // The close box credits player 2.
         const CreditTo player = credit.dialogAnswer() == 1 ? CreditTo::Player1 : CreditTo::Player2;
         validation = model.change([player](Game& game) { return game.answerCredit(player); });
-    }
-    if (answer == Confirmation::Validate) {
-        Q_EMIT model.moveCredited(points);
     }
     if (validation.startDraw) {
         m_window.startDraw();
@@ -104,8 +101,8 @@ void GameTurns::confirm(const ConfirmationDialog& texts, int points) {
 void GameTurns::pass() {
     m_window.focusSink();
     const bool againstTheTop = m_program.model().state().gameMode == GameMode::Top;
-    if (m_program.prompter().message(&m_window, againstTheTop ? topPassQuestion() : passQuestion()) !=
-        MessageAnswer::Ok) {
+    if (m_program.prompter().message(
+            &m_window.widget(), againstTheTop ? topPassQuestion() : passQuestion()) != MessageAnswer::Ok) {
         return;
     }
     noteTilesAgainstTheTop();
@@ -126,7 +123,7 @@ void GameTurns::resign() {
         return;
     }
     const Message question = m_program.model().game().resignQuestion();
-    if (m_program.prompter().message(&m_window, question) != MessageAnswer::Yes) {
+    if (m_program.prompter().message(&m_window.widget(), question) != MessageAnswer::Yes) {
         return;
     }
     bool resigned = false;
@@ -145,7 +142,8 @@ void GameTurns::exchange() {
     m_window.focusSink();
     try {
         const ExchangeStart start = model.change([](Game& game) { return game.beginExchange(); });
-        if (start.confirmation && prompter.message(&m_window, *start.confirmation) != MessageAnswer::Yes) {
+        if (start.confirmation &&
+            prompter.message(&m_window.widget(), *start.confirmation) != MessageAnswer::Yes) {
             model.change([&start](Game& game) { game.endExchangeUnchanged(start); });
             return;
         }
@@ -153,16 +151,18 @@ void GameTurns::exchange() {
         for (;;) {
             std::optional<QPoint> position;
             if (question.offset) {
-                position = m_window.pos() + twips::point(question.offset->left, question.offset->top);
+                position =
+                    m_window.widget().pos() + twips::point(question.offset->left, question.offset->top);
             }
-            const std::optional<QString> answer = prompter.input(
-                &m_window, qs(question.prompt), qs(question.title), qs(question.defaultText), position);
+            const std::optional<QString> answer =
+                prompter.input(&m_window.widget(), qs(question.prompt), qs(question.title),
+                               qs(question.defaultText), position);
             const ExchangeResult result =
                 model.change([&start, text = answer.value_or(QString()).toStdString()](Game& game) {
                     return game.answerExchange(start, text);
                 });
             if (result.message) {
-                prompter.message(&m_window, *result.message);
+                prompter.message(&m_window.widget(), *result.message);
             }
             if (result.askAgain) {
                 question = *result.askAgain;
@@ -201,7 +201,7 @@ void GameTurns::showNotice() {
     if (m_notice) {
         return;
     }
-    m_notice = new TimeLimitNotice(&m_window, [this] {
+    m_notice = new TimeLimitNotice(&m_window.widget(), [this] {
         m_clockRestartTimer.start(1100);
         m_afterNoticeTimer.start(1100);
     });
@@ -225,10 +225,10 @@ void GameTurns::afterNotice() {
         outcome = m_program.model().change([](Game& game) { return game.afterTimeLimitNotice(); });
     });
     if (outcome.remainingLettersStep) {
-        m_window.runRemainingLettersStep();
+        m_window.runRemainingLettersStep(false);
     }
     if (outcome.enableWindow) {
-        m_window.setEnabled(true);
+        m_window.widget().setEnabled(true);
     }
     if (outcome.endOfGame) {
         m_window.endOfGame();

@@ -8,7 +8,7 @@
 
 namespace lettrix {
 
-class GameWindow;
+class GameSurface;
 class TimeLimitNotice;
 class Program;
 
@@ -18,7 +18,7 @@ class Program;
 class GameTurns : public QObject {
     Q_OBJECT
 public:
-    GameTurns(GameWindow& window, Program& program);
+    GameTurns(GameSurface& window, Program& program);
     // A time-limit notice still open goes with the game window.
     ~GameTurns() override;
 
@@ -41,12 +41,12 @@ public:
     TimeLimitNotice* notice() const;
 
 private:
-    void confirm(const ConfirmationDialog& texts, int points);
+    void confirm(const ConfirmationDialog& texts);
     void showNotice();
     // Before an operation that may lay the top: where the tiles stand, for its flight.
     void noteTilesAgainstTheTop();
 
-    GameWindow& m_window;
+    GameSurface& m_window;
     Program& m_program;
     QTimer m_clockRestartTimer;
     QTimer m_afterNoticeTimer;

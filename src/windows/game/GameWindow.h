@@ -6,6 +6,7 @@ class QContextMenuEvent;
 #include "engine/game/Table.h"
 #include "windows/base/GameModel.h"
 #include "windows/base/GameView.h"
+#include "windows/game/GameSurface.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -30,36 +31,6 @@ class TileWidget;
 class TopFlight;
 class UnseenLettersWindow;
 
-// The game window's command buttons, for the parts of the window that need one.
-enum class Command {
-    Count,         // CmdPoint "Compter les points"
-    Tidy,          // CmdRange "Ranger les jetons"
-    Remaining,     // CmdReste "Lettres restantes"
-    Exchange,      // CmdEchange "Echanger lettres"
-    Pass,          // CmdPasse "Passer son tour"
-    History,       // CmdRecap1 "Historique"
-    NewGame,       // CmdNew "Nouvelle partie"
-    AllWords,      // CmdCherche
-    Dictionary,    // CmdDico
-    PatternSearch, // CmdUtilit
-    HardWords,     // CmdDures
-    Open,          // CmdOuvre
-    Save,          // CmdEnreg
-    Delete,        // CmdSupp
-    Help,          // CmdAide
-    About,         // CmdAp
-    Print,         // CmdPrint
-    BestScores,    // CmdMeilleur
-    Options,       // CmdOp
-    Quit,          // CmdQuitte
-    TopPlacements, // CmdTop
-    Undo,          // CmdAnnulerCoup "Annuler le coup"
-    Hint,          // CmdIndice "Indice"
-    Unseen,        // CmdNonVues "Lettres non vues"
-    EndOfGame,     // CmdSco, hidden: the end of the game
-};
-inline constexpr int kCommandCount = static_cast<int>(Command::EndOfGame) + 1;
-
 // The tooltips of "Meilleurs placements": in most games, and against the top, where
 // the button waits for the draw's move.
 inline constexpr const char* kTopPlacementsTip = "Meilleurs placements pour les lettres du chevalet";
@@ -70,16 +41,17 @@ inline constexpr const char* kTopPlacementsWaitTip =
 // The game window: the board, the tiles, the rack of the player to move, the
 // scores and the commands. It shows the game's Table and turns clicks, drags and
 // timers into calls of the rules.
-class GameWindow : public QWidget, public GameView {
+class GameWindow : public QWidget, public GameSurface {
     Q_OBJECT
 public:
     explicit GameWindow(Program& program);
     ~GameWindow() override;
 
-    BoardWidget* board() const { return m_board; }
+    BoardWidget* board() const override { return m_board; }
     // Tile n (1..102) and a command button, for the window's helpers.
-    TileWidget* tile(int n) const { return m_tiles.at(static_cast<std::size_t>(n)); }
-    QPushButton* command(Command c) const { return m_commands.at(static_cast<std::size_t>(c)); }
+    TileWidget* tile(int n) const override { return m_tiles.at(static_cast<std::size_t>(n)); }
+    QPushButton* command(Command c) const override { return m_commands.at(static_cast<std::size_t>(c)); }
+    QPushButton* focusSinkButton() const override { return m_focusSink; }
 
     // The work of the timers, callable directly.
     void setUpStep(); // TimDeb, 500 ms after building
@@ -115,10 +87,10 @@ public:
 
     // Redraws everything from the game; the model's signals redraw each part when
     // it changes.
-    void refresh();
+    void refresh() override;
 
     // Starts the draw step 100 ms from now.
-    void startDraw();
+    void startDraw() override;
     QWidget& widget() override { return *this; }
     // Gives the focus to the out-of-sight focus sink.
     void focusSink() override;
@@ -126,14 +98,14 @@ public:
     void endOfGame() override;
     QRect toolsArea() const override;
     // The remaining-letters step; asked: the player pressed "Lettres restantes".
-    void runRemainingLettersStep(bool asked = false);
+    void runRemainingLettersStep(bool asked = false) override;
     GameTurns* turns() const { return m_turns; }
     // The computer's turns, in a Classic game against it.
     ComputerOpponent* computer() const { return m_computer; }
     // "Duplicate contre le top": the top's tiles travelling to their squares.
-    TopFlight* topFlight() const { return m_topFlight; }
+    TopFlight* topFlight() const override { return m_topFlight; }
     // The draw step is about to run (TimJeton is running).
-    bool drawPending() const { return m_drawTimer.isActive(); }
+    bool drawPending() const override { return m_drawTimer.isActive(); }
     // The menu of a right click on the window (or the menu key): the display sizes,
     // the player's aids ("Annuler le coup", "Indice", "Lettres non vues") and, in
     // Classic, "Abandonner la partie". The caller shows it and owns it.

@@ -4,7 +4,7 @@
 #include "windows/base/GameModel.h"
 #include "windows/base/Twips.h"
 #include "windows/game/BoardWidget.h"
-#include "windows/game/GameWindow.h"
+#include "windows/game/GameSurface.h"
 #include "windows/game/SquareMark.h"
 #include "windows/game/TileWidget.h"
 
@@ -12,26 +12,25 @@
 #include <QPushButton>
 
 namespace lettrix {
-KeyboardPlay::KeyboardPlay(GameWindow& window, GameModel& model)
-    : QObject(&window), m_window(window), m_model(model) {
-    m_focusSink = window.findChild<QPushButton*>(QStringLiteral("Foc"));
-    m_cursorMark = new SquareMark(SquareMark::Kind::Cursor, &window);
+KeyboardPlay::KeyboardPlay(GameSurface& window, GameModel& model)
+    : QObject(&window.widget()), m_window(window), m_model(model) {
+    m_focusSink = window.focusSinkButton();
+    m_cursorMark = new SquareMark(SquareMark::Kind::Cursor, &window.widget());
     m_cursorMark->cover(place::onSquare(m_cursor.square));
-    m_dropMark = new SquareMark(SquareMark::Kind::DropTarget, &window);
+    m_dropMark = new SquareMark(SquareMark::Kind::DropTarget, &window.widget());
 
     // The keys reach the focus sink, where the focus rests, or rise to the window
     // from the part that has it.
-    window.installEventFilter(this);
+    window.widget().installEventFilter(this);
     if (m_focusSink) {
         m_focusSink->installEventFilter(this);
     }
     if (BoardWidget* board = window.board()) {
         connect(board, &BoardWidget::squareClicked, this, &KeyboardPlay::squareClicked);
     }
-    for (TileWidget* tile : window.findChildren<TileWidget*>()) {
-        if (tile->number() >= 1 && tile->number() <= kTileCount) {
-            m_tiles[static_cast<std::size_t>(tile->number())] = tile;
-        }
+    for (int n = 1; n <= kTileCount; ++n) {
+        TileWidget* tile = window.tile(n);
+        m_tiles[static_cast<std::size_t>(n)] = tile;
         connect(tile, &TileWidget::dragStarted, this, [this] { m_dragging = true; });
         connect(tile, &TileWidget::dragMoved, this, &KeyboardPlay::dragMoved);
         connect(tile, &TileWidget::dragEnded, this, &KeyboardPlay::dragEnded);
@@ -62,19 +61,19 @@ bool KeyboardPlay::playerCanPlace() const {
     for (int k = 1; k <= kRackSize; ++k) {
         const int t = tiles.tileOnSlot(player, k);
         const TileWidget* tile = t != 0 ? m_tiles[static_cast<std::size_t>(t)].data() : nullptr;
-        if (tile && !tile->isVisibleTo(&m_window)) {
+        if (tile && !tile->isVisibleTo(&m_window.widget())) {
             return false;
         }
     }
     return true;
 }
 
-QPushButton* KeyboardPlay::command(const char* name) const {
-    return m_window.findChild<QPushButton*>(QString::fromLatin1(name));
+QPushButton* KeyboardPlay::command(Command c) const {
+    return m_window.command(c);
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_window && event->type() == QEvent::Resize) {
+    if (watched == &m_window.widget() && event->type() == QEvent::Resize) {
         // A new display size: the marks follow their squares.
         for (SquareMark* mark : {m_cursorMark.data(), m_dropMark.data()}) {
             if (mark) {
@@ -101,7 +100,7 @@ bool KeyboardPlay::keyPressed(const QKeyEvent& key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // "Compter les points", when the button allows it.
-        if (QPushButton* count = command("CmdPoint")) {
+        if (QPushButton* count = command(Command::Count)) {
             count->click();
         }
         return true;
@@ -226,7 +225,7 @@ void KeyboardPlay::turnCursor() {
 }
 
 void KeyboardPlay::tidy() {
-    QPushButton* tidy = command("CmdRange");
+    QPushButton* tidy = command(Command::Tidy);
     if (!tidy || !tidy->isEnabled()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/game/KeyboardPlacement.h"
 #include "engine/game/Places.h"
 #include "engine/game/Tiles.h"
+#include "windows/game/GameSurface.h"
 
 #include <QObject>
 #include <QPoint>
@@ -15,7 +16,7 @@ class QPushButton;
 
 namespace lettrix {
 
-class GameWindow;
+class GameSurface;
 class GameModel;
 class SquareMark;
 class TileWidget;
@@ -32,7 +33,7 @@ class TileWidget;
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:
-    KeyboardPlay(GameWindow& window, GameModel& model);
+    KeyboardPlay(GameSurface& window, GameModel& model);
 
     KeyCursor cursor() const { return m_cursor; }
     bool cursorShown() const;
@@ -69,9 +70,9 @@ private:
 
     // The rack that takes and gives the tiles (the one shown), or 0.
     int rackPlayer() const;
-    QPushButton* command(const char* name) const;
+    QPushButton* command(Command c) const;
 
-    GameWindow& m_window;
+    GameSurface& m_window;
     GameModel& m_model;
     QPointer<QWidget> m_focusSink;
     QPointer<SquareMark> m_cursorMark;

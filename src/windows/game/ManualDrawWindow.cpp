@@ -2,9 +2,9 @@
 
 #include "windows/base/Colours.h"
 #include "windows/base/GameModel.h"
+#include "windows/base/GameView.h"
 #include "windows/base/Program.h"
 #include "windows/base/Twips.h"
-#include "windows/game/GameWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,9 +72,10 @@ private:
 
 } // namespace
 
-ManualDrawWindow::ManualDrawWindow(Program& program, GameWindow& gameWindow)
+ManualDrawWindow::ManualDrawWindow(Program& program, GameView& gameWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_program(program),
-      m_gameWindow(&gameWindow), m_gameBlock(&gameWindow), m_draw(program.model().state().manualDrawCount) {
+      m_gameWindow(&gameWindow.widget()), m_gameView(gameWindow), m_gameBlock(&gameWindow.widget()),
+      m_draw(program.model().state().manualDrawCount) {
     setObjectName(QStringLiteral("FrmManu"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("         Tirage manuel des jetons"));
@@ -83,10 +84,11 @@ ManualDrawWindow::ManualDrawWindow(Program& program, GameWindow& gameWindow)
     // Loading: the window is placed where it was last closed, or beside the rack.
     const std::optional<Place> remembered =
         m_program.model().change([](Game& game) { return game.openManualDraw(); });
-    move(remembered ? twips::point(remembered->left, remembered->top)
-                    : gameWindow.pos() + twips::point(kManualDrawOffset.left, kManualDrawOffset.top));
+    move(remembered
+             ? twips::point(remembered->left, remembered->top)
+             : gameWindow.widget().pos() + twips::point(kManualDrawOffset.left, kManualDrawOffset.top));
     // A window without a parent: it goes with the game window it fills a rack of.
-    connect(&gameWindow, &QObject::destroyed, this, &QObject::deleteLater);
+    connect(&gameWindow.widget(), &QObject::destroyed, this, &QObject::deleteLater);
 
     m_startTimer.setObjectName(QStringLiteral("TimDeb"));
     m_startTimer.setSingleShot(true);
@@ -274,7 +276,7 @@ void ManualDrawWindow::finish(const std::optional<std::string>& letters) {
     model.change(
         [at = Place{twips::fromPx(x()), twips::fromPx(y())}](Game& game) { game.closeManualDraw(at); });
     if (m_gameWindow) {
-        m_gameWindow->restartMoveClockSoon();
+        m_gameView.restartMoveClockSoon();
     }
     m_gameBlock.release();
     close();

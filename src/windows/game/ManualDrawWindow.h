@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace lettrix {
 
-class GameWindow;
+class GameView;
 class Program;
 
 // "Tirage manuel des jetons": the players choose the tiles of the rack of
@@ -25,7 +25,7 @@ class ManualDrawWindow : public QDialog {
     Q_OBJECT
 public:
     // Loading the window (hidden; it shows itself 200 ms later through TimDeb).
-    ManualDrawWindow(Program& program, GameWindow& gameWindow);
+    ManualDrawWindow(Program& program, GameView& gameWindow);
     ~ManualDrawWindow() override;
 
     // The hand-over: the counters of the letters A..Z and of the blanks.
@@ -56,7 +56,8 @@ private:
     void finish(const std::optional<std::string>& letters);
 
     Program& m_program;
-    QPointer<GameWindow> m_gameWindow;
+    QPointer<QWidget> m_gameWindow;
+    GameView& m_gameView;
     // The game window waits until the tiles are chosen.
     WindowBlock m_gameBlock;
     ManualDraw m_draw;

@@ -4,11 +4,11 @@
 
 namespace lettrix {
 
-class GameWindow;
+class GameView;
 class Program;
 
 // The manual draw: the players choose the letters of the rack of
 // manualDrawPlayer among those still in the bag.
-void openManualDraw(Program& program, GameWindow& window, const RemainingOutcome& remaining);
+void openManualDraw(Program& program, GameView& window, const RemainingOutcome& remaining);
 
 } // namespace lettrix

@@ -2,13 +2,13 @@
 
 #include "engine/records/ErrorReport.h"
 #include "windows/base/GameModel.h"
+#include "windows/base/GameView.h"
 #include "windows/base/Guarded.h"
 #include "windows/base/Program.h"
-#include "windows/game/GameWindow.h"
 
 namespace lettrix {
 
-void runEndOfGame(Program& program, GameWindow& window) {
+void runEndOfGame(Program& program, GameView& window) {
     GameModel& model = program.model();
     const char* code = location::kEndOfGame;
 
@@ -18,12 +18,12 @@ void runEndOfGame(Program& program, GameWindow& window) {
     guarded(program, code, [&] { end = model.change([](Game& game) { return game.end(); }); });
     if (end) {
         if (end->notice) {
-            program.prompter().message(&window, *end->notice);
+            program.prompter().message(&window.widget(), *end->notice);
         }
         if (end->infoBeforeQuestion) {
             model.change([&end](Game& game) { game.showInfo(*end->infoBeforeQuestion); });
         }
-        const MessageAnswer answer = program.prompter().message(&window, end->question);
+        const MessageAnswer answer = program.prompter().message(&window.widget(), end->question);
         if (end->infoAfterQuestion) {
             model.change([&end](Game& game) { game.showInfo(*end->infoAfterQuestion); });
         }

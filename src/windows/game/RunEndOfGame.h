@@ -2,11 +2,11 @@
 
 namespace lettrix {
 
-class GameWindow;
+class GameView;
 class Program;
 
 // "Fin de partie": announces the result of the finished game, offers to enter it
 // in the best scores of its kind of game, and marks the game as over.
-void runEndOfGame(Program& program, GameWindow& window);
+void runEndOfGame(Program& program, GameView& window);
 
 } // namespace lettrix

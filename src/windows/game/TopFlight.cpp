@@ -3,7 +3,7 @@
 #include "windows/base/GameModel.h"
 #include "windows/base/Program.h"
 #include "windows/base/Twips.h"
-#include "windows/game/GameWindow.h"
+#include "windows/game/GameSurface.h"
 #include "windows/game/TileWidget.h"
 
 #include <QVariantAnimation>
@@ -18,8 +18,8 @@ constexpr double kStagger = 0.08;
 
 } // namespace
 
-TopFlight::TopFlight(GameWindow& window, Program& program)
-    : QObject(&window), m_window(window), m_program(program) {
+TopFlight::TopFlight(GameSurface& window, Program& program)
+    : QObject(&window.widget()), m_window(window), m_program(program) {
     m_animation = new QVariantAnimation(this);
     m_animation->setObjectName(QStringLiteral("AnimTop"));
     m_animation->setStartValue(0.0);

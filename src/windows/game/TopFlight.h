@@ -12,7 +12,7 @@ class QVariantAnimation;
 
 namespace lettrix {
 
-class GameWindow;
+class GameSurface;
 class Program;
 
 // "Duplicate contre le top": once the player is done with a draw, the rules take
@@ -23,7 +23,7 @@ class Program;
 class TopFlight : public QObject {
     Q_OBJECT
 public:
-    TopFlight(GameWindow& window, Program& program);
+    TopFlight(GameSurface& window, Program& program);
 
     // Notes where every tile stands, before an operation that may lay the top.
     void noteTiles();
@@ -42,7 +42,7 @@ private:
     };
     void step(double progress);
 
-    GameWindow& m_window;
+    GameSurface& m_window;
     Program& m_program;
     QVariantAnimation* m_animation = nullptr;
     std::array<QPoint, kTileCount + 1> m_noted{};

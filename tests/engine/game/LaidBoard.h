@@ -29,7 +29,7 @@ public:
             tile.letter = static_cast<char>(letter - 'a' + 'A');
         }
         tile.place = place::onSquare(n);
-        table.lv = table.tiles.values();
+        table.squareValues = table.tiles.values();
         return t;
     }
 
@@ -49,7 +49,7 @@ public:
             const int n = place::squareOf(tile.place);
             if (n != 0 && tile.movable) {
                 tile.movable = false;
-                table.lp.set(n, 9);
+                table.squareMarks.set(n, 9);
             }
         }
         state.window.wordOnBoard = true;
@@ -69,7 +69,7 @@ public:
             throw std::logic_error("no tile on that square");
         }
         table.tiles[t].place = to == 0 ? place::home(t) : place::onSquare(to);
-        table.lv = table.tiles.values();
+        table.squareValues = table.tiles.values();
     }
 
 private:

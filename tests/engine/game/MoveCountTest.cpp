@@ -117,17 +117,17 @@ TEST(MoveCountExamples, SuccessLeavesTheMarksForTheConfirmation) {
     board.fixed("MOT", 112, 1);
     board.put('S', 115);
     board.put('E', 130);
-    const MarkGrid before = board.table.lp;
+    const MarkGrid before = board.table.squareMarks;
 
     ASSERT_TRUE(countMove(board.table, board.state).accepted());
     for (int n : {112, 113, 114}) {
-        EXPECT_EQ(board.table.lp[n], 3) << n;
+        EXPECT_EQ(board.table.squareMarks[n], 3) << n;
     }
-    EXPECT_EQ(board.table.lp[115], 1);
-    EXPECT_EQ(board.table.lp[130], 1);
+    EXPECT_EQ(board.table.squareMarks[115], 1);
+    EXPECT_EQ(board.table.squareMarks[130], 1);
 
-    restoreMarks(board.table.lp);
-    EXPECT_EQ(board.table.lp, before);
+    restoreMarks(board.table.squareMarks);
+    EXPECT_EQ(board.table.squareMarks, before);
 }
 
 TEST(MoveCountExamples, EqualMainStringsNameTheVerticalOne) {
@@ -251,11 +251,11 @@ TEST(MoveCountExamples, CountsTheBoardAsItIsRightAfterTheLastDrop) {
     LaidBoard board;
     board.state.options.wordCheck = 2;
     board.lay("MOT", 112, 1);
-    board.table.lv = ValueGrid{}; // as left before the drops were followed
+    board.table.squareValues = ValueGrid{}; // as left before the drops were followed
     const MoveCount count = countMove(board.table, board.state);
     ASSERT_TRUE(count.accepted()) << static_cast<int>(count.refusal);
     EXPECT_EQ(count.total(), 8);
-    EXPECT_EQ(board.table.lv[112], 2);
+    EXPECT_EQ(board.table.squareValues[112], 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -348,7 +348,7 @@ TEST_P(RefusalTest, RefusesAndRestores) {
     LaidBoard board;
     board.state.window.clockRunning = true;
     prepare(board, c.fixed, c.move);
-    const MarkGrid before = board.table.lp;
+    const MarkGrid before = board.table.squareMarks;
 
     const MoveCount count = countMove(board.table, board.state);
     EXPECT_EQ(count.refusal, c.refusal);
@@ -357,7 +357,7 @@ TEST_P(RefusalTest, RefusesAndRestores) {
     EXPECT_EQ(board.table.info, c.info);
     EXPECT_EQ(count.total(), 0);
     EXPECT_EQ(count.mainWord, "");
-    EXPECT_EQ(board.table.lp, before);
+    EXPECT_EQ(board.table.squareMarks, before);
     EXPECT_TRUE(board.state.window.clockRunning);
     EXPECT_EQ(board.state.window.missingWordNotices, 0);
 }
@@ -448,12 +448,12 @@ TEST(RefusalOrder, NothingIsRestoredBeforeTheMessageIsClosed) {
     EXPECT_EQ(count.messages, std::vector<Message>{kAlignmentRefusal});
     EXPECT_FALSE(board.state.window.clockRunning);
     EXPECT_EQ(board.table.info, "Ilvan joue.");
-    EXPECT_EQ(board.table.lp[113], 1);
+    EXPECT_EQ(board.table.squareMarks[113], 1);
 
     finishRefusal(board.table, board.state, count);
     EXPECT_TRUE(board.state.window.clockRunning);
     EXPECT_EQ(board.table.info, kPlacementInfo);
-    EXPECT_EQ(board.table.lp, MarkGrid{});
+    EXPECT_EQ(board.table.squareMarks, MarkGrid{});
 }
 
 // A refused count leaves nothing behind: moving the tiles and counting again
@@ -498,7 +498,7 @@ TEST_P(RecountTest, CountsAsIfNeverRefused) {
     const MoveCount once = countMove(fresh.table, fresh.state);
     EXPECT_TRUE(again.accepted());
     expectSameCount(again, once);
-    EXPECT_EQ(refused.table.lp, fresh.table.lp);
+    EXPECT_EQ(refused.table.squareMarks, fresh.table.squareMarks);
     EXPECT_EQ(refused.state.window.clockRunning, fresh.state.window.clockRunning);
     EXPECT_EQ(refused.state.window.missingWordNotices, fresh.state.window.missingWordNotices);
     EXPECT_EQ(refused.state.game.longWord, fresh.state.game.longWord);
@@ -548,7 +548,7 @@ TEST_F(WordCheckTest, LongNoticeTwiceThenShort) {
         EXPECT_EQ(count.missingWords, (std::vector<std::string>{"MOTS", "SE"}));
         EXPECT_EQ(count.messages, std::vector<Message>{info(expected[i])}) << "notice " << i + 1;
         EXPECT_EQ(board.state.window.missingWordNotices, i + 1);
-        restoreMarks(board.table.lp); // the player cancels the confirmation
+        restoreMarks(board.table.squareMarks); // the player cancels the confirmation
     }
 }
 
@@ -615,7 +615,7 @@ TEST(WordCheckBlank, TheGivenLetterIsLookedUp) {
     const MoveCount missing = countMove(board.table, board.state);
     EXPECT_EQ(missing.missingWords, std::vector<std::string>{"LES"});
 
-    restoreMarks(board.table.lp);
+    restoreMarks(board.table.squareMarks);
     board.state.words = WordList::fromWords({"LES"});
     EXPECT_TRUE(countMove(board.table, board.state).messages.empty());
 }

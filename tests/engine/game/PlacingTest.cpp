@@ -27,7 +27,7 @@ TEST_F(Placing, ADropOnAFreeSquarePlacesTheTileWithItsMark) {
     rebuildValues(b.table);
     EXPECT_EQ(b.table.tiles[1].place, place::onSquare(1));
     EXPECT_EQ(b.table.tiles[1].mark, SquareKind::TripleWord);
-    EXPECT_EQ(b.table.lv[1], 1);
+    EXPECT_EQ(b.table.squareValues[1], 1);
     EXPECT_TRUE(b.table.controls.countEnabled);
     EXPECT_TRUE(b.table.controls.tidyEnabled);
     EXPECT_FALSE(b.table.controls.saveEnabled);
@@ -161,7 +161,7 @@ TEST_F(Placing, TidyingBringsTheMoveBackButNeverAFixedTile) {
     EXPECT_EQ(b.table.tiles[blank].letter, '?');
     EXPECT_FALSE(b.table.tiles[m].mark.has_value());
     EXPECT_EQ(b.table.tiles[fixedTile].place, place::onSquare(113));
-    EXPECT_EQ(b.table.lv[112], 0);
+    EXPECT_EQ(b.table.squareValues[112], 0);
     EXPECT_FALSE(b.table.controls.countEnabled);
     EXPECT_FALSE(b.table.controls.tidyEnabled);
 }
@@ -180,10 +180,10 @@ TEST_F(Placing, TidyingRightAfterADropTakesBackTheTileJustLaid) {
     ASSERT_EQ(dropOnSquare(b.table, e, 113), Drop::Placed);
     finishBoardDrop(b.table, b.state, e, 113);
     // The value grid has not been rebuilt since the drop.
-    ASSERT_EQ(b.table.lv[113], 0);
+    ASSERT_EQ(b.table.squareValues[113], 0);
     tidyRack(b.table, b.state.game);
     EXPECT_EQ(b.table.tiles[e].place, place::slot(1, 1));
-    EXPECT_EQ(b.table.lv[113], 0);
+    EXPECT_EQ(b.table.squareValues[113], 0);
 }
 
 TEST_F(Placing, AFullRackLeavesTheTileWhereItIs) {

@@ -395,10 +395,11 @@ private:
             return;
         }
         const bool validated = !chance(0.1);
+        const std::uint32_t creditsBefore = m_game.lastCredit().number;
         MoveValidation v =
             m_game.answerConfirmation(validated ? Confirmation::Validate : Confirmation::Cancel);
         if (!validated) {
-            if (v.startDraw || v.askDuplicateCredit) {
+            if (v.startDraw || v.askDuplicateCredit || m_game.lastCredit().number != creditsBefore) {
                 fail("a cancelled move was credited");
             }
             ++m_seen.cancelled;
@@ -411,6 +412,10 @@ private:
             v = m_game.answerCredit(credited == 1 ? CreditTo::Player1 : CreditTo::Player2);
         }
         m_expected[credited] += count.total();
+        // The windows learn of the credit once the player it goes to is known.
+        if (m_game.lastCredit().number != creditsBefore + 1 || m_game.lastCredit().points != count.total()) {
+            fail("the credited move is not the one just validated");
+        }
         ++m_seen.moves;
         checkDrawNumberAfterMove();
         if (v.startDraw) {
@@ -561,7 +566,8 @@ private:
                 fail("two tiles on slot " + std::to_string(slot2) + " of rack 2");
                 return;
             }
-            if (square != 0 && !tile.movable && table().lv[static_cast<std::size_t>(square)] != tile.value) {
+            if (square != 0 && !tile.movable &&
+                table().squareValues[static_cast<std::size_t>(square)] != tile.value) {
                 fail("the value grid does not match the tile on square " + std::to_string(square));
                 return;
             }
@@ -629,7 +635,7 @@ private:
                    state.game.firstPlayerName != m_game.state().firstPlayerName ||
                    state.game.gameOver != m_game.state().gameOver) {
             fail("the game's variables differ once the game is opened again");
-        } else if (restored.lv != table().tiles.values() && !m_ended) {
+        } else if (restored.squareValues != table().tiles.values() && !m_ended) {
             fail("the value grid differs once the game is opened again");
         } else if (state.history.count() != m_game.history().count()) {
             fail("the history differs once the game is opened again");

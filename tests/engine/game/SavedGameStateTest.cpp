@@ -110,14 +110,14 @@ TEST_F(SavedGameStateTest, OpeningRebuildsTheBoardTheRacksAndTheBag) {
     }
     // Every tile on the board is fixed; the tiles not validated are back on Piet's rack.
     for (int n : {112, 113, 114}) {
-        EXPECT_EQ(table.lp[n], 9) << "square " << n;
+        EXPECT_EQ(table.squareMarks[n], 9) << "square " << n;
         EXPECT_FALSE(table.tiles[table.tiles.tileOnSquare(n)].movable);
     }
     for (int n : {127, 128, 129}) {
-        EXPECT_EQ(table.lp[n], 0) << "square " << n;
+        EXPECT_EQ(table.squareMarks[n], 0) << "square " << n;
         EXPECT_EQ(table.tiles.tileOnSquare(n), 0) << "square " << n;
     }
-    EXPECT_EQ(table.lv[112], 2); // M
+    EXPECT_EQ(table.squareValues[112], 2); // M
     EXPECT_EQ(table.tiles[e].place, place::slot(2, 6));
     EXPECT_TRUE(table.tiles[e].movable);
     EXPECT_EQ(table.tiles[kFirstBlank].place, place::slot(2, 7));
@@ -243,7 +243,7 @@ TEST_F(SavedGameStateTest, AnEmptyBoardLetsTheFirstMoveBePlayedAnywhereNearTheCe
     Table table;
     restoreSavedGame(saved, "Vide", "VIDE", kStamp, table, state);
     EXPECT_FALSE(state.window.wordOnBoard);
-    EXPECT_EQ(table.lp[113], 0);
+    EXPECT_EQ(table.squareMarks[113], 0);
 }
 
 TEST_F(SavedGameStateTest, TilesPutBackOnTheBagLineStayInTheBag) {
@@ -423,7 +423,7 @@ TEST_P(SavedGameLaidTilesTest, TilesLaidThisTurnAreSavedOnTheRack) {
     const SavedGame saved = game.savedGame();
     // The game on screen keeps its tiles laid.
     EXPECT_EQ(game.table().tiles, shown.tiles);
-    EXPECT_EQ(game.table().lv, shown.lv);
+    EXPECT_EQ(game.table().squareValues, shown.squareValues);
 
     StandaloneGame opened;
     Table table;

@@ -209,7 +209,7 @@ TEST_F(ConfirmTest, ValidatedMoveFixesTilesAndResetsTheClock) {
     EXPECT_FALSE(table.controls.tidyEnabled);
     EXPECT_FALSE(table.controls.countEnabled);
     for (int n : {112, 113, 114, 115, 130}) {
-        EXPECT_EQ(table.lp[n], 9) << n;
+        EXPECT_EQ(table.squareMarks[n], 9) << n;
         EXPECT_FALSE(table.tiles[table.tiles.tileOnSquare(n)].movable) << n;
     }
     EXPECT_FALSE(table.tiles[kFirstBlank].blankLabelEnabled);
@@ -234,9 +234,9 @@ TEST_F(ConfirmTest, CancelledMoveRestoresTheMarks) {
         EXPECT_EQ(state.game.dialogAnswer, 2);
         EXPECT_TRUE(state.window.clockRunning);
         EXPECT_FALSE(table.controls.saveEnabled);
-        EXPECT_EQ(table.lp[115], 0);
-        EXPECT_EQ(table.lp[130], 0);
-        EXPECT_EQ(table.lp[113], 9);
+        EXPECT_EQ(table.squareMarks[115], 0);
+        EXPECT_EQ(table.squareMarks[130], 0);
+        EXPECT_EQ(table.squareMarks[113], 9);
         EXPECT_TRUE(table.tiles[table.tiles.tileOnSquare(115)].movable);
         EXPECT_EQ(state.history.count(), 0);
         EXPECT_EQ(state.game.drawNumber, 2);
@@ -293,7 +293,7 @@ TEST_F(DuplicateTest, AsksWhichPlayerWithNamesCutToTen) {
     EXPECT_EQ(v.player2Button, "Soline");
     EXPECT_EQ(board.state.game.dialogAnswer, 0);
     EXPECT_TRUE(board.state.window.wordOnBoard);
-    EXPECT_EQ(board.table.lp[113], 9);
+    EXPECT_EQ(board.table.squareMarks[113], 9);
     EXPECT_EQ(board.state.history.count(), 0);
 }
 

@@ -50,8 +50,8 @@ public:
             tile.value = board.values[static_cast<std::size_t>(n)];
             tile.place = place::onSquare(n);
             tile.movable = false;
-            table.lp.set(n, 9);
-            table.lv[static_cast<std::size_t>(n)] = tile.value;
+            table.squareMarks.set(n, 9);
+            table.squareValues[static_cast<std::size_t>(n)] = tile.value;
         }
         m_firstFree = t;
         state.window.wordOnBoard = board.empty() ? 0 : 1;
@@ -68,16 +68,16 @@ public:
             tile.letter = p.letter;
             tile.value = p.blank ? 0 : letterValue(p.letter);
             tile.place = place::onSquare(p.square);
-            table.lv[static_cast<std::size_t>(p.square)] = tile.value;
+            table.squareValues[static_cast<std::size_t>(p.square)] = tile.value;
         }
         state.game.longWord.clear();
         MoveCount result = countMove(table, state);
-        restoreMarks(table.lp);
+        restoreMarks(table.squareMarks);
         for (int u = m_firstFree; u < t; ++u) {
             table.tiles[u].place = place::home(u);
         }
         for (const PlacedTile& p : tiles) {
-            table.lv[static_cast<std::size_t>(p.square)] = 0;
+            table.squareValues[static_cast<std::size_t>(p.square)] = 0;
         }
         return result;
     }

@@ -192,7 +192,7 @@ TEST_F(TopGameTest, TheGameEndsWhenTheBagCannotGiveAValidRack) {
             table.tiles[t].place = place::onSquare(k);
             table.tiles[t].blankLabelEnabled = false;
             table.tiles[t].movable = false;
-            table.lp.set(k, 9);
+            table.squareMarks.set(k, 9);
         }
     }
     for (int t = 1; t <= kTileCount; ++t) {
@@ -202,7 +202,7 @@ TEST_F(TopGameTest, TheGameEndsWhenTheBagCannotGiveAValidRack) {
             table.tiles[t].place = place::onSquare(100 + t);
             table.tiles[t].blankLabelEnabled = false;
             table.tiles[t].movable = false;
-            table.lp.set(100 + t, 9);
+            table.squareMarks.set(100 + t, 9);
         }
     }
     EXPECT_FALSE(game.pass());

@@ -52,7 +52,7 @@ TEST_F(GameTurnsTest, AValidatedTrainingMoveIsCreditedWrittenAndFollowedByADraw)
     GameWindow* w = startGame(GameMode::Training);
     layMer(w);
     // The value grid followed the last drop.
-    ASSERT_NE(game.table().lv[114], 0);
+    ASSERT_NE(game.table().squareValues[114], 0);
     prompter.answerDialog(QStringLiteral("CmdValide"));
     button(w, "CmdPoint")->click();
     ASSERT_EQ(prompter.count(PromptKind::Dialog), 1);
@@ -81,7 +81,7 @@ TEST_F(GameTurnsTest, ACancelledMoveLeavesTheTilesMovableAndCountsTheSameAgain) 
     prompter.answerDialog(QStringLiteral("CmdAnnuler"));
     button(w, "CmdPoint")->click();
     EXPECT_TRUE(game.table().tiles[kM].movable);
-    EXPECT_EQ(game.table().lp[112], 0);
+    EXPECT_EQ(game.table().squareMarks[112], 0);
     EXPECT_EQ(game.history().count(), 0);
     EXPECT_EQ(text(w, "LblTotJ1"), "0");
     // Closing the dialog by its box cancels too; the points offered are the same.

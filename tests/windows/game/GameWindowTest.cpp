@@ -146,7 +146,7 @@ TEST_F(FrmMotrelTest, DraggingATileToTheCentreMarksItInRed) {
     ASSERT_TRUE(tile.mark.has_value());
     EXPECT_EQ(premiumMarkColour(*tile.mark), 0x0000FFu);
     // The value grid follows the tiles.
-    EXPECT_EQ(game.table().lv[kCentreSquare], tile.value);
+    EXPECT_EQ(game.table().squareValues[kCentreSquare], tile.value);
     EXPECT_EQ(tileWidget(w, t)->pos(), twips::point(3840, 3870));
     EXPECT_TRUE(button(w, "CmdPoint")->isEnabled());
     EXPECT_TRUE(button(w, "CmdRange")->isEnabled());
@@ -158,7 +158,7 @@ TEST_F(FrmMotrelTest, DraggingATileToTheCentreMarksItInRed) {
     drag(w, t, place::slot(1, 3));
     EXPECT_EQ(game.table().tiles[t].place, place::slot(1, 3));
     EXPECT_FALSE(game.table().tiles[t].mark.has_value());
-    EXPECT_EQ(game.table().lv[kCentreSquare], 0);
+    EXPECT_EQ(game.table().squareValues[kCentreSquare], 0);
 }
 
 TEST_F(FrmMotrelTest, ADropOnAnOccupiedSquareOrNowhereChangesNothing) {

@@ -65,7 +65,7 @@ protected:
         table.tiles[t].place = place::onSquare(n);
         table.tiles[t].shown = true;
         table.tiles[t].movable = false;
-        table.lp.set(n, 9);
+        table.squareMarks.set(n, 9);
         game.state().inBag[t] = 0;
         game.rebuildValues();
         w->refresh();
@@ -186,7 +186,7 @@ TEST_F(KeyboardPlayTest, TypedLettersLayTheRackTilesFromTheCursorOn) {
         }
         EXPECT_EQ(lettered, c.blanksWithLetter);
         // As after drops: the value grid follows, the move can be counted or tidied.
-        EXPECT_NE(game.table().lv[kCentreSquare], 0);
+        EXPECT_NE(game.table().squareValues[kCentreSquare], 0);
         EXPECT_TRUE(button(w, "CmdPoint")->isEnabled());
         EXPECT_TRUE(button(w, "CmdRange")->isEnabled());
         EXPECT_FALSE(cursorMark(w)->refused());
@@ -244,7 +244,7 @@ TEST_F(KeyboardPlayTest, AKeyThatCannotBePlayedChangesNothingAndTheCursorFlashes
         const KeyCursor cursor = keys(w)->cursor();
         typeText(w, c.typed);
         EXPECT_EQ(game.table().tiles, before.tiles);
-        EXPECT_EQ(game.table().lv, before.lv);
+        EXPECT_EQ(game.table().squareValues, before.squareValues);
         EXPECT_EQ(game.table().controls, before.controls);
         EXPECT_EQ(keys(w)->cursor(), cursor);
         EXPECT_TRUE(cursorMark(w)->refused());
@@ -295,7 +295,7 @@ TEST_F(KeyboardPlayTest, BackspaceTakesTheLastTypedTileBackToItsSlot) {
     QTest::keyClick(w, Qt::Key_Backspace);
     EXPECT_EQ(lettersFrom(kCentreSquare, true, 3), "M..");
     EXPECT_EQ(rackLetters(), ".E?STAI");
-    EXPECT_EQ(game.table().lv[kCentreSquare + 1], 0);
+    EXPECT_EQ(game.table().squareValues[kCentreSquare + 1], 0);
 
     // Typing on from there, then taking everything back.
     QTest::keyClicks(w, "es");
@@ -516,8 +516,8 @@ TEST_F(KeyboardPlayTest, AMoveTypedCountsExactlyAsTheSameMoveDragged) {
         }
         EXPECT_EQ(result.history, dragged->history);
         EXPECT_EQ(result.table.tiles, dragged->table.tiles);
-        EXPECT_EQ(result.table.lv, dragged->table.lv);
-        EXPECT_EQ(result.table.lp, dragged->table.lp);
+        EXPECT_EQ(result.table.squareValues, dragged->table.squareValues);
+        EXPECT_EQ(result.table.squareMarks, dragged->table.squareMarks);
         EXPECT_EQ(result.table.scores, dragged->table.scores);
         EXPECT_EQ(result.table.controls, dragged->table.controls);
         EXPECT_EQ(result.table.info, dragged->table.info);

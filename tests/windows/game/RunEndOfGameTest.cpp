@@ -35,13 +35,13 @@ protected:
             table.tiles[t].place = place::onSquare(square);
             table.tiles[t].movable = false;
             table.tiles[t].blankLabelEnabled = !isBlank(t); // a blank's letter greys once fixed
-            table.lp.set(square, 9);                        // fixed by an earlier move
+            table.squareMarks.set(square, 9);               // fixed by an earlier move
             ++square;
             game.state().inBag[t] = 0;
         }
         int k = 1;
         for (const int t : leftOnRack2) {
-            table.lp.set(place::squareOf(table.tiles[t].place), 0);
+            table.squareMarks.set(place::squareOf(table.tiles[t].place), 0);
             table.tiles[t].place = place::slot(2, k++);
         }
         game.rebuildValues();
@@ -221,7 +221,7 @@ TEST_F(EndOfGameWindowTest, ARackLaidNowhereEndsATrainingGame) {
         const char face = tileFace(t);
         if ((face == 'K' || face == 'W' || face == 'X' || face == 'Y' || face == 'Z') &&
             game.table().tiles.tileOnSlot(1, 5) == 0) {
-            game.table().lp.set(place::squareOf(game.table().tiles[t].place), 0);
+            game.table().squareMarks.set(place::squareOf(game.table().tiles[t].place), 0);
             game.table().tiles[t].place = place::slot(1, k++);
             game.table().tiles[t].movable = true;
         }
@@ -229,7 +229,7 @@ TEST_F(EndOfGameWindowTest, ARackLaidNowhereEndsATrainingGame) {
     // Empty squares for the rack to look at: the board keeps only the centre's tile.
     for (int t = 1; t <= kTileCount; ++t) {
         if (const int square = place::squareOf(game.table().tiles[t].place); square > 1) {
-            game.table().lp.set(square, 0);
+            game.table().squareMarks.set(square, 0);
             game.table().tiles[t].place = place::home(t);
         }
     }

@@ -163,8 +163,8 @@ TEST_F(SavedGamesTest, AGameSavedFromTheWindowOpensAgainAsItWas) {
         EXPECT_EQ(tileWidget(w, t)->pos(), twips::point(places[t - 1].left, places[t - 1].top));
         EXPECT_TRUE(tileWidget(w, t)->isVisible());
     }
-    EXPECT_EQ(game.table().lp[113], 9);
-    EXPECT_EQ(game.table().lv[112], 2);
+    EXPECT_EQ(game.table().squareMarks[113], 9);
+    EXPECT_EQ(game.table().squareValues[112], 2);
     EXPECT_TRUE(game.turn().wordOnBoard);
     ASSERT_EQ(game.history().count(), 1);
     EXPECT_EQ(game.history().lines()[0], "01  Ilvan       MER             8     8,00   00:00 ");
