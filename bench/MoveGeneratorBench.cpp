@@ -393,6 +393,32 @@ void BM_IndexResidentMemory(benchmark::State& st) {
 }
 BENCHMARK(BM_IndexResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Resident memory of what a program holds for its words once started with the
+// shipped list: the loaded list, every word of it looked up once (so that the
+// whole membership table has been read), and the index made for it.
+void BM_ListAndIndexResidentMemory(benchmark::State& st) {
+    double added = 0;
+    for (auto _ : st) {
+        const long before = residentKilobytes();
+        auto* list = new WordList();
+        list->load(std::filesystem::path(LETTRIX_SOURCE_DATA_DIR) / "Odmdic.ret");
+        std::size_t found = 0;
+        for (int i = 1; i <= list->wordCount(); ++i) {
+            found += list->contains(list->entry(i)) ? 1 : 0;
+        }
+        const bool same = LexiconIndex::fingerprintOf(*list) == LexiconIndex::shippedFingerprint();
+        auto* kept = new LexiconIndex(same ? LexiconIndex::shipped() : LexiconIndex(*list));
+        added = static_cast<double>(residentKilobytes() - before) / 1024.0;
+        benchmark::DoNotOptimize(found);
+        st.PauseTiming();
+        delete kept;
+        delete list;
+        st.ResumeTiming();
+    }
+    st.counters["resident_MB"] = added;
+}
+BENCHMARK(BM_ListAndIndexResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 BENCHMARK_MAIN();
