@@ -1021,7 +1021,9 @@ void search(const LexiconIndex& index, const BoardLetters& board, std::string_vi
             }
             LineSearch<Sink> line(index, lines[job.line], job.line, rack, prefixes, options.sevenTileBonus,
                                   sink);
-            if (bound.tiles() <= kRackSize) {
+            // Without a blank the words from an anchor are few, and the check
+            // at every square would cost more than the endings it leaves out.
+            if (bound.tiles() <= kRackSize && rack.blanks > 0) {
                 std::unique_ptr<SuffixBounds>& ends = suffixes[static_cast<std::size_t>(job.line)];
                 if (!ends) {
                     ends = std::make_unique<SuffixBounds>();
