@@ -141,24 +141,45 @@ struct RackState {
     }
 };
 
+// The letter and word premiums of every square 1..kSquareCount, worked out on
+// first use (the board's own tables are then ready, whatever the order in which
+// the program's data was set up).
+struct Premium {
+    std::uint8_t letter = 1;
+    std::uint8_t word = 1;
+};
+const std::array<Premium, kSquareCount + 1>& premiums() {
+    static const std::array<Premium, kSquareCount + 1> table = [] {
+        std::array<Premium, kSquareCount + 1> premiums{};
+        for (int n = 1; n <= kSquareCount; ++n) {
+            Premium& p = premiums[static_cast<std::size_t>(n)];
+            switch (squareKind(n)) {
+            case SquareKind::DoubleLetter:
+                p.letter = 2;
+                break;
+            case SquareKind::TripleLetter:
+                p.letter = 3;
+                break;
+            case SquareKind::DoubleWord:
+            case SquareKind::Centre:
+                p.word = 2;
+                break;
+            case SquareKind::TripleWord:
+                p.word = 3;
+                break;
+            case SquareKind::Plain:
+                break;
+            }
+        }
+        return premiums;
+    }();
+    return table;
+}
+
 void squareFactors(int n, Cell& cell) {
-    switch (squareKind(n)) {
-    case SquareKind::DoubleLetter:
-        cell.letterFactor = 2;
-        break;
-    case SquareKind::TripleLetter:
-        cell.letterFactor = 3;
-        break;
-    case SquareKind::DoubleWord:
-    case SquareKind::Centre:
-        cell.wordFactor = 2;
-        break;
-    case SquareKind::TripleWord:
-        cell.wordFactor = 3;
-        break;
-    case SquareKind::Plain:
-        break;
-    }
+    const Premium& p = premiums()[static_cast<std::size_t>(n)];
+    cell.letterFactor = p.letter;
+    cell.wordFactor = p.word;
 }
 
 // The board seen along every row and every column, with the crossing words of
@@ -1011,11 +1032,16 @@ void search(const LexiconIndex& index, const BoardLetters& board, std::string_vi
                 jobs.push_back({k, a, bound(lines[k].cells, a)});
             }
         }
-        std::stable_sort(jobs.begin(), jobs.end(),
-                         [](const Job& x, const Job& y) { return x.bound > y.bound; });
+        // Taken from a heap: most searches stop after a few anchors, so the
+        // rest are never put in order. The order among equal bounds does not
+        // change the result, which `better` orders completely.
+        const auto lower = [](const Job& x, const Job& y) { return x.bound < y.bound; };
+        std::make_heap(jobs.begin(), jobs.end(), lower);
         // The bounds of the words' endings, for the lines searched.
         std::array<std::unique_ptr<SuffixBounds>, kLines> suffixes;
-        for (const Job& job : jobs) {
+        for (auto end = jobs.end(); end != jobs.begin(); --end) {
+            std::pop_heap(jobs.begin(), end, lower);
+            const Job& job = *(end - 1);
             if (!sink.wants(job.bound)) {
                 break;
             }
