@@ -1,7 +1,7 @@
 // Seeded scenario tests: short games written as scripts under
-// tests/data/scenarios/*.scenario, played through the engine the way the game
-// window plays them, and compared line for line with the transcript recorded in
-// the matching .expected file.
+// tests/data/scenarios/*.scenario, played through the operations of one Game in
+// the order the game window calls them, and compared line for line with the
+// transcript recorded in the matching .expected file.
 //
 // Re-record the transcripts only for an intended change of behaviour:
 //   LETTRIX_RECORD_SCENARIOS=1 ./game_tests --gtest_filter='Scenarios/*'
@@ -30,19 +30,16 @@
 //   notice-closed                       TimeLimitNotice closed: TimDepTps, then TimDepasseTps
 //   show                                the state of the game
 
-#include "engine/game/DrawStep.h"
-#include "engine/game/Exchange.h"
-#include "engine/game/GameSetup.h"
-#include "engine/game/MoveClock.h"
-#include "engine/game/MoveCount.h"
+#include "engine/game/Game.h"
 #include "engine/game/Placing.h"
 #include "engine/game/Random.h"
-#include "engine/game/StandaloneGame.h"
+#include "engine/game/Tiles.h"
 #include "engine/game/Turns.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -111,6 +108,8 @@ const char* iconName(MessageIcon icon) {
     return "none";
 }
 
+// Plays a script through the operations of one game, called in the order the game
+// window calls them: the turn's order is the game's own, never the script's.
 class ScenarioRunner {
 public:
     // Plays the script and returns the transcript; script faults are test failures.
@@ -137,32 +136,42 @@ public:
             }
             SCOPED_TRACE(script.filename().string() + ":" + std::to_string(number) + ": " + line);
             m_out << "> " << line.substr(0, line.find_last_not_of(' ') + 1) << "\n";
-            run(args);
+            try {
+                run(args);
+            } catch (const std::exception& refused) {
+                // A step out of the turn's order, or a rule that failed.
+                ADD_FAILURE() << refused.what();
+            }
             logChanges();
         }
         EXPECT_FALSE(m_drawPending) << "the script ends before the draw it started";
         m_out << "> end\n";
         show();
         m_out << "= history\n";
-        for (const std::string& l : m_state.history.lines()) {
+        for (const std::string& l : m_game.history().lines()) {
             m_out << "  " << inQuotes(l) << "\n";
         }
         return m_out.str();
     }
 
 private:
-    StandaloneGame m_state;
-    Table m_table;
+    // What the game reads: the options and the word list set by the script.
+    Options m_options;
+    WordList m_words;
     ScriptedRandom m_random;
+    Game m_game{m_options, m_words, m_random};
     GameMode m_mode = GameMode::Training;
     std::vector<std::string> m_names;
-    std::vector<std::string> m_words;
-    std::optional<MoveCount> m_count;
+    std::vector<std::string> m_wordsGiven;
+    // The confirmation's texts, once the messages of an accepted count are shown.
+    std::optional<ConfirmationDialog> m_confirmation;
     bool m_drawPending = false;
     bool m_duplicatePending = false;
     std::ostringstream m_out;
     int m_historySeen = 0;
     std::string m_infoSeen;
+
+    const Table& table() const { return m_game.table(); }
 
     void run(const std::vector<std::string>& a) {
         const std::string& c = a[0];
@@ -179,8 +188,8 @@ private:
         } else if (c == "option") {
             option(a.at(1), a.at(2));
         } else if (c == "words") {
-            m_words.insert(m_words.end(), a.begin() + 1, a.end());
-            m_state.words = WordList::fromWords(m_words);
+            m_wordsGiven.insert(m_wordsGiven.end(), a.begin() + 1, a.end());
+            m_words = WordList::fromWords(m_wordsGiven);
         } else if (c == "start") {
             start();
         } else if (c == "draw") {
@@ -188,17 +197,19 @@ private:
         } else if (c == "place") {
             place(a);
         } else if (c == "tidy") {
-            tidyRack(m_table, m_state.game);
+            m_game.tidyRack();
         } else if (c == "count") {
             count();
         } else if (c == "confirm" || c == "cancel" || c == "close") {
-            confirm(c == "confirm" ? 1 : c == "cancel" ? 2 : 0);
+            // Any answer but "OUI", the close box included, cancels the move.
+            confirm(c == "confirm" ? Confirmation::Validate : Confirmation::Cancel);
         } else if (c == "duplicate") {
-            duplicate(std::stoi(a.at(1)));
+            // The close box credits player 2.
+            duplicate(std::stoi(a.at(1)) == 1 ? CreditTo::Player1 : CreditTo::Player2);
         } else if (c == "pass" || c == "pass-cancel") {
             message(passQuestion());
             if (c == "pass") {
-                passTurn(m_table, m_state);
+                m_game.pass();
             }
         } else if (c == "exchange" || c == "exchange-no") {
             exchange(a);
@@ -213,8 +224,9 @@ private:
         }
     }
 
+    // The options are the player's, read by the game as it goes.
     void option(const std::string& name, const std::string& value) {
-        Options& o = m_state.options;
+        Options& o = m_options;
         if (name == "limit") {
             o.timeLimit = value;
             return;
@@ -235,19 +247,21 @@ private:
         }
     }
 
+    // The game-type window starts the game, the game window is built with an empty
+    // history, then its set-up runs and the announcement, if any, is closed.
     void start() {
         NameBoxes boxes;
         const std::string one = m_names.empty() ? "" : m_names[0];
         const std::string two = m_names.size() < 2 ? "" : m_names[1];
         boxes.solo = boxes.classic1 = boxes.duplicate1 = one;
         boxes.classic2 = boxes.duplicate2 = two;
-        ASSERT_EQ(startGame(m_state, m_mode, boxes, m_random), 0);
-        buildGameWindow(m_state, m_table);
-        m_state.history.clear();
-        if (const std::optional<Message> announcement = setUpGame(m_state, m_table)) {
+        ASSERT_EQ(m_game.start(m_mode, boxes), 0);
+        m_game.build();
+        m_game.clearHistory();
+        if (const std::optional<Message> announcement = m_game.setUp()) {
             message(*announcement);
         }
-        finishSetUp(m_state, m_table);
+        m_game.finishSetUp();
         m_drawPending = true;
     }
 
@@ -266,22 +280,25 @@ private:
                 m_random.queuePick(t, kTileCount);
             }
         }
-        const DrawOutcome outcome = drawStep(m_table, m_state, m_random);
+        // The game draws through its own replayable chance, which takes each number
+        // from the script's source the first time it is needed.
+        const DrawOutcome outcome = m_game.draw();
         EXPECT_EQ(m_random.queued(), 0u) << "the racks took fewer tiles than the script gives";
         m_random.clear();
         m_out << "  rack1 " << rack(1);
         if (m_mode == GameMode::Classic) {
             m_out << "  rack2 " << rack(2);
         }
-        m_out << "  shown " << (m_table.rack1Shown ? 1 : m_table.rack2Shown ? 2 : 0) << "\n";
+        m_out << "  shown " << (table().rack1Shown ? 1 : table().rack2Shown ? 2 : 0) << "\n";
         if (outcome.endOfGame) {
-            m_out << "  end of game " << static_cast<int>(m_state.window.endCause) << "\n";
+            m_out << "  end of game " << static_cast<int>(m_game.turn().endCause) << "\n";
         }
     }
 
     int tileInBag(char letter, const std::vector<bool>& queued) const {
+        const GameState& g = m_game.state();
         for (int t = 1; t <= kTileCount; ++t) {
-            if (tileFace(t) == letter && m_state.game.inBag[static_cast<std::size_t>(t)] == 1 &&
+            if (tileFace(t) == letter && g.inBag[static_cast<std::size_t>(t)] == 1 &&
                 !queued[static_cast<std::size_t>(t)]) {
                 return t;
             }
@@ -293,82 +310,90 @@ private:
     std::string rack(int player) const {
         std::string letters;
         for (int k = 1; k <= kRackSize; ++k) {
-            const int t = m_table.tiles.tileOnSlot(player, k);
-            letters += t == 0 ? '.' : m_table.tiles[t].letter;
+            const int t = table().tiles.tileOnSlot(player, k);
+            letters += t == 0 ? '.' : table().tiles[t].letter;
         }
         return letters;
     }
 
+    // A tile dropped on a square, as the game window drops it: a blank asks its
+    // letter before the drop is finished.
     void place(const std::vector<std::string>& a) {
         const bool blank = a.at(1) == "blank";
         const char letter = a.at(blank ? 2 : 1).at(0);
         const int square = std::stoi(a.at(blank ? 3 : 2));
-        const int player = rackOfPlayerToMove(m_state.game);
+        const int player = rackOfPlayerToMove(m_game.state());
         int tile = 0;
         for (int k = 1; k <= kRackSize && tile == 0; ++k) {
-            const int t = m_table.tiles.tileOnSlot(player, k);
-            if (t != 0 && (blank ? isBlank(t) : !isBlank(t) && m_table.tiles[t].letter == letter)) {
+            const int t = table().tiles.tileOnSlot(player, k);
+            if (t != 0 && (blank ? isBlank(t) : !isBlank(t) && table().tiles[t].letter == letter)) {
                 tile = t;
             }
         }
         ASSERT_NE(tile, 0) << "no such tile on the rack";
-        const Drop drop = dropOnSquare(m_table, tile, square);
+        const Drop drop = m_game.dropOnSquare(tile, square);
         ASSERT_NE(drop, Drop::Ignored);
         if (drop == Drop::NeedsBlankLetter) {
             const BlankLetterAnswer answer = checkBlankLetter(std::string(1, letter));
             ASSERT_TRUE(answer.letter.has_value());
-            giveBlankLetter(m_table, tile, *answer.letter);
+            m_game.giveBlankLetter(tile, *answer.letter);
         }
-        finishBoardDrop(m_table, m_state, tile, square);
-        rebuildValues(m_table);
+        m_game.finishDrop(tile, square);
     }
 
+    // "Compter les points": the count's messages are shown, then closed; a refusal
+    // takes effect and the turn is back to laying, an accepted move opens its
+    // confirmation (answered by the next command).
     void count() {
-        m_count = countMove(m_table, m_state);
-        m_table.controls.countEnabled = false;
-        for (const Message& m : m_count->messages) {
+        const MoveCount counted = m_game.count();
+        for (const Message& m : counted.messages) {
             message(m);
         }
-        if (!m_count->accepted()) {
+        m_confirmation = m_game.countMessagesShown();
+        if (!m_confirmation) {
             m_out << "  refused\n";
-            m_count.reset();
             return;
         }
-        m_out << "  " << m_count->total() << " points, " << m_count->mainWord << "\n";
+        m_out << "  " << counted.total() << " points, " << counted.mainWord << "\n";
     }
 
-    void confirm(int answer) {
-        ASSERT_TRUE(m_count.has_value()) << "no counted move";
-        const ConfirmationDialog dialog = openConfirmation(m_state.game, *m_count);
+    void confirm(Confirmation answer) {
+        ASSERT_TRUE(m_confirmation.has_value()) << "no counted move";
+        const ConfirmationDialog dialog = *m_confirmation;
+        m_confirmation.reset();
         m_out << "  dialog " << dialog.points;
         if (!dialog.longWordNote.empty()) {
             m_out << " " << inQuotes(dialog.longWordNote);
         }
         m_out << "\n";
-        const MoveValidation v = confirmMove(m_table, m_state, *m_count, answer);
+        const MoveValidation v = m_game.answerConfirmation(answer);
         if (v.askDuplicateCredit) {
             m_out << "  which player: " << v.player1Button << " / " << v.player2Button << "\n";
             m_duplicatePending = true;
             return;
         }
-        m_drawPending = m_drawPending || v.startDraw;
-        m_count.reset();
+        endOfCount(v);
     }
 
-    void duplicate(int answer) {
-        ASSERT_TRUE(m_duplicatePending && m_count.has_value()) << "no Duplicate question";
+    void duplicate(CreditTo player) {
+        ASSERT_TRUE(m_duplicatePending) << "no Duplicate question";
         m_duplicatePending = false;
-        const MoveValidation v = creditDuplicateMove(m_table, m_state, *m_count, answer);
-        m_count.reset();
-        m_drawPending = v.startDraw;
+        endOfCount(m_game.answerCredit(player));
+    }
+
+    // The count's turn is over, whatever its answers: as the window does, the game
+    // is told so before the draw step that may follow.
+    void endOfCount(const MoveValidation& v) {
+        m_game.countFailed();
+        m_drawPending = m_drawPending || v.startDraw;
     }
 
     void exchange(const std::vector<std::string>& a) {
-        const ExchangeStart start = beginExchange(m_table, m_state);
+        const ExchangeStart start = m_game.beginExchange();
         if (start.confirmation) {
             message(*start.confirmation);
             if (a[0] == "exchange-no") {
-                endExchangeUnchanged(m_table, m_state, start);
+                m_game.endExchangeUnchanged(start);
                 return;
             }
         }
@@ -382,7 +407,7 @@ private:
             m_out << "\n";
             ASSERT_LT(i, a.size()) << "the exchange asks once more than the script answers";
             const std::string answer = a[i] == "-" ? "" : a[i];
-            const ExchangeResult r = answerExchange(m_table, m_state, start, answer);
+            const ExchangeResult r = m_game.answerExchange(start, answer);
             if (r.message) {
                 message(*r.message);
             }
@@ -400,17 +425,18 @@ private:
 
     void tick(int seconds) {
         for (int i = 0; i < seconds; ++i) {
-            const SecondTick t = everySecond(m_table, m_state);
+            const SecondTick t = m_game.everySecond();
             if (t.alarm) {
-                m_out << "  alarm at " << m_table.moveClock << (t.playSound ? ", sound" : "") << "\n";
+                m_out << "  alarm at " << table().moveClock << (t.playSound ? ", sound" : "") << "\n";
             }
         }
-        m_out << "  clock " << m_table.moveClock << " left " << m_table.secondsLeft << "\n";
+        m_out << "  clock " << table().moveClock << " left " << table().secondsLeft << "\n";
     }
 
+    // The time-limit notice closed: the move clock restarts, then the time-out.
     void noticeClosed() {
-        restartMoveClock(m_table, m_state.window);
-        const TimeOutOutcome out = afterTimeLimitNotice(m_table, m_state);
+        m_game.restartMoveClock();
+        const TimeOutOutcome out = m_game.afterTimeLimitNotice();
         m_out << "  " << (out.passed ? "time-out pass" : "same turn")
               << (out.remainingLettersStep ? ", remaining letters" : "") << "\n";
     }
@@ -420,22 +446,22 @@ private:
     }
 
     void logChanges() {
-        const std::vector<std::string>& lines = m_state.history.lines();
+        const std::vector<std::string>& lines = m_game.history().lines();
         for (; m_historySeen < static_cast<int>(lines.size()); ++m_historySeen) {
             m_out << "  history " << inQuotes(lines[static_cast<std::size_t>(m_historySeen)]) << "\n";
         }
-        EXPECT_EQ(m_state.game.historyCount, m_state.history.count());
-        if (m_table.info != m_infoSeen) {
-            m_infoSeen = m_table.info;
+        EXPECT_EQ(m_game.state().historyCount, m_game.history().count());
+        if (table().info != m_infoSeen) {
+            m_infoSeen = table().info;
             m_out << "  info " << inQuotes(m_infoSeen) << "\n";
         }
     }
 
     void show() {
-        const GameState& g = m_state.game;
-        const GameWindowState& w = m_state.window;
-        const ScoreBoard& s = m_table.scores;
-        const Controls& c = m_table.controls;
+        const GameState& g = m_game.state();
+        const GameWindowState& w = m_game.turn();
+        const ScoreBoard& s = table().scores;
+        const Controls& c = table().controls;
         int bag = 0;
         for (int t = 1; t <= kTileCount; ++t) {
             bag += g.inBag[static_cast<std::size_t>(t)];
@@ -448,12 +474,12 @@ private:
         }
         m_out << " | both " << s.total << " (" << s.average << ")\n";
         m_out << "= rack1 " << rack(1) << " rack2 " << rack(2) << " shown "
-              << (m_table.rack1Shown   ? 1
-                  : m_table.rack2Shown ? 2
+              << (table().rack1Shown   ? 1
+                  : table().rack2Shown ? 2
                                        : 0)
               << "\n";
-        m_out << "= clock " << m_table.moveClock << (w.clockRunning ? " running" : " stopped") << ", move "
-              << m_table.moveTime << ", game " << m_table.gameTime << ", left " << m_table.secondsLeft
+        m_out << "= clock " << table().moveClock << (w.clockRunning ? " running" : " stopped") << ", move "
+              << table().moveTime << ", game " << table().gameTime << ", left " << table().secondsLeft
               << "\n";
         m_out << "= buttons count " << c.countEnabled << " tidy " << c.tidyEnabled << " exchange "
               << c.exchangeEnabled << " pass " << c.passEnabled << " save " << c.saveEnabled << "\n";
