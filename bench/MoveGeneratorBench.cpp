@@ -33,7 +33,7 @@ const WordList& words() {
 }
 
 const LexiconIndex& index() {
-    static const LexiconIndex* i = new LexiconIndex(words());
+    static const LexiconIndex* i = new LexiconIndex(LexiconIndex::ofList(words()));
     return *i;
 }
 
@@ -359,14 +359,16 @@ void BM_BuildIndex(benchmark::State& st) {
 }
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The index of the loaded list as a program asks for it once the list is loaded:
-// the check that the list is the shipped one, then the index written into the
-// program at build time.
+// The index of the loaded list as a program makes it the first time, once the
+// list is loaded: the check that the list is the shipped one, then the index
+// written into the program at build time (LexiconIndex::ofList keeps it, so a
+// second call of the program costs nothing).
 void BM_IndexOfLoadedList(benchmark::State& st) {
     const WordList& list = words();
     bool shipped = false;
     for (auto _ : st) {
-        const LexiconIndex ready = LexiconIndex::ofList(list);
+        const bool same = LexiconIndex::fingerprintOf(list) == LexiconIndex::shippedFingerprint();
+        const LexiconIndex ready = same ? LexiconIndex::shipped() : LexiconIndex(list);
         shipped = ready.isShipped();
         benchmark::DoNotOptimize(ready);
     }
@@ -390,6 +392,32 @@ void BM_IndexResidentMemory(benchmark::State& st) {
     st.counters["resident_MB"] = added;
 }
 BENCHMARK(BM_IndexResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Resident memory of what a program holds for its words once started with the
+// shipped list: the loaded list, every word of it looked up once (so that the
+// whole membership table has been read), and the index made for it.
+void BM_ListAndIndexResidentMemory(benchmark::State& st) {
+    double added = 0;
+    for (auto _ : st) {
+        const long before = residentKilobytes();
+        auto* list = new WordList();
+        list->load(std::filesystem::path(LETTRIX_SOURCE_DATA_DIR) / "Odmdic.ret");
+        std::size_t found = 0;
+        for (int i = 1; i <= list->wordCount(); ++i) {
+            found += list->contains(list->entry(i)) ? 1 : 0;
+        }
+        const bool same = LexiconIndex::fingerprintOf(*list) == LexiconIndex::shippedFingerprint();
+        auto* kept = new LexiconIndex(same ? LexiconIndex::shipped() : LexiconIndex(*list));
+        added = static_cast<double>(residentKilobytes() - before) / 1024.0;
+        benchmark::DoNotOptimize(found);
+        st.PauseTiming();
+        delete kept;
+        delete list;
+        st.ResumeTiming();
+    }
+    st.counters["resident_MB"] = added;
+}
+BENCHMARK(BM_ListAndIndexResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -6,7 +6,7 @@ namespace lettrix {
 
 const LexiconIndex& GeneratorCheck::index() const {
     if (!m_index || m_indexedWords != m_words.wordCount()) {
-        m_index.emplace(m_words);
+        m_index.emplace(LexiconIndex::ofList(m_words));
         m_indexedWords = m_words.wordCount();
     }
     return *m_index;

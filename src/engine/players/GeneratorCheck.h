@@ -10,8 +10,9 @@
 namespace lettrix {
 
 // The rules' question "can this rack be laid anywhere?" answered by the move
-// generator over the word list. The letter tree is built on the first question
-// and again whenever the list has been loaded anew. With no word in the list the
+// generator over the word list. The index is made on the first question and
+// again whenever the list has been loaded anew (the program's own index of that
+// list, see LexiconIndex::ofList). With no word in the list the
 // answer is always yes: the rules then never decide that a rack is blocked.
 // It also finds the top of a draw in "Duplicate contre le top": the generator's
 // best placement, the first of equal points in its order.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 // The tree of the shipped list, written into the program by the build
 // (LexiconData.cpp): a lexicontree::Header, then the nodes.
@@ -98,13 +99,21 @@ std::uint64_t LexiconIndex::fingerprintOf(const WordList& words) {
 
 LexiconIndex LexiconIndex::ofList(const WordList& words) {
     const std::uint64_t fingerprint = fingerprintOf(words);
-    if (fingerprint != 0 && fingerprint == shippedFingerprint()) {
-        LexiconIndex index = shipped();
-        if (index.isShipped()) {
-            return index;
-        }
+    if (fingerprint == 0) {
+        return LexiconIndex(words); // a failed load: the few short words
     }
-    return LexiconIndex(words);
+    // The last index made is kept, so that everything in the program that asks
+    // for the index of the same list shares one copy of the nodes.
+    static std::mutex mutex;
+    static std::uint64_t lastFingerprint = 0;
+    static LexiconIndex last;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (fingerprint != lastFingerprint) {
+        LexiconIndex index = fingerprint == shippedFingerprint() ? shipped() : LexiconIndex();
+        last = index.isShipped() ? std::move(index) : LexiconIndex(words);
+        lastFingerprint = fingerprint;
+    }
+    return last;
 }
 
 bool LexiconIndex::contains(std::string_view word) const {

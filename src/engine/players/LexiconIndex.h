@@ -39,7 +39,9 @@ public:
     // list holds exactly the words of the list shipped with the program, the
     // tree written into the program at build time (ready in well under a
     // millisecond: a copy of it); otherwise (another Odmdic.ret, a failed load)
-    // one built from the list itself.
+    // one built from the list itself. Asked again for the same list (same check
+    // number), it gives the same index again, nodes shared, so a program holds
+    // one index of its list however many of its parts ask for it.
     static LexiconIndex ofList(const WordList& words);
     // The index of the list shipped with the program, written into it at build time.
     static LexiconIndex shipped();

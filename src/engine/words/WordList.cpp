@@ -3,6 +3,8 @@
 #include "engine/records/RuntimeError.h"
 #include "engine/records/Text.h"
 #include "engine/records/TextFile.h"
+#include "engine/words/LexiconTree.h"
+#include "engine/words/WordKey.h"
 #include "engine/words/WordListData.h"
 
 #include <algorithm>
@@ -15,6 +17,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// The membership table of the shipped list, written into the program by the
+// build (LexiconData.cpp): a wordkey::TableHeader, then the slots.
+extern "C" const unsigned char lettrix_word_table_begin[];
+extern "C" const unsigned char lettrix_word_table_end[];
+
 namespace lettrix {
 namespace {
 
@@ -25,26 +32,40 @@ bool isWord(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-// A word of 2 to 9 letters A-Z packed 5 bits a letter (A = 1), never 0; 0 for
-// anything else, which no entry can be.
+using wordkey::slotOf;
+
 std::uint64_t packWord(std::string_view word) {
-    if (word.size() < WordList::kMinLength || word.size() > WordList::kMaxLength) {
-        return 0;
-    }
-    std::uint64_t key = 0;
-    for (const char c : word) {
-        const unsigned letter = static_cast<unsigned char>(c) - static_cast<unsigned>('A');
-        if (letter > 25) {
-            return 0;
-        }
-        key = (key << 5) | (letter + 1);
-    }
-    return key;
+    return wordkey::pack(word);
 }
 
-std::size_t slotOf(std::uint64_t key, std::size_t mask) {
-    // Fibonacci hashing: the high bits of the product mix every letter.
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+// The membership table carried by the program, with the check number of the
+// list it holds; no slot when the data is not what the build writes.
+struct CarriedTable {
+    std::uint64_t fingerprint = 0;
+    std::span<const std::uint64_t> slots;
+};
+
+const CarriedTable& carriedTable() {
+    static const CarriedTable table = [] {
+        CarriedTable t;
+        wordkey::TableHeader header;
+        const auto bytes = static_cast<std::size_t>(lettrix_word_table_end - lettrix_word_table_begin);
+        if (bytes < sizeof header) {
+            return t;
+        }
+        std::memcpy(&header, lettrix_word_table_begin, sizeof header);
+        const bool powerOfTwo = header.slotCount != 0 && (header.slotCount & (header.slotCount - 1)) == 0;
+        if (header.magic != wordkey::kMagic || !powerOfTwo ||
+            bytes != sizeof header + header.slotCount * sizeof(std::uint64_t)) {
+            return t;
+        }
+        t.fingerprint = header.fingerprint;
+        // The build aligns the table on 8 bytes; the header is three 64-bit numbers.
+        t.slots = {reinterpret_cast<const std::uint64_t*>(lettrix_word_table_begin + sizeof header),
+                   static_cast<std::size_t>(header.slotCount)};
+        return t;
+    }();
+    return table;
 }
 
 int errorNumberForOpen(int err) {
@@ -206,11 +227,7 @@ WordList WordList::fromWords(const std::vector<std::string>& words) {
 class WordList::IndexFiller {
 public:
     IndexFiller(Index& table, std::size_t entries) : m_table(table) {
-        // A power of two at least 1.5 times the entries keeps the probe runs short.
-        std::size_t size = 16;
-        while (size < entries + entries / 2) {
-            size *= 2;
-        }
+        const std::size_t size = wordkey::slotsFor(entries);
         m_table = Index(size, 0); // a new block: a smaller list also gives back the old one
         m_mask = size - 1;
     }
@@ -261,16 +278,25 @@ WordListLoadResult WordList::load(const std::filesystem::path& file) {
     m_shortWordCount = data::kShortWordCount;
     storeShortWords();
 
+    // With a table carried by the program, the file is only read and checked:
+    // when it holds the shipped list (same check number) the carried table
+    // answers for it; another list gets its own table once read.
+    const CarriedTable& carried = carriedTable();
     WordListLoadResult result;
     try {
-        IndexFiller index(m_index, static_cast<std::size_t>(data::kWordCount));
-        for (int length = kMinLength; length <= kShortMaxLength; ++length) {
-            const Stored& stored = m_stored[length];
-            index.addWords(letters().substr(stored.offset, stored.count * length), length);
+        std::optional<IndexFiller> index;
+        if (carried.slots.empty()) {
+            index.emplace(m_index, static_cast<std::size_t>(data::kWordCount));
+            for (int length = kMinLength; length <= kShortMaxLength; ++length) {
+                const Stored& stored = m_stored[length];
+                index->addWords(letters().substr(stored.offset, stored.count * length), length);
+            }
         }
         LineReader reader(file);
-        readLongWords(reader, file.filename().string(), index);
-        index.finish();
+        readLongWords(reader, file.filename().string(), index ? &*index : nullptr);
+        if (index) {
+            index->finish();
+        }
     } catch (const RuntimeError& e) {
         result.error = ErrorReport{e.what(), e.number(), location::kLoadWordList};
     } catch (const std::bad_alloc&) {
@@ -301,6 +327,17 @@ WordListLoadResult WordList::load(const std::filesystem::path& file) {
         for (int length = kMinLength; length <= kMaxLength; ++length) {
             m_bands[length] = {data::kBandFirst[length - kMinLength], data::kBandLast[length - kMinLength]};
         }
+        if (!carried.slots.empty()) {
+            std::array<std::string_view, kMaxLength + 1> bands{};
+            for (int length = kMinLength; length <= kMaxLength; ++length) {
+                bands[static_cast<std::size_t>(length)] = bandLetters(length);
+            }
+            if (lexicontree::fingerprint(bands) == carried.fingerprint) {
+                m_carriedSlots = carried.slots;
+            } else {
+                buildIndex();
+            }
+        }
     }
     return result;
 }
@@ -325,7 +362,7 @@ void WordList::storeShortWords() {
 // Reads the entries after the short words, one line each (CR LF or LF), checks
 // each against the band its index falls in and adds it to the index. Throws on
 // the first fault.
-void WordList::readLongWords(LineReader& reader, const std::string& fileName, IndexFiller& index) {
+void WordList::readLongWords(LineReader& reader, const std::string& fileName, IndexFiller* index) {
     long lineNumber = 0;
     for (int length = kShortMaxLength + 1; length <= kMaxLength; ++length) {
         const int first = data::kBandFirst[length - kMinLength];
@@ -350,7 +387,9 @@ void WordList::readLongWords(LineReader& reader, const std::string& fileName, In
                 damaged(fileName, lineNumber, word, "n'est pas dans l'ordre alphab\xC3\xA9tique.");
             }
             previous = key;
-            index.add(key);
+            if (index != nullptr) {
+                index->add(key);
+            }
             std::memcpy(out, word.data(), word.size());
             out += length;
         }
@@ -402,12 +441,15 @@ std::string_view WordList::bandLetters(int length) const {
 
 bool WordList::contains(std::string_view word) const {
     const std::uint64_t key = packWord(word);
-    if (key == 0 || m_index.empty()) {
+    const std::span<const std::uint64_t> table =
+        m_carriedSlots.empty() ? std::span<const std::uint64_t>(m_index.data(), m_index.size())
+                               : m_carriedSlots;
+    if (key == 0 || table.empty()) {
         return false;
     }
-    const std::size_t mask = m_index.size() - 1;
+    const std::size_t mask = table.size() - 1;
     for (std::size_t slot = slotOf(key, mask);; slot = (slot + 1) & mask) {
-        const std::uint64_t found = m_index[slot];
+        const std::uint64_t found = table[slot];
         if (found == key) {
             return true;
         }

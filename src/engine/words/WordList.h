@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +67,10 @@ public:
     // checked to be a word of its band's length, in A-Z order (a word may repeat
     // the one before it). Lines after the expected count are ignored. The file
     // is read through a small buffer, never held whole. On success every band
-    // is set. On failure
+    // is set; when the words read are exactly those of the list shipped with
+    // the program (same check number), the membership table written into the
+    // program at build time answers contains(), else one is filled from the
+    // words read. On failure
     // the words of 2 to 5 letters stay usable, the longer entries stay empty, the
     // bands stay 0 and the result says what to report (location code "101"):
     //  - missing file: error 53, the "Motrel" message, dictionaryUnavailable() set;
@@ -116,7 +120,8 @@ private:
 
     std::string_view letters() const { return {m_letters.data(), m_letters.size()}; }
     void storeShortWords();
-    void readLongWords(LineReader& reader, const std::string& fileName, IndexFiller& index);
+    // Adds each word to `index` as well, when there is one.
+    void readLongWords(LineReader& reader, const std::string& fileName, IndexFiller* index);
     void buildIndex();
 
     // Every entry's letters, length after length, each length's words run together.
@@ -128,6 +133,9 @@ private:
     bool m_dictionaryUnavailable = false;
     // Open-addressing hash set of the words packed 5 bits a letter; 0 is a free slot.
     Index m_index;
+    // The same set for the shipped list, carried by the program, used instead of
+    // m_index (then empty) when the loaded file holds that list.
+    std::span<const std::uint64_t> m_carriedSlots;
 };
 
 } // namespace lettrix

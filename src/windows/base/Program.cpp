@@ -40,8 +40,11 @@ void Program::startIndex() {
         return;
     }
     // The word list is loaded once, before any game, and never changes afterwards.
+    // The shipped list's index is the one carried by the program (ready at once);
+    // another list gets its own, built on a worker thread.
     m_index = std::async(std::launch::async, [&words = std::as_const(m_state.words)] {
-                  return std::shared_ptr<const LexiconIndex>(std::make_shared<LexiconIndex>(words));
+                  return std::shared_ptr<const LexiconIndex>(
+                      std::make_shared<LexiconIndex>(LexiconIndex::ofList(words)));
               }).share();
 }
 

@@ -169,5 +169,28 @@ TEST(LexiconIndex, TheShippedIndexIsUsedOnlyForTheShippedList) {
     EXPECT_EQ(shortOnly.wordCount(), static_cast<std::size_t>(failed.shortWordCount()));
 }
 
+// Every part of a program that asks for the index of its list gets the same
+// nodes: one index per program, for the shipped list and for another one alike.
+TEST(LexiconIndex, TheIndexOfOneListIsMadeOnce) {
+    WordList shippedList;
+    ASSERT_TRUE(shippedList.load(kRealFile).ok());
+    // A word of every length, as the check number wants of a list.
+    const WordList other =
+        WordList::fromWords({"ES", "EMS", "MERS", "AIMER", "AIMERA", "AIMERAS", "AIMERAIS", "AIMERIONS"});
+    const LexiconIndex first = LexiconIndex::ofList(shippedList);
+    const LexiconIndex again = LexiconIndex::ofList(shippedList);
+    EXPECT_TRUE(again.isShipped());
+    EXPECT_EQ(first.words().nodes().data(), again.words().nodes().data());
+
+    const LexiconIndex own = LexiconIndex::ofList(other);
+    const LexiconIndex ownAgain = LexiconIndex::ofList(other);
+    EXPECT_FALSE(own.isShipped());
+    EXPECT_EQ(own.words().nodes().data(), ownAgain.words().nodes().data());
+    EXPECT_TRUE(own.contains("EMS"));
+    EXPECT_FALSE(own.contains("MARE"));
+    // The shipped list asked for again after another one still gets its own.
+    EXPECT_TRUE(LexiconIndex::ofList(shippedList).isShipped());
+}
+
 } // namespace
 } // namespace lettrix

@@ -219,6 +219,38 @@ TEST(MoveGenerator, SevenTilesEarnTheBonusOfTheOptions) {
     expectCountAgrees(board, eight, words);
 }
 
+// The best placement counts on the bonus only where the whole rack with the
+// fixed letters it would take in makes a word: through one or two fixed
+// letters, with and without blanks, the seven-tile word is still found first.
+TEST(MoveGenerator, TheBestFindsSevenTileWordsThroughFixedLetters) {
+    const WordList words = WordList::fromWords({"ABRICOT", "ABRICOTS", "ABRICOTES", "ES", "TE", "RE"});
+    const LexiconIndex index(words);
+    const MoveGenerator generator(index);
+    const BoardLetters oneLetter = boardOf({{"S", 113}});
+    const BoardLetters twoLetters = boardOf({{"ES", 113}});
+    for (const BoardLetters& board : {oneLetter, twoLetters}) {
+        for (const char* rack : {"TOCIRBA", "TOC?RBA", "?OCIR?A", "TOCIRBE"}) {
+            SCOPED_TRACE(rack);
+            const std::vector<Placement> all = generator.all(board, rack, {50});
+            const auto best = generator.best(board, rack, {50});
+            ASSERT_EQ(best.has_value(), !all.empty());
+            if (best) {
+                EXPECT_EQ(*best, all.front());
+            }
+            EXPECT_EQ(generator.top(board, rack, 5, {50}),
+                      std::vector<Placement>(all.begin(),
+                                             all.begin() + std::min<std::ptrdiff_t>(5, std::ssize(all))));
+        }
+    }
+    // Across through both letters, or down through the S: seven tiles either way.
+    const auto seven = generator.best(twoLetters, "TOCIRBA", {50});
+    ASSERT_TRUE(seven.has_value());
+    EXPECT_EQ(seven->tiles.size(), 7u);
+    const std::vector<Placement> all = generator.all(twoLetters, "TOCIRBA", {50});
+    EXPECT_TRUE(
+        std::any_of(all.begin(), all.end(), [](const Placement& p) { return p.word == "ABRICOTES"; }));
+}
+
 TEST(MoveGenerator, AFullBoardOrAnEmptyRackHasNoPlacement) {
     const MoveGenerator generator(shippedIndex());
     BoardLetters full;

@@ -291,6 +291,32 @@ TEST_F(LoadFile, ExtraLinesAfterTheExpectedCountAreIgnored) {
     EXPECT_EQ(list.band(9).last, list.wordCount());
 }
 
+// The shipped list is answered by the table the program carries; a file that
+// differs from it by one word is answered by a table of its own words.
+TEST_F(LoadFile, AnotherListAnswersForItsOwnWords) {
+    std::vector<std::string> lines = realLines();
+    const std::string last = lines.back();
+    ASSERT_EQ(last.size(), 9u);
+    ASSERT_NE(last, "ZZZZZZZZZ");
+    lines.back() = "ZZZZZZZZZ";
+    WordList other;
+    ASSERT_TRUE(other.load(write(joinLines(lines))).ok());
+    EXPECT_TRUE(other.contains("ZZZZZZZZZ"));
+    EXPECT_FALSE(other.contains(last));
+    EXPECT_TRUE(other.contains("ABATTRE"));
+    EXPECT_TRUE(other.contains("ZE"));
+
+    WordList shipped;
+    ASSERT_TRUE(shipped.load(kRealFile).ok());
+    EXPECT_TRUE(shipped.contains(last));
+    EXPECT_FALSE(shipped.contains("ZZZZZZZZZ"));
+    // A copy answers as the list it was copied from.
+    const WordList copy = other;
+    EXPECT_TRUE(copy.contains("ZZZZZZZZZ"));
+    const WordList shippedCopy = shipped;
+    EXPECT_TRUE(shippedCopy.contains(last));
+}
+
 TEST_F(LoadFile, AcceptsLineFeedsAloneAndALastLineWithoutEnd) {
     std::string bytes = joinLines(realLines(), "\n");
     bytes.pop_back();

@@ -1,4 +1,5 @@
 set(test_sources
   DisplayScaleTest.cpp
   GameModelTest.cpp
+  ProgramIndexTest.cpp
   TwipsTest.cpp)
