@@ -354,13 +354,13 @@ void AnalysisWindow::showSelected() {
     m_detail->setText(detail);
 }
 
-void showGameAnalysis(Program& program, GameView& game) {
+void showGameAnalysis(Program& program, GameView& game, QPointer<AnalysisWindow>& shown) {
     QWidget& gameWindow = game.widget();
-    auto* window =
-        gameWindow.findChild<AnalysisWindow*>(QString::fromLatin1(kWindowName), Qt::FindDirectChildrenOnly);
+    AnalysisWindow* window = shown.data();
     const bool made = window == nullptr;
     if (made) {
         window = new AnalysisWindow(program, game);
+        shown = window;
         window->setAttribute(Qt::WA_DeleteOnClose);
         const QScreen* screen = gameWindow.screen() ? gameWindow.screen() : QGuiApplication::primaryScreen();
         const QRect frame = gameWindow.frameGeometry();

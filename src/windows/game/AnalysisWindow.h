@@ -4,6 +4,7 @@
 
 #include <QFutureWatcher>
 #include <QKeySequence>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -82,7 +83,8 @@ private:
 // Ctrl+Maj+A in the game window.
 QKeySequence analysisKey();
 
-// Opens the analysis of the game shown in `game` beside it (or brings it forward).
-void showGameAnalysis(Program& program, GameView& game);
+// Opens the analysis of the game shown in `game` beside it, or brings forward the one
+// already open (`shown`, kept by the game window).
+void showGameAnalysis(Program& program, GameView& game, QPointer<AnalysisWindow>& shown);
 
 } // namespace lettrix

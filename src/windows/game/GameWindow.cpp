@@ -430,7 +430,8 @@ void GameWindow::buildCommands() {
     auto* analysis = new QShortcut(analysisKey(), this);
     analysis->setObjectName(QStringLiteral("RaccourciAnalyse"));
     analysis->setContext(Qt::WindowShortcut);
-    connect(analysis, &QShortcut::activated, this, [this] { showGameAnalysis(m_program, *this); });
+    connect(analysis, &QShortcut::activated, this,
+            [this] { showGameAnalysis(m_program, *this, m_analysis); });
 }
 
 void GameWindow::addDesktopShortcuts() {
@@ -490,7 +491,7 @@ QMenu* GameWindow::gameMenu() {
     analysis->setShortcut(analysisKey());
     analysis->setShortcutVisibleInContextMenu(true);
     analysis->setEnabled(isEnabled());
-    connect(analysis, &QAction::triggered, this, [this] { showGameAnalysis(m_program, *this); });
+    connect(analysis, &QAction::triggered, this, [this] { showGameAnalysis(m_program, *this, m_analysis); });
     if (m_model.state().gameMode == GameMode::Classic) {
         menu->addSeparator();
         QAction* resign = menu->addAction(QStringLiteral("Abandonner la partie..."));

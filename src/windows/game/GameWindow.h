@@ -22,6 +22,7 @@ class QPushButton;
 
 namespace lettrix {
 
+class AnalysisWindow;
 class BoardWidget;
 class ComputerOpponent;
 class GameTurns;
@@ -156,6 +157,7 @@ private:
     std::uint32_t m_hintTurn = 0;
     bool m_hintSearched = false;
     QPointer<UnseenLettersWindow> m_unseen;
+    QPointer<AnalysisWindow> m_analysis;
 };
 
 } // namespace lettrix
