@@ -4,6 +4,7 @@
 
 #include "engine/players/GameAnalysis.h"
 
+#include "ShippedWords.h"
 #include "engine/game/Game.h"
 #include "engine/game/TurnRecord.h"
 #include "engine/players/ComputerPlayer.h"
@@ -22,15 +23,8 @@ namespace {
 class GameAnalysisTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_words = new WordList;
-        ASSERT_TRUE(s_words->load(std::filesystem::path(LETTRIX_SOURCE_DATA_DIR) / "Odmdic.ret").ok());
-        s_index = new LexiconIndex(*s_words);
-    }
-    static void TearDownTestSuite() {
-        delete s_index;
-        delete s_words;
-        s_index = nullptr;
-        s_words = nullptr;
+        s_words = &shippedWords();
+        s_index = &shippedIndex();
     }
 
     void start(GameMode mode, std::uint64_t seed, int computerPlayer = 0) {
@@ -88,12 +82,12 @@ protected:
     SeededRandom random{1};
     Game game{options, *s_words, random};
     LeaveValues leaves = LeaveValues::builtIn();
-    static WordList* s_words;
-    static LexiconIndex* s_index;
+    static const WordList* s_words;
+    static const LexiconIndex* s_index;
 };
 
-WordList* GameAnalysisTest::s_words = nullptr;
-LexiconIndex* GameAnalysisTest::s_index = nullptr;
+const WordList* GameAnalysisTest::s_words = nullptr;
+const LexiconIndex* GameAnalysisTest::s_index = nullptr;
 
 // A turn set up by hand: the board, the rack, what the mover did.
 TurnRecord turnOn(const BoardLetters& board, std::string rack, TurnRecord::Kind kind, int bag = 60) {

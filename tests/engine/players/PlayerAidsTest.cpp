@@ -1,6 +1,7 @@
 // What helps the player through a game: the letters he cannot see, the hint in
 // steps, and how a game whose moves were taken back is recorded.
 
+#include "ShippedWords.h"
 #include "engine/game/Game.h"
 #include "engine/players/LexiconIndex.h"
 #include "engine/players/MoveGenerator.h"
@@ -16,15 +17,8 @@ namespace {
 class PlayerAidsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_words = new WordList;
-        ASSERT_TRUE(s_words->load(std::filesystem::path(LETTRIX_SOURCE_DATA_DIR) / "Odmdic.ret").ok());
-        s_index = new LexiconIndex(*s_words);
-    }
-    static void TearDownTestSuite() {
-        delete s_index;
-        delete s_words;
-        s_index = nullptr;
-        s_words = nullptr;
+        s_words = &shippedWords();
+        s_index = &shippedIndex();
     }
 
     // A game between people, or against the computer as player 2.
@@ -70,12 +64,12 @@ protected:
     Options options;
     SeededRandom random{4242};
     Game game{options, *s_words, random};
-    static WordList* s_words;
-    static LexiconIndex* s_index;
+    static const WordList* s_words;
+    static const LexiconIndex* s_index;
 };
 
-WordList* PlayerAidsTest::s_words = nullptr;
-LexiconIndex* PlayerAidsTest::s_index = nullptr;
+const WordList* PlayerAidsTest::s_words = nullptr;
+const LexiconIndex* PlayerAidsTest::s_index = nullptr;
 
 // The unseen letters, the player's own rack and the board share the 102 tiles out
 // between them, all through a game of each kind; in Classic the unseen letters are

@@ -9,4 +9,5 @@ set(test_sources
   LexiconIndexTest.cpp
   MoveGeneratorTest.cpp
   PlayerAidsTest.cpp
+  ShippedWords.h
   UndoTest.cpp)

@@ -4,6 +4,7 @@
 // game taken back is the game as it stood, saved it is the file of that game, and
 // played again it is the same game as before, the same tiles drawn.
 
+#include "ShippedWords.h"
 #include "engine/game/Game.h"
 #include "engine/players/ComputerPlayer.h"
 #include "engine/players/LexiconIndex.h"
@@ -81,15 +82,8 @@ void PrintTo(const GameKind& kind, std::ostream* out) {
 class UndoTest : public ::testing::TestWithParam<GameKind> {
 protected:
     static void SetUpTestSuite() {
-        s_words = new WordList;
-        ASSERT_TRUE(s_words->load(std::filesystem::path(LETTRIX_SOURCE_DATA_DIR) / "Odmdic.ret").ok());
-        s_index = new LexiconIndex(*s_words);
-    }
-    static void TearDownTestSuite() {
-        delete s_index;
-        delete s_words;
-        s_index = nullptr;
-        s_words = nullptr;
+        s_words = &shippedWords();
+        s_index = &shippedIndex();
     }
 
     void startGame() {
@@ -182,12 +176,12 @@ protected:
     Options options;
     SeededRandom random{GetParam().seed};
     Game game{options, *s_words, random};
-    static WordList* s_words;
-    static LexiconIndex* s_index;
+    static const WordList* s_words;
+    static const LexiconIndex* s_index;
 };
 
-WordList* UndoTest::s_words = nullptr;
-LexiconIndex* UndoTest::s_index = nullptr;
+const WordList* UndoTest::s_words = nullptr;
+const LexiconIndex* UndoTest::s_index = nullptr;
 
 TEST_P(UndoTest, EveryMoveTakenBackGivesTheGameBeforeItAndPlayedAgainTheSameGame) {
     startGame();
