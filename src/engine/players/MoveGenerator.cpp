@@ -119,8 +119,11 @@ Placement writeOut(const Found& f) {
     return p;
 }
 
+// kBestOnly: the sink keeps the best placement alone, so the search need not
+// find a placement that an obviously better one beats.
 struct CollectAll {
     static constexpr bool kSkipsAnchors = false;
+    static constexpr bool kBestOnly = false;
     std::vector<Found> found;
     static bool wants(int) { return true; }
     void add(const Found& f) { found.push_back(f); }
@@ -128,6 +131,7 @@ struct CollectAll {
 
 struct KeepBest {
     static constexpr bool kSkipsAnchors = true;
+    static constexpr bool kBestOnly = true;
     std::optional<Found> best;
     bool wants(int points) const { return !best || points >= best->points; }
     void add(const Found& f) {
@@ -140,6 +144,7 @@ struct KeepBest {
 // The n best so far, the worst of them on top of the heap.
 struct KeepTop {
     static constexpr bool kSkipsAnchors = true;
+    static constexpr bool kBestOnly = false;
     std::size_t n = 0;
     std::vector<Found> heap;
     bool wants(int points) const { return heap.size() < n || points >= heap.front().points; }
@@ -157,6 +162,7 @@ struct KeepTop {
 
 struct CountOnly {
     static constexpr bool kSkipsAnchors = false;
+    static constexpr bool kBestOnly = false;
     std::size_t n = 0;
     static bool wants(int) { return true; }
     void add(const Found&) { ++n; }
