@@ -202,6 +202,42 @@ TEST(MoveGenerator, AWordOfBlanksOnlyIsWorthNothingButIsAPlacement) {
     expectCountAgrees(board, all, words);
 }
 
+// A blank that stands for a letter the rack also holds a tile of goes where it
+// costs least: on the square without a letter premium, and on the later square
+// when both cost the same (the order of placements puts "SOs" before "sOS").
+struct BlankSquareCase {
+    const char* word;
+    const char* rack;
+    const char* shown;
+    const char* position;
+    int points;
+};
+
+class BlankSquare : public ::testing::TestWithParam<BlankSquareCase> {};
+
+TEST_P(BlankSquare, TheBestPutsTheBlankWhereItCostsLeast) {
+    const BlankSquareCase& c = GetParam();
+    const WordList words = WordList::fromWords({c.word});
+    const LexiconIndex index(words);
+    const MoveGenerator generator(index);
+    const auto best = generator.best(BoardLetters{}, c.rack);
+    ASSERT_TRUE(best.has_value());
+    EXPECT_EQ(best->shownWord(), c.shown);
+    EXPECT_EQ(best->position(), c.position);
+    EXPECT_EQ(best->points, c.points);
+    const std::vector<Placement> all = generator.all(BoardLetters{}, c.rack);
+    EXPECT_EQ(*best, all.front());
+    EXPECT_EQ(generator.top(BoardLetters{}, c.rack, 3), std::vector<Placement>(all.begin(), all.begin() + 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Racks, BlankSquare,
+                         ::testing::Values(
+                             // From H8 the second Z lies on L8, a double letter: the real Z goes there
+                             // (1 + 1 + 0 + 1 + 20, doubled by the centre).
+                             BlankSquareCase{"SOZOZ", "SOOZ?", "SOzOZ", "H8", 46},
+                             // No premium but the centre's: the blank takes the last S.
+                             BlankSquareCase{"SOS", "SO?", "SOs", "H6", 4}));
+
 TEST(MoveGenerator, SevenTilesEarnTheBonusOfTheOptions) {
     const WordList words = WordList::fromWords({"ABRICOT", "ABRICOTS"});
     const LexiconIndex index(words);
