@@ -119,10 +119,12 @@ Placement writeOut(const Found& f) {
     return p;
 }
 
-// kBestOnly: the sink keeps the best placement alone, so the search need not
-// find a placement that an obviously better one beats.
+// What the search gives its placements to. kLeavesOut: the sink keeps only the
+// best ones, so the search may leave out what cannot enter them (wants()).
+// kBestOnly: it keeps the best placement alone, so the search need not find a
+// placement that an obviously better one beats.
 struct CollectAll {
-    static constexpr bool kSkipsAnchors = false;
+    static constexpr bool kLeavesOut = false;
     static constexpr bool kBestOnly = false;
     std::vector<Found> found;
     static bool wants(int) { return true; }
@@ -130,7 +132,7 @@ struct CollectAll {
 };
 
 struct KeepBest {
-    static constexpr bool kSkipsAnchors = true;
+    static constexpr bool kLeavesOut = true;
     static constexpr bool kBestOnly = true;
     std::optional<Found> best;
     bool wants(int points) const { return !best || points >= best->points; }
@@ -143,7 +145,7 @@ struct KeepBest {
 
 // The n best so far, the worst of them on top of the heap.
 struct KeepTop {
-    static constexpr bool kSkipsAnchors = true;
+    static constexpr bool kLeavesOut = true;
     static constexpr bool kBestOnly = false;
     std::size_t n = 0;
     std::vector<Found> heap;
@@ -161,7 +163,7 @@ struct KeepTop {
 };
 
 struct CountOnly {
-    static constexpr bool kSkipsAnchors = false;
+    static constexpr bool kLeavesOut = false;
     static constexpr bool kBestOnly = false;
     std::size_t n = 0;
     static bool wants(int) { return true; }
@@ -239,8 +241,8 @@ std::vector<Placement> MoveGenerator::all(const BoardLetters& board, std::string
 
 std::vector<Placement> MoveGenerator::top(const BoardLetters& board, std::string_view rack, std::size_t n,
                                           const GeneratorOptions& options) const {
-    // A short list is kept as it goes, which lets the search skip the anchors
-    // that cannot enter it; a long one is the head of the whole list.
+    // A short list is kept as it goes, which lets the search skip the runs of
+    // squares that cannot enter it; a long one is the head of the whole list.
     constexpr std::size_t kShortList = 1000;
     if (n > kShortList) {
         std::vector<Placement> placements = all(board, rack, options);

@@ -331,8 +331,9 @@ TEST(MoveGenerator, TopAndBestAreTheHeadOfTheWholeList) {
     EXPECT_EQ(generator.top(position.board, lower, 20), top);
 }
 
-// The best and the twenty best skip anchors by what they could be worth at most;
-// on many seeded games they are still the head of the whole list.
+// The best and the twenty best skip the runs of squares and the anchors that
+// cannot beat what they hold; on many seeded games they are still the head of
+// the whole list.
 TEST(MoveGenerator, BestAndTopAreTheHeadOfTheWholeListOnManyGames) {
     const MoveGenerator generator(shippedIndex());
     for (unsigned seed = 100; seed < 120; ++seed) {
@@ -458,8 +459,8 @@ TEST_P(GeneratorAgainstCount, EveryPlacementIsCountedTheSame) {
         EXPECT_FALSE(all.empty());
     }
     expectCountAgrees(position.board, all, shippedWords());
-    // The search for the best alone leaves out anchors that cannot beat it: it
-    // still finds the head of the whole list, with or without the bonus.
+    // The search for the best alone leaves out what cannot beat it: it still
+    // finds the head of the whole list, with or without the bonus.
     for (const int bonus : {50, 0}) {
         const auto best = generator.best(position.board, position.rack, {bonus});
         const auto head = generator.top(position.board, position.rack, 1, {bonus});
