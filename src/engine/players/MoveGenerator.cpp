@@ -121,11 +121,10 @@ Placement writeOut(const Found& f) {
 
 // What the search gives its placements to. kLeavesOut: the sink keeps only the
 // best ones, so the search may leave out what cannot enter them (wants()).
-// kBestOnly: it keeps the best placement alone, so the search need not find a
-// placement that an obviously better one beats.
+// kBestOnly (for those): it keeps the best placement alone, so the search need
+// not find a placement that an obviously better one beats.
 struct CollectAll {
     static constexpr bool kLeavesOut = false;
-    static constexpr bool kBestOnly = false;
     std::vector<Found> found;
     static bool wants(int) { return true; }
     void add(const Found& f) { found.push_back(f); }
@@ -164,7 +163,6 @@ struct KeepTop {
 
 struct CountOnly {
     static constexpr bool kLeavesOut = false;
-    static constexpr bool kBestOnly = false;
     std::size_t n = 0;
     static bool wants(int) { return true; }
     void add(const Found&) { ++n; }
