@@ -54,6 +54,31 @@ LexiconIndex::LexiconIndex(std::span<const lexicontree::Node> nodes, std::size_t
     const std::span<const lexicontree::Node> copy(static_cast<const lexicontree::Node*>(block), nodes.size());
     m_words = Tree(copy.first(wordNodes));
     m_letterSets = Tree(copy.subspan(wordNodes));
+    auto shortWords = std::make_shared<ShortWords>();
+    for (std::uint32_t xs = followers(kRoot); xs != 0; xs &= xs - 1) {
+        const int x = __builtin_ctz(xs);
+        const Node nx = next(kRoot, x);
+        for (std::uint32_t ys = followers(nx); ys != 0; ys &= ys - 1) {
+            const int y = __builtin_ctz(ys);
+            const Node ny = next(nx, y);
+            if (isWord(ny)) {
+                shortWords->after[static_cast<std::size_t>(y)] |= 1u << x;
+                shortWords->before[static_cast<std::size_t>(x)] |= 1u << y;
+            }
+            for (std::uint32_t zs = followers(ny); zs != 0; zs &= zs - 1) {
+                const int z = __builtin_ctz(zs);
+                if (isWord(next(ny, z))) {
+                    const auto ux = static_cast<std::size_t>(x);
+                    const auto uy = static_cast<std::size_t>(y);
+                    const auto uz = static_cast<std::size_t>(z);
+                    shortWords->afterTwo[uy][uz] |= 1u << x;
+                    shortWords->between[ux][uz] |= 1u << y;
+                    shortWords->beforeTwo[ux][uy] |= 1u << z;
+                }
+            }
+        }
+    }
+    m_shortWords = std::move(shortWords);
 }
 
 LexiconIndex::LexiconIndex(const WordList& words) {

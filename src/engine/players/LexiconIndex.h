@@ -3,6 +3,7 @@
 #include "engine/words/LexiconTree.h"
 #include "engine/words/WordList.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -95,6 +96,18 @@ public:
     // is a "word" is the whole multiset of letters of one or more words.
     const Tree& letterSets() const { return m_letterSets; }
 
+    // The letters that make a word of two or three letters with the fixed
+    // letters around one empty square, bit k for letter k: most crossing words
+    // on a board are that short, and these answer them without walking the tree.
+    struct ShortWords {
+        std::array<std::uint32_t, kLetters> after{};                           // ?x: the letters before x
+        std::array<std::uint32_t, kLetters> before{};                          // x?: the letters after x
+        std::array<std::array<std::uint32_t, kLetters>, kLetters> afterTwo{};  // ?xy
+        std::array<std::array<std::uint32_t, kLetters>, kLetters> between{};   // x?y
+        std::array<std::array<std::uint32_t, kLetters>, kLetters> beforeTwo{}; // xy?
+    };
+    const ShortWords& shortWords() const { return *m_shortWords; }
+
     // Shorthands for the word tree.
     std::uint32_t followers(Node node) const { return m_words.followers(node); }
     bool isWord(Node node) const { return m_words.isWord(node); }
@@ -118,9 +131,10 @@ public:
 
     std::size_t nodeCount() const { return m_words.nodeCount(); }
     std::size_t wordCount() const { return m_wordCount; }
-    // Bytes held by both trees (those written into the program included).
+    // Bytes held by both trees (those written into the program included) and
+    // the tables of short words.
     std::size_t memoryBytes() const {
-        return m_words.nodes().size_bytes() + m_letterSets.nodes().size_bytes();
+        return m_words.nodes().size_bytes() + m_letterSets.nodes().size_bytes() + sizeof(ShortWords);
     }
 
 private:
@@ -131,6 +145,7 @@ private:
     LexiconIndex(std::span<const lexicontree::Node> nodes, std::size_t wordNodes, std::size_t wordCount);
 
     std::shared_ptr<const void> m_block;
+    std::shared_ptr<const ShortWords> m_shortWords;
     bool m_shipped = false;
     Tree m_words;
     Tree m_letterSets;

@@ -126,6 +126,39 @@ TEST(LexiconIndex, KnowsTheLengthsAheadAndTheLetterSets) {
     }
 }
 
+// The tables of two- and three-letter words around an empty square say the
+// same as the tree, for every letter in every place, in the shipped index and
+// in one built from a small list.
+TEST(LexiconIndex, ShortWordTablesAgreeWithTheTree) {
+    struct Case {
+        LexiconIndex index;
+        int threeLetterWords; // at least
+    };
+    const Case cases[] = {{LexiconIndex(WordList::fromWords({"AS", "SA", "ZOO", "ZUT", "OUT", "BAS"})), 4},
+                          {LexiconIndex::shipped(), 500}};
+    for (const Case& c : cases) {
+        const LexiconIndex::ShortWords& w = c.index.shortWords();
+        const auto is = [&](std::string word) { return c.index.contains(word) ? 1u : 0u; };
+        int threeLetterWords = 0;
+        for (char x = 'A'; x <= 'Z'; ++x) {
+            const auto ux = static_cast<std::size_t>(x - 'A');
+            for (char t = 'A'; t <= 'Z'; ++t) {
+                const int bit = t - 'A';
+                ASSERT_EQ((w.after[ux] >> bit) & 1u, is({t, x})) << t << x;
+                ASSERT_EQ((w.before[ux] >> bit) & 1u, is({x, t})) << x << t;
+                for (char y = 'A'; y <= 'Z'; ++y) {
+                    const auto uy = static_cast<std::size_t>(y - 'A');
+                    threeLetterWords += static_cast<int>(is({t, x, y}));
+                    ASSERT_EQ((w.afterTwo[ux][uy] >> bit) & 1u, is({t, x, y})) << t << x << y;
+                    ASSERT_EQ((w.between[ux][uy] >> bit) & 1u, is({x, t, y})) << x << t << y;
+                    ASSERT_EQ((w.beforeTwo[ux][uy] >> bit) & 1u, is({x, y, t})) << x << y << t;
+                }
+            }
+        }
+        EXPECT_GE(threeLetterWords, c.threeLetterWords);
+    }
+}
+
 // The index written into the program at build time is the one the loaded
 // shipped list would give, node for node; a list that differs in one word, or
 // a failed load, gets an index built from the list itself.
