@@ -5,8 +5,74 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 namespace lettrix::lexicontree {
+
+namespace {
+
+// The tree with the nodes that lead to the same endings merged: two prefixes
+// followed by exactly the same endings (DEVIN and VOISIN both by -E, -ENT,
+// -ES, -S, ...) share one node and one set of children. The search walks the
+// tree all over, so that a tree four times smaller stays in the processor's
+// cache where the whole tree did not. A node keeps what it says of its
+// prefix: the letters that follow, whether it is a word, the lengths ahead,
+// all of which depend on the endings alone.
+std::vector<Node> merge(const std::vector<Node>& tree) {
+    const auto letters = [](const Node& node) { return node.mask & ((1u << 26) - 1); };
+    const auto children = [&](const Node& node) { return __builtin_popcount(letters(node)); };
+    // Each node's class, from the last node back (children come after their
+    // parent): the node's own mask and lengths with its children's classes.
+    std::vector<std::uint32_t> classOf(tree.size());
+    std::vector<std::uint32_t> example; // a node of each class
+    std::unordered_map<std::string, std::uint32_t> classes;
+    classes.reserve(tree.size());
+    std::string key;
+    for (std::size_t n = tree.size(); n-- > 0;) {
+        const Node& node = tree[n];
+        key.clear();
+        const auto put = [&key](std::uint32_t x) { key.append(reinterpret_cast<const char*>(&x), sizeof x); };
+        put(node.mask);
+        put(node.child & ~kChildMask);
+        const std::uint32_t first = node.child & kChildMask;
+        for (int k = 0; k < children(node); ++k) {
+            put(classOf[first + static_cast<std::uint32_t>(k)]);
+        }
+        const auto [at, added] = classes.try_emplace(key, static_cast<std::uint32_t>(example.size()));
+        if (added) {
+            example.push_back(static_cast<std::uint32_t>(n));
+        }
+        classOf[n] = at->second;
+    }
+    // The merged tree, breadth first: the root, then the children of each
+    // class laid out once, when the class is first reached.
+    std::vector<Node> merged(1);
+    std::vector<std::uint32_t> block(example.size(), 0);
+    std::deque<std::uint32_t> queue;
+    const auto reach = [&](std::uint32_t c) {
+        const Node& node = tree[example[c]];
+        if (letters(node) != 0 && block[c] == 0) {
+            block[c] = static_cast<std::uint32_t>(merged.size());
+            merged.resize(merged.size() + static_cast<std::size_t>(children(node)));
+            queue.push_back(c);
+        }
+        return Node{node.mask, block[c] | (node.child & ~kChildMask)};
+    };
+    merged[0] = reach(classOf[0]);
+    while (!queue.empty()) {
+        const std::uint32_t c = queue.front();
+        queue.pop_front();
+        const Node& node = tree[example[c]];
+        const std::uint32_t first = node.child & kChildMask;
+        for (int k = 0; k < children(node); ++k) {
+            const Node entry = reach(classOf[first + static_cast<std::uint32_t>(k)]);
+            merged[block[c] + static_cast<std::uint32_t>(k)] = entry;
+        }
+    }
+    return merged;
+}
+
+} // namespace
 
 std::vector<Node> build(const std::vector<std::string_view>& sorted) {
     // Breadth first: a node is the range of sorted words that share its prefix;
@@ -64,7 +130,7 @@ std::vector<Node> build(const std::vector<std::string_view>& sorted) {
         ahead[n] = lengths & 0x3FFu;
         node.child |= (ahead[n] >> 1) << kLengthShift;
     }
-    return nodes;
+    return merge(nodes);
 }
 
 std::vector<Node> buildLetterSets(const std::vector<std::string_view>& words) {

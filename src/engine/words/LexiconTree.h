@@ -25,7 +25,7 @@ inline constexpr int kLengthShift = 23;
 
 // The tree of these words, which must be sorted A-Z, each once, every letter
 // A-Z. The root is node 0; the children of a node lie side by side, in A-Z
-// order, after their parent.
+// order. Prefixes followed by exactly the same endings share their children.
 std::vector<Node> build(const std::vector<std::string_view>& sortedWords);
 
 // The tree of the letter sets of these words (any order, every letter A-Z): each

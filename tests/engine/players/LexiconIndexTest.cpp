@@ -31,6 +31,28 @@ TEST(LexiconIndex, HoldsExactlyTheWordsOfASmallList) {
     EXPECT_EQ(index.followers(node), (1u << ('S' - 'A')) | (1u << ('T' - 'A')));
 }
 
+// Prefixes followed by exactly the same endings share one node; one ending
+// more or less keeps them apart.
+TEST(LexiconIndex, PrefixesWithTheSameEndingsShareANode) {
+    const LexiconIndex index(
+        WordList::fromWords({"DEVIN", "DEVINS", "MATIN", "MATINS", "VOISIN", "VOISINS", "VOISINE"}));
+    const auto nodeOf = [&](std::string_view prefix) {
+        LexiconIndex::Node node = LexiconIndex::kRoot;
+        EXPECT_TRUE(index.walk(node, prefix)) << prefix;
+        return node;
+    };
+    EXPECT_EQ(nodeOf("DEVI"), nodeOf("MATI"));
+    EXPECT_EQ(nodeOf("DEVIN"), nodeOf("MATIN"));
+    EXPECT_NE(nodeOf("VOISIN"), nodeOf("DEVIN")); // VOISINE
+    EXPECT_EQ(index.lengthsAhead(nodeOf("VOISIN")), 0b11u);
+    for (const char* w : {"DEVIN", "MATINS", "VOISINE"}) {
+        EXPECT_TRUE(index.contains(w)) << w;
+    }
+    for (const char* w : {"DEVINE", "MATINE", "DEVI", "MATI"}) {
+        EXPECT_FALSE(index.contains(w)) << w;
+    }
+}
+
 TEST(LexiconIndex, AnEmptyListGivesAnIndexOfNoWord) {
     const LexiconIndex index{WordList{}};
     EXPECT_EQ(index.wordCount(), 0u);
