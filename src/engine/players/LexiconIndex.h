@@ -17,9 +17,10 @@ namespace lettrix {
 // from a node one follows a letter to the node of the longer prefix, and a node
 // says whether its prefix is a whole word and how many letters further words
 // end. The children of a node lie side by side, so a node is one 26-bit set of
-// the letters that follow plus the number of its first child. Prefixes with
-// the same endings (DEVI and MATI, both followed by N and NS) share their
-// children, which keeps the tree small enough for the processor's cache.
+// the letters that follow plus the number of its first child. Prefixes
+// followed by exactly the same endings (DEVI and MATI in a list of DEVIN,
+// DEVINS, MATIN and MATINS) share their children, which makes the tree a third
+// of its size.
 //
 // It always holds exactly the words the list answers for (after a failed load:
 // only the words of 2 to 5 letters). It is read-only once made and never used to

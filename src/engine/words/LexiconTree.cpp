@@ -12,12 +12,11 @@ namespace lettrix::lexicontree {
 namespace {
 
 // The tree with the nodes that lead to the same endings merged: two prefixes
-// followed by exactly the same endings (DEVIN and VOISIN both by -E, -ENT,
-// -ES, -S, ...) share one node and one set of children. The search walks the
-// tree all over, so that a tree four times smaller stays in the processor's
-// cache where the whole tree did not. A node keeps what it says of its
-// prefix: the letters that follow, whether it is a word, the lengths ahead,
-// all of which depend on the endings alone.
+// followed by exactly the same endings share one set of children, so the
+// tree is a third of its size and the program carries and copies that much
+// less. A node keeps what it says of its prefix: the letters that follow,
+// whether it is a word, the lengths ahead, all of which depend on the
+// endings alone.
 std::vector<Node> merge(const std::vector<Node>& tree) {
     const auto letters = [](const Node& node) { return node.mask & ((1u << 26) - 1); };
     const auto children = [&](const Node& node) { return __builtin_popcount(letters(node)); };
