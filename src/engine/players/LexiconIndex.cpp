@@ -7,7 +7,7 @@
 #include <mutex>
 
 // The tree of the shipped list, written into the program by the build
-// (LexiconData.cpp): a lexicontree::Header, then the nodes.
+// (LexiconData.cpp): a lexicontree::Header, then the nodes and the letters ahead.
 extern "C" const unsigned char lettrix_lexicon_begin[];
 extern "C" const unsigned char lettrix_lexicon_end[];
 
@@ -42,18 +42,23 @@ lexicontree::Header shippedHeader() {
 
 } // namespace
 
-LexiconIndex::LexiconIndex() : LexiconIndex(std::vector<lexicontree::Node>(2), 1, 0) {}
+LexiconIndex::LexiconIndex()
+    : LexiconIndex(std::vector<lexicontree::Node>(2), 1, std::vector<std::uint32_t>(1), 0) {}
 
 LexiconIndex::LexiconIndex(std::span<const lexicontree::Node> nodes, std::size_t wordNodes,
-                           std::size_t wordCount)
+                           std::span<const std::uint32_t> lettersAhead, std::size_t wordCount)
     : m_wordCount(wordCount) {
-    void* block = hugepage::allocate(nodes.size_bytes());
+    void* block = hugepage::allocate(nodes.size_bytes() + lettersAhead.size_bytes());
     std::memcpy(block, nodes.data(), nodes.size_bytes());
     m_block =
         std::shared_ptr<const void>(block, [](const void* p) { hugepage::release(const_cast<void*>(p)); });
     const std::span<const lexicontree::Node> copy(static_cast<const lexicontree::Node*>(block), nodes.size());
     m_words = Tree(copy.first(wordNodes));
     m_letterSets = Tree(copy.subspan(wordNodes));
+    // A node is two 32-bit numbers, so the letters ahead start aligned.
+    unsigned char* ahead = static_cast<unsigned char*>(block) + nodes.size_bytes();
+    std::memcpy(ahead, lettersAhead.data(), lettersAhead.size_bytes());
+    m_lettersAhead = reinterpret_cast<const std::uint32_t*>(ahead);
     auto shortWords = std::make_shared<ShortWords>();
     for (std::uint32_t xs = followers(kRoot); xs != 0; xs &= xs - 1) {
         const int x = __builtin_ctz(xs);
@@ -85,23 +90,28 @@ LexiconIndex::LexiconIndex(const WordList& words) {
     const std::vector<std::string_view> sorted = sortedWords(words);
     std::vector<lexicontree::Node> nodes = lexicontree::build(sorted);
     const std::size_t wordNodes = nodes.size();
+    const std::vector<std::uint32_t> ahead = lexicontree::lettersAhead(nodes);
     const std::vector<lexicontree::Node> sets = lexicontree::buildLetterSets(sorted);
     nodes.insert(nodes.end(), sets.begin(), sets.end());
-    *this = LexiconIndex(nodes, wordNodes, sorted.size());
+    *this = LexiconIndex(nodes, wordNodes, ahead, sorted.size());
 }
 
 LexiconIndex LexiconIndex::shipped() {
     const lexicontree::Header header = shippedHeader();
     const std::size_t bytes = static_cast<std::size_t>(lettrix_lexicon_end - lettrix_lexicon_begin);
     if (header.magic != lexicontree::kMagic || header.nodeCount == 0 || header.letterSetNodeCount == 0 ||
-        bytes != sizeof header + (header.nodeCount + header.letterSetNodeCount) * sizeof(lexicontree::Node)) {
+        bytes != sizeof header + (header.nodeCount + header.letterSetNodeCount) * sizeof(lexicontree::Node) +
+                     header.nodeCount * sizeof(std::uint32_t)) {
         return LexiconIndex(); // never with a program built as it should be
     }
     // The build aligns the data on 8 bytes; a node is two 32-bit numbers.
     const std::span<const lexicontree::Node> nodes(
         reinterpret_cast<const lexicontree::Node*>(lettrix_lexicon_begin + sizeof header),
         static_cast<std::size_t>(header.nodeCount + header.letterSetNodeCount));
-    LexiconIndex index(nodes, static_cast<std::size_t>(header.nodeCount),
+    const std::span<const std::uint32_t> ahead(
+        reinterpret_cast<const std::uint32_t*>(nodes.data() + nodes.size()),
+        static_cast<std::size_t>(header.nodeCount));
+    LexiconIndex index(nodes, static_cast<std::size_t>(header.nodeCount), ahead,
                        static_cast<std::size_t>(header.wordCount));
     index.m_shipped = true;
     return index;

@@ -111,6 +111,12 @@ public:
     };
     const ShortWords& shortWords() const { return *m_shortWords; }
 
+    // The letters on the paths from a node of the word tree to the words it
+    // leads to (the letters of the words' endings after its prefix), bit k for
+    // letter k: a search that must still lay a tile of some letter leaves a
+    // node without it.
+    std::uint32_t lettersAhead(Node node) const { return m_lettersAhead[node]; }
+
     // Shorthands for the word tree.
     std::uint32_t followers(Node node) const { return m_words.followers(node); }
     bool isWord(Node node) const { return m_words.isWord(node); }
@@ -134,24 +140,28 @@ public:
 
     std::size_t nodeCount() const { return m_words.nodeCount(); }
     std::size_t wordCount() const { return m_wordCount; }
-    // Bytes held by both trees (those written into the program included) and
-    // the tables of short words.
+    // Bytes held by both trees (those written into the program included), the
+    // letters ahead of the word tree's nodes and the tables of short words.
     std::size_t memoryBytes() const {
-        return m_words.nodes().size_bytes() + m_letterSets.nodes().size_bytes() + sizeof(ShortWords);
+        return m_words.nodes().size_bytes() + m_letterSets.nodes().size_bytes() +
+               m_words.nodeCount() * sizeof(std::uint32_t) + sizeof(ShortWords);
     }
 
 private:
     // A copy of the nodes of both trees (the word tree's, then the letter-set
-    // tree's) in a block of its own, offered to the system for huge pages: the
-    // search reads nodes all over the trees, and with small pages the lookups of
-    // the page tables would cost as much as the nodes themselves.
-    LexiconIndex(std::span<const lexicontree::Node> nodes, std::size_t wordNodes, std::size_t wordCount);
+    // tree's), followed by the letters ahead of the word tree's nodes, in a
+    // block of its own, offered to the system for huge pages: the search reads
+    // nodes all over the trees, and with small pages the lookups of the page
+    // tables would cost as much as the nodes themselves.
+    LexiconIndex(std::span<const lexicontree::Node> nodes, std::size_t wordNodes,
+                 std::span<const std::uint32_t> lettersAhead, std::size_t wordCount);
 
     std::shared_ptr<const void> m_block;
     std::shared_ptr<const ShortWords> m_shortWords;
     bool m_shipped = false;
     Tree m_words;
     Tree m_letterSets;
+    const std::uint32_t* m_lettersAhead = nullptr;
     std::size_t m_wordCount = 0;
 };
 

@@ -132,6 +132,30 @@ std::vector<Node> build(const std::vector<std::string_view>& sorted) {
     return merge(nodes);
 }
 
+std::vector<std::uint32_t> lettersAhead(const std::vector<Node>& tree) {
+    // Children may be shared and may come before their parent once merged,
+    // so each node is worked out once, from its children, depth first (the
+    // paths are no longer than the longest word).
+    constexpr std::uint32_t kUnknown = ~0u;
+    std::vector<std::uint32_t> ahead(tree.size(), kUnknown);
+    const auto of = [&](const auto& self, std::uint32_t n) -> std::uint32_t {
+        if (ahead[n] == kUnknown) {
+            const std::uint32_t followers = tree[n].mask & ((1u << 26) - 1);
+            std::uint32_t letters = followers;
+            std::uint32_t child = tree[n].child & kChildMask;
+            for (std::uint32_t xs = followers; xs != 0; xs &= xs - 1) {
+                letters |= self(self, child++);
+            }
+            ahead[n] = letters;
+        }
+        return ahead[n];
+    };
+    for (std::uint32_t n = 0; n < tree.size(); ++n) {
+        of(of, n);
+    }
+    return ahead;
+}
+
 std::vector<Node> buildLetterSets(const std::vector<std::string_view>& words) {
     std::vector<std::string> sets;
     sets.reserve(words.size());

@@ -33,6 +33,11 @@ std::vector<Node> build(const std::vector<std::string_view>& sortedWords);
 // multiset of letters that some word is made of exactly.
 std::vector<Node> buildLetterSets(const std::vector<std::string_view>& words);
 
+// For each node of a tree made by build(), the letters on the paths from it to
+// the words it leads to (bit k for letter k): the letters of the endings of
+// its prefix.
+std::vector<std::uint32_t> lettersAhead(const std::vector<Node>& tree);
+
 // A check number of a word list: its words of 2 to 9 letters, each length's
 // entries run together in index order (bands[length], bands 0 and 1 unused).
 // Two lists with the same check number hold the same words.
@@ -41,8 +46,9 @@ std::uint64_t fingerprint(const std::array<std::string_view, 10>& bands);
 // The prebuilt trees as the build writes them: a header of five 64-bit numbers
 // (kMagic, the fingerprint of the list, the number of words, the number of
 // nodes of the word tree and of the letter-set tree) followed by the nodes of
-// the word tree, then those of the letter-set tree.
-inline constexpr std::uint64_t kMagic = 0x334E4F434958454Cull; // "LEXICON3"
+// the word tree, then those of the letter-set tree, then the letters ahead of
+// each node of the word tree (32 bits each).
+inline constexpr std::uint64_t kMagic = 0x344E4F434958454Cull; // "LEXICON4"
 struct Header {
     std::uint64_t magic = kMagic;
     std::uint64_t fingerprint = 0;

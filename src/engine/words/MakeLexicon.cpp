@@ -3,7 +3,8 @@
 // MakeLexicon SHORT_WORDS LONG_WORDS OUTPUT HEADER TABLE.
 //   SHORT_WORDS  the words of 2 to 5 letters, one a line
 //   LONG_WORDS   Odmdic.ret, the words of 6 to 9 letters, one a line (CR LF or LF)
-// OUTPUT receives a lexicontree::Header followed by the nodes of both trees; HEADER a check
+// OUTPUT receives a lexicontree::Header followed by the nodes of both trees and the
+// letters ahead of the word tree's nodes; HEADER a check
 // number of OUTPUT's and TABLE's bytes, so that a compiler cache never reuses the
 // program's copy of an older tree; TABLE a wordkey::TableHeader followed by the
 // slots of the list's membership table. Any line that is not a word of 2 to 9
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     words.erase(std::unique(words.begin(), words.end()), words.end());
     std::vector<lexicontree::Node> nodes = lexicontree::build(words);
     const std::vector<lexicontree::Node> sets = lexicontree::buildLetterSets(words);
+    const std::vector<std::uint32_t> ahead = lexicontree::lettersAhead(nodes);
 
     lexicontree::Header header;
     header.fingerprint = lexicontree::fingerprint(views);
@@ -131,9 +133,11 @@ int main(int argc, char** argv) {
     header.nodeCount = nodes.size();
     header.letterSetNodeCount = sets.size();
     nodes.insert(nodes.end(), sets.begin(), sets.end());
-    std::string bytes(sizeof header + nodes.size() * sizeof(lexicontree::Node), '\0');
+    const std::size_t nodeBytes = nodes.size() * sizeof(lexicontree::Node);
+    std::string bytes(sizeof header + nodeBytes + ahead.size() * sizeof(std::uint32_t), '\0');
     std::memcpy(bytes.data(), &header, sizeof header);
-    std::memcpy(bytes.data() + sizeof header, nodes.data(), nodes.size() * sizeof(lexicontree::Node));
+    std::memcpy(bytes.data() + sizeof header, nodes.data(), nodeBytes);
+    std::memcpy(bytes.data() + sizeof header + nodeBytes, ahead.data(), ahead.size() * sizeof(std::uint32_t));
     const std::string table = tableOf(bands, header.fingerprint);
     const std::uint64_t check = checkOf(table, checkOf(bytes, 0xCBF29CE484222325ull));
     char line[96];

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -107,21 +108,31 @@ TEST(LexiconIndex, FollowsAListWhoseFileIsMissing) {
     EXPECT_FALSE(index.contains("ABRICOTS"));
 }
 
-// From each node, the lengths of the words that go on from it; the letter-set
-// tree holds each word's letters in A-Z order.
-TEST(LexiconIndex, KnowsTheLengthsAheadAndTheLetterSets) {
+// From each node, the lengths of the words that go on from it and the letters
+// of their endings; the letter-set tree holds each word's letters in A-Z order.
+TEST(LexiconIndex, KnowsWhatLiesAheadAndTheLetterSets) {
     const WordList words = WordList::fromWords({"MOT", "MOTS", "MOTTE", "TOME", "ZOO", "ZOOLOGIES"});
     const LexiconIndex index(words);
     struct Case {
         const char* prefix;
         std::uint32_t lengths;
+        const char* ahead;
+    };
+    const auto letters = [](std::string_view word) {
+        std::uint32_t mask = 0;
+        for (char c : word) {
+            mask |= 1u << (c - 'A');
+        }
+        return mask;
     };
     for (const Case& c :
-         {Case{"", 0b1000111000u}, Case{"M", 0b11100u}, Case{"MOT", 0b111u}, Case{"MOTT", 0b10u},
-          Case{"MOTTE", 0b1u}, Case{"T", 0b1000u}, Case{"ZO", 0b10000010u}, Case{"ZOOLOG", 0b1000u}}) {
+         {Case{"", 0b1000111000u, "EGILMOSTZ"}, Case{"M", 0b11100u, "EOST"}, Case{"MOT", 0b111u, "EST"},
+          Case{"MOTT", 0b10u, "E"}, Case{"MOTTE", 0b1u, ""}, Case{"T", 0b1000u, "EMO"},
+          Case{"ZO", 0b10000010u, "EGILOS"}, Case{"ZOOLOG", 0b1000u, "EIS"}}) {
         LexiconIndex::Node node = LexiconIndex::kRoot;
         ASSERT_TRUE(index.walk(node, c.prefix)) << c.prefix;
         EXPECT_EQ(index.lengthsAhead(node), c.lengths) << c.prefix;
+        EXPECT_EQ(index.lettersAhead(node), letters(c.ahead)) << c.prefix;
     }
     const LexiconIndex::Tree& sets = index.letterSets();
     struct SetCase {
@@ -198,6 +209,9 @@ TEST(LexiconIndex, TheShippedIndexIsUsedOnlyForTheShippedList) {
     };
     EXPECT_TRUE(same(ready.words(), built.words()));
     EXPECT_TRUE(same(ready.letterSets(), built.letterSets()));
+    for (LexiconIndex::Node node = 0; node < built.nodeCount(); ++node) {
+        ASSERT_EQ(ready.lettersAhead(node), built.lettersAhead(node)) << node;
+    }
 
     // The last word of 9 letters made the last word there can be.
     std::ifstream in(kRealFile, std::ios::binary);
