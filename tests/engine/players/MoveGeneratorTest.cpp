@@ -354,15 +354,18 @@ TEST(MoveGenerator, BestAndTopAreTheHeadOfTheWholeListOnManyGames) {
 }
 
 // The best and the n best search only the runs of squares that could beat what
-// they already hold, and skip the runs whose letters make no word at all: on
-// seeded games of every stage, with 0 to 3 blanks, short racks, with and
-// without the seven-tile bonus, they are still the head of the whole list.
+// they already hold, and skip the runs whose letters make no word at all, and
+// the words that lack the rack's most valuable letter where only a word with it
+// could be worth enough: on seeded games of every stage, with 0 to 3 blanks,
+// short racks, with and without the seven-tile bonus, with a costly letter
+// that few words hold, they are still the head of the whole list.
 struct HeadCase {
     unsigned firstSeed;
     int moves;
     int blanks;
     std::size_t rackSize;
     int bonus;
+    std::string_view costly = ""; // one of them takes the rack's first tile
 };
 
 class HeadOfTheWholeList : public ::testing::TestWithParam<HeadCase> {};
@@ -376,6 +379,9 @@ TEST_P(HeadOfTheWholeList, BestAndTopAgreeWithAll) {
             position.rack.size() - std::min(position.rack.size(), std::size_t(c.blanks));
         position.rack =
             position.rack.substr(0, lettered) + std::string(static_cast<std::size_t>(c.blanks), '?');
+        if (!c.costly.empty()) {
+            position.rack[0] = c.costly[seed % c.costly.size()];
+        }
         SCOPED_TRACE("seed " + std::to_string(seed) + " rack " + position.rack);
         const GeneratorOptions options{c.bonus};
         const std::vector<Placement> all = generator.all(position.board, position.rack, options);
@@ -393,14 +399,15 @@ TEST_P(HeadOfTheWholeList, BestAndTopAgreeWithAll) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SeededGames, HeadOfTheWholeList,
-                         ::testing::Values(HeadCase{200, 0, 0, 7, 50}, HeadCase{210, 0, 2, 7, 50},
-                                           HeadCase{220, 3, 0, 7, 50}, HeadCase{230, 6, 1, 7, 50},
-                                           HeadCase{240, 10, 0, 7, 50}, HeadCase{250, 10, 1, 7, 0},
-                                           HeadCase{260, 12, 2, 7, 50}, HeadCase{270, 14, 2, 7, 120},
-                                           HeadCase{280, 16, 3, 7, 50}, HeadCase{290, 20, 0, 4, 50},
-                                           HeadCase{300, 8, 1, 3, 50}, HeadCase{310, 25, 0, 7, 50},
-                                           HeadCase{320, 18, 1, 6, 0}, HeadCase{330, 12, 0, 7, -10}));
+INSTANTIATE_TEST_SUITE_P(
+    SeededGames, HeadOfTheWholeList,
+    ::testing::Values(HeadCase{200, 0, 0, 7, 50}, HeadCase{210, 0, 2, 7, 50}, HeadCase{220, 3, 0, 7, 50},
+                      HeadCase{230, 6, 1, 7, 50}, HeadCase{240, 10, 0, 7, 50}, HeadCase{250, 10, 1, 7, 0},
+                      HeadCase{260, 12, 2, 7, 50}, HeadCase{270, 14, 2, 7, 120}, HeadCase{280, 16, 3, 7, 50},
+                      HeadCase{290, 20, 0, 4, 50}, HeadCase{300, 8, 1, 3, 50}, HeadCase{310, 25, 0, 7, 50},
+                      HeadCase{320, 18, 1, 6, 0}, HeadCase{330, 12, 0, 7, -10},
+                      HeadCase{340, 10, 0, 7, 50, "KWXYZJ"}, HeadCase{350, 12, 1, 7, 50, "WKYQZX"},
+                      HeadCase{360, 14, 2, 7, 50, "JWKYXZ"}, HeadCase{370, 6, 1, 7, 0, "YWK"}));
 
 // The game window's table: the fixed tiles make the board (a fixed blank keeps
 // its letter and counts 0); the tiles of the move not yet counted go back to
